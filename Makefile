@@ -1,0 +1,37 @@
+# Thin wrappers around CMake. `make run` and `make test` install what they need first.
+BUILD ?= build
+SAN_BUILD ?= build-san
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build release run test san-test bench format clean
+
+deps:
+	bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+release: deps
+	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DKORVALLO_BENCH=OFF
+	cmake --build build-release -j $(JOBS) --target korvallo
+
+run: release
+	./build-release/src/app/korvallo
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+san-test: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVALLO_SANITIZE=ON -DKORVALLO_BENCH=OFF
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	bash scripts/run-benchmarks.sh $(BUILD)
+
+format:
+	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD) build-release
