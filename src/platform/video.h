@@ -1,0 +1,56 @@
+#pragma once
+// The drawing and event backend the frame loop talks to. The SDL adapter implements it
+// (window or headless surface); tests may use a null backend.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/draw_list.h"
+#include "platform/input_event.h"
+
+namespace korvallo {
+
+struct TextMetrics {
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+class VideoBackend {
+public:
+    virtual ~VideoBackend() = default;
+
+    // Moves every pending event into `out` (reference-space coordinates).
+    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+    // Blocks up to `timeoutMs` for the next event, so an idle window costs no CPU.
+    virtual void WaitEvent(int timeoutMs) = 0;
+
+    virtual void Render(const DrawList& list) = 0;
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+
+    // Size a text would take when drawn with these settings (for layout and best fit).
+    virtual TextMetrics MeasureText(const std::string& text, int size, bool bold) = 0;
+    // Native pixel size of a picture, or {0,0} when it does not exist.
+    virtual Vec2 PictureSize(const std::string& sprite) = 0;
+
+    virtual bool IsHeadless() const = 0;
+    virtual void StartTextInput() {}
+    virtual void StopTextInput() {}
+};
+
+// Draws nothing; used by component tests and `simulate`.
+class NullVideoBackend final : public VideoBackend {
+public:
+    void PollEvents(std::vector<InputEvent>&) override {}
+    void WaitEvent(int) override {}
+    void Render(const DrawList&) override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+    TextMetrics MeasureText(const std::string& text, int size, bool) override {
+        return {static_cast<float>(text.size()) * static_cast<float>(size) * 0.55f,
+                static_cast<float>(size) * 1.2f};
+    }
+    Vec2 PictureSize(const std::string&) override { return {}; }
+    bool IsHeadless() const override { return true; }
+};
+
+}  // namespace korvallo
