@@ -10,7 +10,7 @@ namespace korvallo {
 
 // The device side (SDL_mixer in the app, nothing in tests).
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual void PlayEffect(const std::string& clip) = 0;  // "sounds/dice_roll"
     virtual void PlayMusic(const std::string& clip) = 0;   // loops until stopped
@@ -18,14 +18,14 @@ public:
 };
 
 class NullAudioOutput final : public AudioOutput {
-public:
+  public:
     void PlayEffect(const std::string&) override {}
     void PlayMusic(const std::string&) override {}
     void StopMusic() override {}
 };
 
 class Audio {
-public:
+  public:
     Audio() : output_(std::make_unique<NullAudioOutput>()) {}
     void SetOutput(std::unique_ptr<AudioOutput> output) { output_ = std::move(output); }
 
@@ -38,7 +38,7 @@ public:
     const std::vector<std::string>& Played() const { return played_; }
     std::vector<std::string> TakeNew();
 
-private:
+  private:
     std::unique_ptr<AudioOutput> output_;
     std::vector<std::string> played_;
     size_t taken_ = 0;

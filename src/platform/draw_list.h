@@ -30,6 +30,7 @@ struct SpriteCommand {
     bool fillClockwise = true;
     bool preserveAspect = false;
     std::optional<RectF> clip;
+    friend bool operator==(const SpriteCommand&, const SpriteCommand&) = default;
 };
 
 // A rounded, optionally vertically graded rectangle (dimmers, bars, simple shapes).
@@ -39,6 +40,7 @@ struct RectCommand {
     Color bottom;
     float radius = 0.0f;
     std::optional<RectF> clip;
+    friend bool operator==(const RectCommand&, const RectCommand&) = default;
 };
 
 struct TextCommand {
@@ -57,6 +59,7 @@ struct TextCommand {
     float rotationDegrees = 0.0f;
     Vec2 pivot;
     std::optional<RectF> clip;
+    friend bool operator==(const TextCommand&, const TextCommand&) = default;
 };
 
 using DrawCommand = std::variant<SpriteCommand, RectCommand, TextCommand>;
@@ -65,6 +68,7 @@ struct DrawList {
     Color clear{0x1E, 0x22, 0x3A, 255};
     std::vector<DrawCommand> commands;
     void Clear() { commands.clear(); }
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 }  // namespace korvallo

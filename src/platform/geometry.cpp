@@ -15,22 +15,28 @@ RectF Intersect(const RectF& a, const RectF& b) {
 
 namespace {
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 }  // namespace
 
 Color Color::Hex(const char* text) {
-    if (text == nullptr || text[0] != '#') return {};
+    if (text == nullptr || text[0] != '#')
+        return {};
     const size_t len = std::strlen(text + 1);
-    if (len != 6 && len != 8) return {};
+    if (len != 6 && len != 8)
+        return {};
     std::uint8_t parts[4] = {255, 255, 255, 255};
     for (size_t i = 0; i < len / 2; ++i) {
         const int hi = HexDigit(text[1 + i * 2]);
         const int lo = HexDigit(text[2 + i * 2]);
-        if (hi < 0 || lo < 0) return {};
+        if (hi < 0 || lo < 0)
+            return {};
         parts[i] = static_cast<std::uint8_t>(hi * 16 + lo);
     }
     return {parts[0], parts[1], parts[2], parts[3]};

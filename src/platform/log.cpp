@@ -19,7 +19,8 @@ void Log::Write(std::string_view line) {
 }
 
 std::vector<std::string> Log::TakeNew() {
-    std::vector<std::string> out(lines_.begin() + static_cast<std::ptrdiff_t>(taken_), lines_.end());
+    std::vector<std::string> out(lines_.begin() + static_cast<std::ptrdiff_t>(taken_),
+                                 lines_.end());
     taken_ = lines_.size();
     return out;
 }

@@ -8,7 +8,7 @@
 namespace korvallo {
 
 class Log {
-public:
+  public:
     void Write(std::string_view line);
 
     // Lines written since the last call (the automation `log` command).
@@ -18,7 +18,7 @@ public:
 
     void SetEcho(bool echo) { echo_ = echo; }
 
-private:
+  private:
     std::vector<std::string> lines_;
     size_t taken_ = 0;
     bool echo_ = true;

@@ -17,7 +17,7 @@ struct TextMetrics {
 };
 
 class VideoBackend {
-public:
+  public:
     virtual ~VideoBackend() = default;
 
     // Moves every pending event into `out` (reference-space coordinates).
@@ -40,7 +40,7 @@ public:
 
 // Draws nothing; used by component tests and `simulate`.
 class NullVideoBackend final : public VideoBackend {
-public:
+  public:
     void PollEvents(std::vector<InputEvent>&) override {}
     void WaitEvent(int) override {}
     void Render(const DrawList&) override {}

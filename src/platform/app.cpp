@@ -1,0 +1,212 @@
+#include "platform/app.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/http.h"
+#include "platform/node.h"
+#include "platform/scene_walk.h"
+
+namespace korvallo {
+
+App::App()
+    : ownedManual_(std::make_unique<ManualClock>()),
+      realClock_(std::make_unique<RealClock>()),
+      http_(std::make_unique<HttpClient>(&reachability_)),
+      video_(std::make_unique<NullVideoBackend>()),
+      persistentRoot_(std::make_unique<Node>(*this, "Persistent", nullptr)) {
+    manualClock_ = ownedManual_.get();
+    clock_ = manualClock_;
+    persistentRoot_->Activate();
+}
+
+App::~App() {
+    scenes_.Unload();
+    if (persistentRoot_->ActiveInHierarchy()) {
+        persistentRoot_->Deactivate();
+    }
+    persistentRoot_->RunDestroyCallbacks();
+    persistentRoot_.reset();
+    http_.reset();
+}
+
+void App::SetVideo(std::unique_ptr<VideoBackend> video) {
+    video_ = video ? std::move(video) : std::make_unique<NullVideoBackend>();
+    renderedOnce_ = false;
+}
+
+void App::UseRealClock() {
+    clock_ = realClock_.get();
+    manualClock_ = nullptr;
+}
+
+bool App::IsRootActive(const Node& root) const {
+    // Scene roots are active while they are the shown scene; the persistent root always.
+    return &root == persistentRoot_.get() || &root == scenes_.ActiveRoot();
+}
+
+void App::ForEachRoot(const std::function<void(Node&)>& visit) {
+    if (Node* root = scenes_.ActiveRoot()) {
+        visit(*root);
+    }
+    visit(*persistentRoot_);
+}
+
+void App::SetPaused(bool paused) {
+    if (paused_ == paused) {
+        return;
+    }
+    paused_ = paused;
+    std::vector<Component*> all;
+    ForEachRoot([&](Node& root) { root.GetComponentsInChildren<Component>(all); });
+    for (Component* c : all) {
+        if (c->IsActiveAndEnabled()) {
+            c->OnApplicationPause(paused);
+        }
+    }
+    for (auto& hook : pauseHooks_) {
+        hook(paused);
+    }
+}
+
+void App::DispatchInput() {
+    input_.BeginFrame();
+    std::vector<InputEvent> events;
+    video_->PollEvents(events);
+    events.insert(events.end(), queuedInput_.begin(), queuedInput_.end());
+    queuedInput_.clear();
+    for (const InputEvent& e : events) {
+        switch (e.kind) {
+            case InputKind::kQuit:
+                quitRequested_ = true;
+                break;
+            case InputKind::kFocusLost:
+                SetPaused(true);
+                break;
+            case InputKind::kFocusGained:
+                SetPaused(false);
+                break;
+            case InputKind::kResized:
+                renderedOnce_ = false;
+                break;
+            default:
+                input_.Handle(e);
+                break;
+        }
+    }
+}
+
+void App::UpdateComponents(bool late, float delta) {
+    // A snapshot, so components created during this pass start next frame and the walk
+    // never sees the tree change under it.
+    std::vector<Component*> all;
+    ForEachRoot([&](Node& root) {
+        if (root.ActiveInHierarchy()) {
+            root.GetComponentsInChildren<Component>(all);
+        }
+    });
+    for (Component* c : all) {
+        if (!c->IsActiveAndEnabled() || c->GetNode().IsDestroyPending()) {
+            continue;
+        }
+        if (late) {
+            if (c->started_) {
+                c->LateUpdate(delta);
+            }
+            continue;
+        }
+        if (!c->started_) {
+            c->started_ = true;
+            c->Start();
+            if (!c->IsActiveAndEnabled()) {
+                continue;
+            }
+        }
+        c->Update(delta);
+    }
+}
+
+void App::ApplyDeferred() {
+    // Destroying may queue more destroys (OnDestroy handlers), so drain until quiet.
+    while (!pendingDestroy_.empty()) {
+        std::vector<Node*> batch;
+        batch.swap(pendingDestroy_);
+        for (Node* node : batch) {
+            // A node whose ancestor went first is already gone; only destroy live ones.
+            bool underDying = false;
+            for (Node* other : batch) {
+                if (other == node) {
+                    break;
+                }
+                for (Node* p = node->Parent(); p != nullptr; p = p->Parent()) {
+                    if (p == other) {
+                        underDying = true;
+                    }
+                }
+            }
+            if (!underDying) {
+                node->DestroyNow();
+            }
+        }
+    }
+    scenes_.ApplyPending();
+}
+
+void App::RunFrame(double realDelta) {
+    inFrame_ = true;
+    DispatchInput();
+    time_.Advance(realDelta);
+    scenes_.AdvanceAsync(static_cast<float>(realDelta));
+    UpdateComponents(false, time_.DeltaTime());
+    scheduler_.Tick();
+    UpdateComponents(true, time_.DeltaTime());
+    ApplyDeferred();
+    inFrame_ = false;
+    http_->Poll();
+    for (auto& hook : endOfFrameHooks_) {
+        hook();
+    }
+}
+
+void App::RunFrames(int count) {
+    for (int i = 0; i < count && !quitRequested_; ++i) {
+        RunFrame(kHeadlessFrameSeconds);
+    }
+}
+
+void App::RunFor(double seconds) {
+    const double scale = time_.TimeScale();
+    const double step = kHeadlessFrameSeconds * (scale > 0.0 ? scale : 1.0);
+    const int frames = std::max(1, static_cast<int>(std::ceil(seconds / step - 1e-9)));
+    RunFrames(frames);
+}
+
+const DrawList& App::BuildDrawList() {
+    drawList_.Clear();
+    DrawContext context;
+    context.list = &drawList_;
+    context.video = video_.get();
+    ForEachRoot([&](Node& root) { DrawTree(root, context); });
+    for (auto& overlay : overlays_) {
+        overlay(context);
+    }
+    return drawList_;
+}
+
+bool App::NeedsRedraw() {
+    BuildDrawList();
+    return !renderedOnce_ || !(drawList_ == lastRendered_);
+}
+
+void App::Render() {
+    BuildDrawList();
+    video_->Render(drawList_);
+    lastRendered_ = drawList_;
+    renderedOnce_ = true;
+}
+
+bool App::HasTimedWork() const {
+    return scheduler_.HasPendingWork() || scenes_.HasPendingWork() || http_->PendingCount() > 0;
+}
+
+}  // namespace korvallo

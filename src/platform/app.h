@@ -1,0 +1,136 @@
+#pragma once
+// Everything process-wide lives here so every test can make a fresh App: time, timed
+// steps, screens, random draws, clocks, the network, sound, log and the values that
+// survive screen changes. The frame loop is RunFrame.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/draw_context.h"
+#include "platform/draw_list.h"
+#include "platform/frame_time.h"
+#include "platform/input_event.h"
+#include "platform/input_router.h"
+#include "platform/log.h"
+#include "platform/process_values.h"
+#include "platform/random.h"
+#include "platform/reachability.h"
+#include "platform/scene_manager.h"
+#include "platform/scheduler.h"
+#include "platform/video.h"
+
+namespace korvallo {
+
+class Node;
+class HttpClient;
+
+class App {
+  public:
+    static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+
+    // A test-ready app: no window, silent audio, a manual clock, no store file.
+    App();
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    Log& GetLog() { return log_; }
+    FrameTime& Time() { return time_; }
+    const FrameTime& Time() const { return time_; }
+    Scheduler& Tasks() { return scheduler_; }
+    SceneManager& Scenes() { return scenes_; }
+    Random& Rand() { return random_; }
+    Audio& GetAudio() { return audio_; }
+    Reachability& Net() { return reachability_; }
+    HttpClient& Http() { return *http_; }
+    ProcessValues& Process() { return process_; }
+    VideoBackend& Video() { return *video_; }
+    void SetVideo(std::unique_ptr<VideoBackend> video);
+    InputRouter& Input() { return input_; }
+
+    // Device clocks: the manual one by default; the app switches to the system clock.
+    DeviceClock& Clock() { return *clock_; }
+    ManualClock* Manual() { return manualClock_; }
+    void UseRealClock();
+
+    // Objects that survive screen changes (audio players, the game context holder).
+    Node& PersistentRoot() { return *persistentRoot_; }
+
+    // --- frame loop ---
+    // One frame: input, Update, due timed steps, LateUpdate, end-of-frame changes, store commit.
+    void RunFrame(double realDelta = kHeadlessFrameSeconds);
+    // Runs headless frames until `seconds` of game time passed (at least one frame); with
+    // the time scale at 0 it runs the frames that much real time would take.
+    void RunFor(double seconds);
+    void RunFrames(int count);
+    bool InFrame() const { return inFrame_; }
+    void QueueInput(const InputEvent& event) { queuedInput_.push_back(event); }
+
+    // Builds this frame's picture; Render hands it to the video backend.
+    const DrawList& BuildDrawList();
+    void Render();
+    // The draw list changed since the last Render (or something asks for frames).
+    bool NeedsRedraw();
+    bool HasTimedWork() const;
+
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    // The app went to the background (true) or returned (false); the store commits at once.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+
+    // Called once per frame after the store's own commit; services hook in here.
+    void AddEndOfFrameHook(std::function<void()> hook) {
+        endOfFrameHooks_.push_back(std::move(hook));
+    }
+    void AddPauseHook(std::function<void(bool)> hook) { pauseHooks_.push_back(std::move(hook)); }
+    // Drawn over every screen (toasts, the debug overlay).
+    void AddOverlay(std::function<void(DrawContext&)> overlay) {
+        overlays_.push_back(std::move(overlay));
+    }
+
+    // --- used by Node and SceneManager ---
+    void DeferDestroy(Node& node) { pendingDestroy_.push_back(&node); }
+    bool IsRootActive(const Node& root) const;
+    // Visits every node of the active scene and the persistent root in drawing order.
+    void ForEachRoot(const std::function<void(Node&)>& visit);
+
+  private:
+    void DispatchInput();
+    void UpdateComponents(bool late, float delta);
+    void ApplyDeferred();
+
+    Log log_;
+    FrameTime time_;
+    Scheduler scheduler_{time_};
+    Random random_;
+    std::unique_ptr<ManualClock> ownedManual_;
+    std::unique_ptr<DeviceClock> realClock_;
+    ManualClock* manualClock_ = nullptr;
+    DeviceClock* clock_ = nullptr;
+    Reachability reachability_;
+    std::unique_ptr<HttpClient> http_;
+    Audio audio_;
+    ProcessValues process_;
+    std::unique_ptr<VideoBackend> video_;
+    InputRouter input_{*this};
+    std::unique_ptr<Node> persistentRoot_;
+    SceneManager scenes_{*this};
+    std::vector<Node*> pendingDestroy_;
+    std::vector<InputEvent> queuedInput_;
+    std::vector<std::function<void()>> endOfFrameHooks_;
+    std::vector<std::function<void(bool)>> pauseHooks_;
+    std::vector<std::function<void(DrawContext&)>> overlays_;
+    DrawList drawList_;
+    DrawList lastRendered_;
+    bool renderedOnce_ = false;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace korvallo

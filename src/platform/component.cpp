@@ -1,0 +1,80 @@
+#include "platform/component.h"
+
+#include "platform/app.h"
+#include "platform/node.h"
+
+namespace korvallo {
+
+App& Component::GetApp() const {
+    return node_->GetApp();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    if (!node_->ActiveInHierarchy()) {
+        return;
+    }
+    if (enabled && !enabledCalled_) {
+        if (!awoken_) {
+            awoken_ = true;
+            Awake();
+        }
+        enabledCalled_ = true;
+        OnEnable();
+    } else if (!enabled && enabledCalled_) {
+        enabledCalled_ = false;
+        OnDisable();
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && node_ != nullptr && node_->ActiveInHierarchy();
+}
+
+TaskId Component::StartTask(Task task, std::string tag) {
+    // A hidden object runs no timed steps, as if it had been hidden right after starting.
+    if (!node_->ActiveInHierarchy() || destroyed_) {
+        return 0;
+    }
+    return GetApp().Tasks().Start(this, std::move(task), std::move(tag));
+}
+
+void Component::StopAllTasks() {
+    GetApp().Tasks().StopOwnedBy(this);
+}
+
+void Component::StopTask(TaskId id) {
+    GetApp().Tasks().Stop(id);
+}
+
+namespace {
+Task DelayedCall(double seconds, bool realtime, std::function<void()> call) {
+    if (realtime) {
+        co_await WaitRealtime(seconds);
+    } else {
+        co_await Wait(seconds);
+    }
+    call();
+}
+}  // namespace
+
+void Component::Invoke(std::string name, double seconds, std::function<void()> call) {
+    StartTask(DelayedCall(seconds, false, std::move(call)), "invoke:" + name);
+}
+
+void Component::InvokeRealtime(std::string name, double seconds, std::function<void()> call) {
+    StartTask(DelayedCall(seconds, true, std::move(call)), "invoke:" + name);
+}
+
+void Component::CancelInvoke(const std::string& name) {
+    GetApp().Tasks().StopTagged(this, "invoke:" + name);
+}
+
+bool Component::IsInvoking(const std::string& name) const {
+    return GetApp().Tasks().HasTagged(this, "invoke:" + name);
+}
+
+}  // namespace korvallo

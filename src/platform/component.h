@@ -1,0 +1,77 @@
+#pragma once
+// Behaviour attached to a Node: lifecycle calls, per-frame update, drawing and owned
+// timed steps.
+
+#include <functional>
+#include <string>
+
+#include "platform/scheduler.h"
+#include "platform/task.h"
+
+namespace korvallo {
+
+class App;
+class Node;
+struct DrawContext;
+struct HitContext;
+
+class Component {
+  public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Node& GetNode() const { return *node_; }
+    App& GetApp() const;
+
+    // Enabled components of active nodes get Update and draw; disabling one calls OnDisable.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Timed steps owned by this component; they end when its node is hidden or destroyed.
+    TaskId StartTask(Task task, std::string tag = {});
+    void StopAllTasks();
+    void StopTask(TaskId id);
+    // A delayed call, ended like any task. Invoking a name again adds a second call.
+    void Invoke(std::string name, double seconds, std::function<void()> call);
+    void InvokeRealtime(std::string name, double seconds, std::function<void()> call);
+    void CancelInvoke(const std::string& name);
+    bool IsInvoking(const std::string& name) const;
+
+    // Called for every component of a node before any of them draws, so group alpha and
+    // clipping apply to the node's own pictures and to its children.
+    virtual void PrepareDraw(DrawContext& /*context*/) {}
+    // Adds this component's drawing for the frame (widgets override it).
+    virtual void Draw(DrawContext& /*context*/) {}
+    virtual void PrepareHit(HitContext& /*context*/) {}
+    // Whether a touch on this node stops here (pictures, buttons).
+    virtual bool IsRaycastTarget() const { return false; }
+    // Name used by automation to pick one component's handler ("OfflineGameController").
+    virtual const char* TypeName() const { return "Component"; }
+
+  protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float /*deltaTime*/) {}
+    virtual void LateUpdate(float /*deltaTime*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // The app went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+  private:
+    friend class Node;
+    friend class App;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyed_ = false;
+};
+
+}  // namespace korvallo

@@ -1,0 +1,17 @@
+#pragma once
+// Walks a node tree in drawing order: to draw it, and to find what a touch reaches.
+
+#include "platform/draw_context.h"
+
+namespace korvallo {
+
+class Node;
+
+// Draws the active part of the tree under `root` (root included) into `context.list`.
+void DrawTree(Node& root, const DrawContext& context);
+
+// The topmost node under `point` that takes touches (a raycast target or a blocker), or
+// null. Hidden nodes, groups that do not block raycasts and clipped areas are skipped.
+Node* HitTopmost(Node& root, Vec2 point);
+
+}  // namespace korvallo

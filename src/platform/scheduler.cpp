@@ -1,0 +1,183 @@
+#include "platform/scheduler.h"
+
+#include <algorithm>
+
+namespace korvallo {
+
+namespace {
+// Frame times are sums of float deltas; a wait of exactly 27 frames must not slip a frame.
+constexpr double kTimeEpsilon = 1e-7;
+}  // namespace
+
+Scheduler::~Scheduler() {
+    for (auto& e : entries_) {
+        if (e.handle) {
+            e.handle.destroy();
+        }
+    }
+}
+
+Task::Handle Scheduler::Leaf(Task::Handle root) {
+    Task::Handle h = root;
+    while (h.promise().child) {
+        h = h.promise().child;
+    }
+    return h;
+}
+
+void Scheduler::Arm(Task::Handle root) {
+    WaitState& w = Leaf(root).promise().wait;
+    if (w.armed) {
+        return;
+    }
+    w.armed = true;
+    w.frame = time_.Frame();
+    if (w.kind == WaitKind::kGameTime) {
+        w.until = time_.GameTime() + w.duration;
+    } else if (w.kind == WaitKind::kRealTime) {
+        w.until = time_.RealTime() + w.duration;
+    }
+}
+
+TaskId Scheduler::Start(const void* owner, Task task, std::string tag) {
+    if (task.Done()) {
+        return 0;
+    }
+    Entry e;
+    e.id = nextId_++;
+    e.owner = owner;
+    e.tag = std::move(tag);
+    e.handle = task.Release();
+    Arm(e.handle);
+    entries_.push_back(std::move(e));
+    return entries_.back().id;
+}
+
+bool Scheduler::IsDue(const WaitState& w) const {
+    if (time_.Frame() <= w.frame) {
+        return false;
+    }
+    switch (w.kind) {
+        case WaitKind::kGameTime:
+            return time_.GameTime() + kTimeEpsilon >= w.until;
+        case WaitKind::kRealTime:
+            return time_.RealTime() + kTimeEpsilon >= w.until;
+        case WaitKind::kUntil:
+            return !w.predicate || w.predicate();
+        case WaitKind::kNextFrame:
+        case WaitKind::kNone:
+        case WaitKind::kChild:
+            return true;
+    }
+    return true;
+}
+
+void Scheduler::Cancel(Entry& e) {
+    if (e.cancelled) {
+        return;
+    }
+    e.cancelled = true;
+    compactPending_ = true;
+    // A task that stops itself (for example by hiding its own owner) is destroyed once
+    // its resume has returned, never from inside its own frame.
+    if (e.id != running_ && e.handle) {
+        e.handle.destroy();
+        e.handle = {};
+    }
+}
+
+void Scheduler::Stop(TaskId id) {
+    for (auto& e : entries_) {
+        if (e.id == id) {
+            Cancel(e);
+        }
+    }
+}
+
+void Scheduler::StopOwnedBy(const void* owner) {
+    for (auto& e : entries_) {
+        if (e.owner == owner) {
+            Cancel(e);
+        }
+    }
+}
+
+void Scheduler::StopTagged(const void* owner, const std::string& tag) {
+    for (auto& e : entries_) {
+        if (e.owner == owner && e.tag == tag) {
+            Cancel(e);
+        }
+    }
+}
+
+bool Scheduler::HasTagged(const void* owner, const std::string& tag) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return !e.cancelled && e.owner == owner && e.tag == tag;
+    });
+}
+
+bool Scheduler::IsRunning(TaskId id) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return !e.cancelled && e.id == id; });
+}
+
+size_t Scheduler::CountOwnedBy(const void* owner) const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return !e.cancelled && e.owner == owner;
+    }));
+}
+
+size_t Scheduler::Count() const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [](const Entry& e) { return !e.cancelled; }));
+}
+
+void Scheduler::Tick() {
+    // Tasks started during this tick already ran to their first wait; they wait for the
+    // next frame at the earliest.
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (entries_[i].cancelled) {
+            continue;
+        }
+        Task::Handle leaf = Leaf(entries_[i].handle);
+        if (!IsDue(leaf.promise().wait)) {
+            continue;
+        }
+        leaf.promise().wait = {};
+        const TaskId id = entries_[i].id;
+        running_ = id;
+        leaf.resume();
+        running_ = 0;
+        // `entries_` may have grown while the task ran; index again.
+        Entry& e = entries_[i];
+        if (e.cancelled) {
+            if (e.handle) {
+                e.handle.destroy();
+                e.handle = {};
+            }
+            continue;
+        }
+        if (e.handle.done()) {
+            e.handle.destroy();
+            e.handle = {};
+            e.cancelled = true;
+            compactPending_ = true;
+        } else {
+            Arm(e.handle);
+        }
+    }
+    Compact();
+}
+
+void Scheduler::Compact() {
+    if (!compactPending_ || running_ != 0) {
+        return;
+    }
+    compactPending_ = false;
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                  [](const Entry& e) { return e.cancelled && !e.handle; }),
+                   entries_.end());
+}
+
+}  // namespace korvallo

@@ -1,0 +1,62 @@
+#pragma once
+// Runs the timed steps of every component: resumes each Task when its wait is over and
+// ends the tasks of an owner that is hidden or destroyed.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/frame_time.h"
+#include "platform/task.h"
+
+namespace korvallo {
+
+using TaskId = std::uint64_t;
+
+class Scheduler {
+  public:
+    explicit Scheduler(const FrameTime& time) : time_(time) {}
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // Takes a task that has already run to its first wait. Returns 0 when it already ended.
+    TaskId Start(const void* owner, Task task, std::string tag = {});
+
+    void Stop(TaskId id);
+    void StopOwnedBy(const void* owner);
+    void StopTagged(const void* owner, const std::string& tag);
+    bool HasTagged(const void* owner, const std::string& tag) const;
+    bool IsRunning(TaskId id) const;
+    size_t CountOwnedBy(const void* owner) const;
+
+    // Resumes every task whose wait is over. Called once a frame, after time advanced.
+    void Tick();
+
+    size_t Count() const;
+    // Whether any task waits on something that needs frames to keep running.
+    bool HasPendingWork() const { return Count() > 0; }
+
+  private:
+    struct Entry {
+        TaskId id = 0;
+        const void* owner = nullptr;
+        std::string tag;
+        Task::Handle handle;
+        bool cancelled = false;
+    };
+
+    static Task::Handle Leaf(Task::Handle root);
+    void Arm(Task::Handle root);
+    bool IsDue(const WaitState& wait) const;
+    void Cancel(Entry& entry);
+    void Compact();
+
+    const FrameTime& time_;
+    std::vector<Entry> entries_;
+    TaskId nextId_ = 1;
+    TaskId running_ = 0;
+    bool compactPending_ = false;
+};
+
+}  // namespace korvallo

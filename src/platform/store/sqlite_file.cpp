@@ -1,0 +1,252 @@
+#include "platform/store/sqlite_file.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace korvallo {
+
+namespace {
+
+// How long a statement waits for another process's lock before giving up for this frame.
+constexpr int kBusyTimeoutMs = 100;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings("
+    "key TEXT PRIMARY KEY, kind INTEGER, ivalue INTEGER, svalue TEXT)";
+constexpr const char* kSelectAll = "SELECT key, kind, ivalue, svalue FROM settings";
+constexpr const char* kUpsert =
+    "INSERT INTO settings(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, ivalue = excluded.ivalue, "
+    "svalue = excluded.svalue";
+constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
+
+// Only answers that say "these bytes are not our store" may move a file aside; anything that
+// could be passing (I/O, locks, permissions, memory) must leave the player's file where it is.
+SqliteFile::OpenStatus Classify(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_ERROR:  // e.g. a "settings" table with other columns: some other program's file
+        case SQLITE_SCHEMA:
+        case SQLITE_FORMAT:
+        case SQLITE_MISMATCH:
+            return SqliteFile::OpenStatus::NotAStore;
+        default:
+            return SqliteFile::OpenStatus::Unavailable;
+    }
+}
+
+// Runs a statement to completion; the first column of the first row lands in `firstValue`.
+int RunOnce(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return rc;
+    }
+    bool first = true;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (first && firstValue != nullptr) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            *firstValue = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        }
+        first = false;
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    return text != nullptr ? std::string_view(text, static_cast<size_t>(size)) : std::string_view();
+}
+
+// Whatever another program or a damaged disk put in a row, only well-formed rows load.
+bool ReadRow(sqlite3_stmt* statement, StoredRow& row) {
+    if (sqlite3_column_type(statement, 0) != SQLITE_TEXT ||
+        sqlite3_column_type(statement, 1) != SQLITE_INTEGER) {
+        return false;
+    }
+    row.key = ColumnText(statement, 0);
+    const sqlite3_int64 kind = sqlite3_column_int64(statement, 1);
+    if (kind == static_cast<int>(StoredKind::Int)) {
+        if (sqlite3_column_type(statement, 2) != SQLITE_INTEGER) {
+            return false;
+        }
+        const sqlite3_int64 value = sqlite3_column_int64(statement, 2);
+        if (value < std::numeric_limits<int32_t>::min() ||
+            value > std::numeric_limits<int32_t>::max()) {
+            return false;
+        }
+        row.kind = StoredKind::Int;
+        row.intValue = static_cast<int>(value);
+        row.text.clear();
+        return true;
+    }
+    if (kind == static_cast<int>(StoredKind::String)) {
+        if (sqlite3_column_type(statement, 3) != SQLITE_TEXT) {
+            return false;
+        }
+        row.kind = StoredKind::String;
+        row.intValue = 0;
+        row.text = ColumnText(statement, 3);
+        return true;
+    }
+    return false;
+}
+
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // A null pointer would bind SQL NULL, which is not the empty string.
+    const char* data = text.data() != nullptr ? text.data() : "";
+    return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+SqliteFile::OpenResult SqliteFile::Open(const std::filesystem::path& path) {
+    OpenResult result;
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        result.status = Classify(rc);
+        result.error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        return result;
+    }
+    // Owned from here so every early return closes the connection.
+    std::unique_ptr<SqliteFile> file(new SqliteFile(db));
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+    auto fail = [&](int code) {
+        result.status = Classify(code);
+        result.error = sqlite3_errmsg(db);
+        return std::move(result);
+    };
+
+    // The first statement reads the header, so a foreign file is caught here.
+    std::string mode;
+    if ((rc = RunOnce(db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) {
+        return fail(rc);
+    }
+    // With a write-ahead log a commit that reached the log survives the process being killed;
+    // only a power cut can drop the last commits, and it cannot corrupt the file.
+    if ((rc = RunOnce(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
+        return fail(rc);
+    }
+    std::string verdict;
+    if ((rc = RunOnce(db, "PRAGMA quick_check", &verdict)) != SQLITE_OK) {
+        return fail(rc);
+    }
+    if (verdict != "ok") {
+        result.status = OpenStatus::NotAStore;
+        result.error = "integrity check: " + verdict;
+        return result;
+    }
+    if ((rc = RunOnce(db, kCreateTable)) != SQLITE_OK) {
+        return fail(rc);
+    }
+
+    sqlite3_stmt* select = nullptr;
+    if ((rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr)) != SQLITE_OK) {
+        sqlite3_finalize(select);
+        return fail(rc);
+    }
+    StoredRow row;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        if (ReadRow(select, row)) {
+            result.rows.push_back(std::move(row));
+            row = StoredRow{};
+        } else {
+            ++result.skippedRows;
+        }
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) {
+        result.rows.clear();
+        return fail(rc);
+    }
+
+    if (!file->Prepare("BEGIN IMMEDIATE", &file->begin_) ||
+        !file->Prepare("COMMIT", &file->commit_) || !file->Prepare("ROLLBACK", &file->rollback_) ||
+        !file->Prepare(kUpsert, &file->upsert_) || !file->Prepare(kDelete, &file->remove_)) {
+        result.status = OpenStatus::Unavailable;
+        result.error = file->lastError_;
+        result.rows.clear();
+        return result;
+    }
+    result.status = OpenStatus::Ok;
+    result.file = std::move(file);
+    return result;
+}
+
+SqliteFile::~SqliteFile() {
+    for (sqlite3_stmt* statement : {begin_, commit_, rollback_, upsert_, remove_}) {
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close_v2(db_);
+}
+
+bool SqliteFile::Prepare(const char* sql, sqlite3_stmt** out) {
+    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
+    if (rc != SQLITE_OK) {
+        lastError_ = sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
+}
+
+bool SqliteFile::Step(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
+        return true;
+    }
+    lastBusy_ = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    lastError_ = sqlite3_errmsg(db_);
+    return false;
+}
+
+bool SqliteFile::Begin() {
+    lastBusy_ = false;
+    lastError_.clear();
+    return Step(begin_);
+}
+
+bool SqliteFile::PutInt(std::string_view key, int value) {
+    BindText(upsert_, 1, key);
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(StoredKind::Int));
+    sqlite3_bind_int(upsert_, 3, value);
+    sqlite3_bind_null(upsert_, 4);
+    return Step(upsert_);
+}
+
+bool SqliteFile::PutString(std::string_view key, std::string_view text) {
+    BindText(upsert_, 1, key);
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(StoredKind::String));
+    sqlite3_bind_null(upsert_, 3);
+    BindText(upsert_, 4, text);
+    return Step(upsert_);
+}
+
+bool SqliteFile::Remove(std::string_view key) {
+    BindText(remove_, 1, key);
+    return Step(remove_);
+}
+
+bool SqliteFile::Commit() {
+    return Step(commit_);
+}
+
+void SqliteFile::Rollback() {
+    if (sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_step(rollback_);
+        sqlite3_reset(rollback_);
+    }
+}
+
+}  // namespace korvallo

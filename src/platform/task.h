@@ -1,0 +1,108 @@
+#pragma once
+// Timed steps as C++20 coroutines: a Task runs at once to its first wait and is then
+// resumed by the Scheduler when its wait is over. `co_await` another Task to run it
+// as a sub-step.
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace korvallo {
+
+enum class WaitKind { kNone, kGameTime, kRealTime, kNextFrame, kUntil, kChild };
+
+struct WaitState {
+    WaitKind kind = WaitKind::kNone;
+    double duration = 0.0;    // as asked; turned into `until` by the Scheduler
+    double until = 0.0;       // game or real time at which the wait is over
+    std::uint64_t frame = 0;  // the frame the wait began in: it lasts at least one frame
+    bool armed = false;
+    std::function<bool()> predicate;
+};
+
+class Task {
+  public:
+    struct promise_type {
+        WaitState wait;
+        std::coroutine_handle<promise_type> child;         // innermost step runs first
+        std::coroutine_handle<promise_type> continuation;  // resumed when this one ends
+
+        Task get_return_object() {
+            return Task(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                auto next = h.promise().continuation;
+                if (next) {
+                    next.promise().child = {};
+                    next.promise().wait = {};
+                    return next;
+                }
+                return std::noop_coroutine();
+            }
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Task() = default;
+    explicit Task(Handle h) : handle_(h) {}
+    Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Task& operator=(Task&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+    ~Task() { Reset(); }
+
+    bool Done() const { return !handle_ || handle_.done(); }
+    Handle Release() { return std::exchange(handle_, {}); }
+
+    // Awaiting a Task runs it as a sub-step of the awaiting one.
+    bool await_ready() const noexcept { return Done(); }
+    void await_suspend(Handle parent) noexcept {
+        handle_.promise().continuation = parent;
+        parent.promise().child = handle_;
+        parent.promise().wait.kind = WaitKind::kChild;
+    }
+    void await_resume() noexcept {}
+
+  private:
+    void Reset() {
+        if (handle_) {
+            handle_.destroy();
+            handle_ = {};
+        }
+    }
+    Handle handle_;
+};
+
+// The awaitables. They only record what the step waits for; the Scheduler decides
+// when it is over, so tests can drive time by hand.
+struct WaitAwaiter {
+    WaitState state;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Task::Handle h) noexcept { h.promise().wait = std::move(state); }
+    void await_resume() const noexcept {}
+};
+
+// Game seconds (stand still at time scale 0).
+WaitAwaiter Wait(double seconds);
+// Real seconds (go on while the game is paused).
+WaitAwaiter WaitRealtime(double seconds);
+WaitAwaiter NextFrame();
+// Checked once a frame, the first time on the next frame.
+WaitAwaiter WaitUntil(std::function<bool()> predicate);
+
+}  // namespace korvallo
