@@ -40,6 +40,18 @@ void App::UseRealClock() {
     manualClock_ = nullptr;
 }
 
+void App::DeferDestroy(Node& node) {
+    const Node* root = &node;
+    while (root->Parent() != nullptr) {
+        root = root->Parent();
+    }
+    // A node of a screen that is being unloaded goes with it; remembering it would
+    // leave a pointer to freed memory.
+    if (root == persistentRoot_.get() || root == scenes_.ActiveRoot()) {
+        pendingDestroy_.push_back(&node);
+    }
+}
+
 bool App::IsRootActive(const Node& root) const {
     // Scene roots are active while they are the shown scene; the persistent root always.
     return &root == persistentRoot_.get() || &root == scenes_.ActiveRoot();

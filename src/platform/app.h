@@ -94,7 +94,7 @@ class App {
     }
 
     // --- used by Node and SceneManager ---
-    void DeferDestroy(Node& node) { pendingDestroy_.push_back(&node); }
+    void DeferDestroy(Node& node);
     bool IsRootActive(const Node& root) const;
     // Visits every node of the active scene and the persistent root in drawing order.
     void ForEachRoot(const std::function<void(Node&)>& visit);

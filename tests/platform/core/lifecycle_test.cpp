@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "platform/app.h"
+#include "support.h"
+
+namespace korvallo {
+namespace {
+
+using testing::OpenTestScene;
+using testing::Recorder;
+using Journal = std::vector<std::string>;
+
+TEST(LifecycleTest, CallsComeInTheOrderAnEngineUserExpects) {
+    App app;
+    Journal journal;
+    Node* child = nullptr;
+    OpenTestScene(app, [&](Node& root) {
+        root.AddComponent<Recorder>(journal, "root");
+        child = &root.CreateChild("Child");
+        child->AddComponent<Recorder>(journal, "child");
+        Node& hidden = root.CreateChild("Hidden");
+        hidden.SetActive(false);
+        hidden.AddComponent<Recorder>(journal, "hidden");
+    });
+    // Awake and OnEnable when shown; nothing for the hidden node yet; Start before Update.
+    EXPECT_EQ(journal, (Journal{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+    journal.clear();
+    app.RunFrame();
+    EXPECT_EQ(journal, (Journal{"root.Start", "child.Start"}));
+    journal.clear();
+
+    child->SetActive(false);
+    child->SetActive(true);
+    app.RunFrame();
+    // Hiding and showing again repeats OnDisable/OnEnable but never Awake or Start.
+    EXPECT_EQ(journal, (Journal{"child.OnDisable", "child.OnEnable"}));
+    journal.clear();
+
+    app.Scenes().ActiveRoot()->Find("Hidden")->SetActive(true);
+    app.RunFrame();
+    EXPECT_EQ(journal, (Journal{"hidden.Awake", "hidden.OnEnable", "hidden.Start"}));
+}
+
+TEST(LifecycleTest, DestroyDuringUpdateIsDeferredToTheEndOfTheFrame) {
+    App app;
+    Journal journal;
+    OpenTestScene(app, [&](Node& root) {
+        root.CreateChild("A").AddComponent<Recorder>(journal, "a").logUpdates = true;
+        root.CreateChild("B").AddComponent<Recorder>(journal, "b").logUpdates = true;
+    });
+    app.RunFrame();
+    journal.clear();
+
+    class Killer : public Component {
+      public:
+        void Update(float) override {
+            if (Node* a = GetNode().Parent()->Find("A")) {
+                a->Destroy();
+            }
+        }
+    };
+    app.Scenes().ActiveRoot()->CreateChild("K").AddComponent<Killer>();
+    app.RunFrame();  // K starts this frame; A is destroyed after everyone's Update
+    app.RunFrame();
+    EXPECT_EQ(app.Scenes().ActiveRoot()->Find("A"), nullptr);
+    const auto destroyed = std::find(journal.begin(), journal.end(), "a.OnDestroy");
+    ASSERT_NE(destroyed, journal.end());
+    EXPECT_EQ(*(destroyed - 1), "a.OnDisable");
+}
+
+TEST(LifecycleTest, LoadingASceneDestroysTheOldOneAndKeepsPersistentObjects) {
+    App app;
+    Journal journal;
+    app.PersistentRoot().CreateChild("Keeper").AddComponent<Recorder>(journal, "keeper");
+    app.Scenes().Register("One", [&](Node& root) { root.AddComponent<Recorder>(journal, "one"); });
+    app.Scenes().Register("Two", [&](Node& root) { root.AddComponent<Recorder>(journal, "two"); });
+    app.Scenes().Load("One");
+    app.RunFrame();
+    journal.clear();
+    app.Scenes().Load("Two");
+    EXPECT_EQ(journal, (Journal{"one.OnDisable", "one.OnDestroy", "two.Awake", "two.OnEnable"}));
+    EXPECT_EQ(app.Scenes().ActiveName(), "Two");
+    EXPECT_NE(app.PersistentRoot().Find("Keeper"), nullptr);
+}
+
+TEST(LifecycleTest, LoadAsyncHoldsAtNinetyPercentUntilActivationIsAllowed) {
+    App app;
+    app.Scenes().Register("Menu", [](Node&) {});
+    auto load = app.Scenes().LoadAsync("Menu");
+    load->allowSceneActivation = false;
+    app.RunFor(3.0);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_FALSE(load->isDone);
+    EXPECT_EQ(app.Scenes().ActiveName(), "");
+    load->allowSceneActivation = true;
+    app.RunFrame();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(app.Scenes().ActiveName(), "Menu");
+}
+
+TEST(LifecycleTest, AnUnknownSceneIsRefusedAndLogged) {
+    App app;
+    EXPECT_FALSE(app.Scenes().Load("Nowhere"));
+    EXPECT_TRUE(app.GetLog().Contains("Scene 'Nowhere' couldn't be loaded"));
+}
+
+}  // namespace
+}  // namespace korvallo

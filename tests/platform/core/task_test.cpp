@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "platform/app.h"
+#include "support.h"
+
+namespace korvallo {
+namespace {
+
+using testing::OpenTestScene;
+
+class Host : public Component {};
+
+Task WaitThenMark(double seconds, bool realtime, int& marks, std::uint64_t& frameDone,
+                  const App& app) {
+    if (realtime) {
+        co_await WaitRealtime(seconds);
+    } else {
+        co_await Wait(seconds);
+    }
+    ++marks;
+    frameDone = app.Time().Frame();
+}
+
+struct Fixture {
+    App app;
+    Host* host = nullptr;
+    Node* node = nullptr;
+    Fixture() {
+        OpenTestScene(app, [this](Node& root) {
+            node = &root.CreateChild("Host");
+            host = &node->AddComponent<Host>();
+        });
+    }
+};
+
+TEST(TaskTest, WaitEndsOnFirstFrameAfterItsTimeAndLastsAtLeastOneFrame) {
+    struct Case {
+        double seconds;
+        std::uint64_t expectedFrame;  // frames counted from the one that started it
+    };
+    // At 60 frames a second: 0 s and a sliver both end on the next frame, 0.5 s on the 30th.
+    for (const Case& c :
+         std::vector<Case>{{0.0, 1}, {0.001, 1}, {1.0 / 60.0, 1}, {0.5, 30}, {0.51, 31}}) {
+        Fixture f;
+        int marks = 0;
+        std::uint64_t done = 0;
+        const std::uint64_t start = f.app.Time().Frame();
+        f.host->StartTask(WaitThenMark(c.seconds, false, marks, done, f.app));
+        EXPECT_EQ(marks, 0) << c.seconds;
+        f.app.RunFrames(40);
+        EXPECT_EQ(marks, 1) << c.seconds;
+        EXPECT_EQ(done - start, c.expectedFrame) << c.seconds;
+    }
+}
+
+TEST(TaskTest, TimeScaleZeroStopsGameWaitsButNotRealtimeWaits) {
+    Fixture f;
+    int game = 0;
+    int real = 0;
+    std::uint64_t unused = 0;
+    f.host->StartTask(WaitThenMark(0.2, false, game, unused, f.app));
+    f.host->StartTask(WaitThenMark(0.2, true, real, unused, f.app));
+    f.app.Time().SetTimeScale(0.0f);
+    f.app.RunFrames(60);
+    EXPECT_EQ(game, 0);
+    EXPECT_EQ(real, 1);
+    f.app.Time().SetTimeScale(1.0f);
+    f.app.RunFrames(13);
+    EXPECT_EQ(game, 1);
+}
+
+TEST(TaskTest, HidingOrDestroyingTheOwnerEndsItsTasks) {
+    for (bool destroy : {false, true}) {
+        Fixture f;
+        int marks = 0;
+        std::uint64_t unused = 0;
+        f.host->StartTask(WaitThenMark(0.1, false, marks, unused, f.app));
+        if (destroy) {
+            f.node->Destroy();
+        } else {
+            f.node->SetActive(false);
+        }
+        f.app.RunFrames(2);
+        EXPECT_EQ(f.app.Tasks().Count(), 0u);
+        if (!destroy) {
+            f.node->SetActive(true);  // showing again does not revive the step
+        }
+        f.app.RunFrames(30);
+        EXPECT_EQ(marks, 0) << (destroy ? "destroy" : "hide");
+    }
+}
+
+Task Inner(std::vector<int>& order) {
+    order.push_back(1);
+    co_await NextFrame();
+    order.push_back(2);
+}
+
+Task Outer(std::vector<int>& order) {
+    order.push_back(0);
+    co_await Inner(order);
+    order.push_back(3);
+    co_await WaitUntil([&order] { return order.size() >= 5; });
+    order.push_back(5);
+}
+
+TEST(TaskTest, SubStepsAndWaitUntilRunInOrder) {
+    Fixture f;
+    std::vector<int> order;
+    f.host->StartTask(Outer(order));
+    EXPECT_EQ(order, (std::vector<int>{0, 1}));
+    f.app.RunFrame();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+    f.app.RunFrames(3);
+    EXPECT_EQ(order.size(), 4u);
+    order.push_back(4);
+    f.app.RunFrame();
+    EXPECT_EQ(order.back(), 5);
+    EXPECT_EQ(f.app.Tasks().Count(), 0u);
+}
+
+TEST(TaskTest, InvokeRunsOnceAndCancelInvokeStopsIt) {
+    Fixture f;
+    int calls = 0;
+    f.host->Invoke("Ping", 0.25, [&] { ++calls; });
+    f.host->Invoke("Pong", 0.25, [&] { calls += 100; });
+    EXPECT_TRUE(f.host->IsInvoking("Ping"));
+    f.host->CancelInvoke("Pong");
+    f.app.RunFor(0.5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(f.host->IsInvoking("Ping"));
+}
+
+class SelfStopper : public Component {
+  public:
+    Task Step() {
+        co_await NextFrame();
+        GetNode().Destroy();
+        StopAllTasks();  // stopping the running step from inside must be safe
+        ++after;
+    }
+    int after = 0;
+};
+
+TEST(TaskTest, AStepMayStopItselfAndDestroyItsNode) {
+    App app;
+    SelfStopper* stopper = nullptr;
+    OpenTestScene(
+        app, [&](Node& root) { stopper = &root.CreateChild("S").AddComponent<SelfStopper>(); });
+    stopper->StartTask(stopper->Step());
+    app.RunFrames(3);
+    EXPECT_EQ(app.Tasks().Count(), 0u);
+    EXPECT_EQ(app.Scenes().ActiveRoot()->Find("S"), nullptr);
+}
+
+}  // namespace
+}  // namespace korvallo
