@@ -1,0 +1,98 @@
+// korvallo_assetgen <outdir>: draws the default art pack and sounds into <outdir>.
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalogue.h"
+
+namespace {
+
+using korvallo::Job;
+using korvallo::JobList;
+using korvallo::Output;
+
+JobList AllJobs() {
+    JobList jobs;
+    korvallo::AddPeopleJobs(jobs);
+    korvallo::AddAvatarJobs(jobs);
+    korvallo::AddBadgeJobs(jobs);
+    korvallo::AddDiceJobs(jobs);
+    korvallo::AddPawnJobs(jobs);
+    korvallo::AddLudoBoardJobs(jobs);
+    korvallo::AddBackgroundJobs(jobs);
+    korvallo::AddControlJobs(jobs);
+    korvallo::AddIconJobs(jobs);
+    korvallo::AddWheelJobs(jobs);
+    korvallo::AddChatJobs(jobs);
+    korvallo::AddSnakesJobs(jobs);
+    korvallo::AddLuckyJobs(jobs);
+    korvallo::AddGoldenJobs(jobs);
+    korvallo::AddSoundJobs(jobs);
+    korvallo::AddMusicJobs(jobs);
+    return jobs;
+}
+
+// Runs every job on a few threads; returns the names of the jobs that failed.
+std::vector<std::string> RunAll(const JobList& jobs, Output& out) {
+    std::atomic<std::size_t> next{0};
+    std::mutex failMutex;
+    std::vector<std::string> failures;
+    auto worker = [&]() {
+        for (;;) {
+            std::size_t i = next.fetch_add(1);
+            if (i >= jobs.size()) {
+                return;
+            }
+            try {
+                jobs[i].run(out);
+            } catch (const std::exception& e) {
+                std::lock_guard<std::mutex> lock(failMutex);
+                failures.push_back(jobs[i].name + ": " + e.what());
+            }
+        }
+    };
+    // Two workers at most: the build machine is shared and the pack is small.
+    unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, 2U);
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < count; ++t) {
+        threads.emplace_back(worker);
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    return failures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: korvallo_assetgen <outdir>\n");
+        return 2;
+    }
+    JobList jobs = AllJobs();
+    std::stable_sort(jobs.begin(), jobs.end(),
+                     [](const Job& a, const Job& b) { return a.cost > b.cost; });
+    Output out(argv[1]);
+    std::vector<std::string> failures = RunAll(jobs, out);
+    for (const std::string& f : failures) {
+        std::fprintf(stderr, "assetgen: %s\n", f.c_str());
+    }
+    if (!failures.empty()) {
+        return 1;
+    }
+    std::vector<std::string> written = out.Written();
+    std::sort(written.begin(), written.end());
+    std::string manifest;
+    for (const std::string& w : written) {
+        manifest += w + "\n";
+    }
+    out.Bytes("manifest.txt", std::vector<std::uint8_t>(manifest.begin(), manifest.end()));
+    std::printf("assetgen: %zu files in %s\n", written.size(), argv[1]);
+    return 0;
+}

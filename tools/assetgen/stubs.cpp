@@ -1,0 +1,17 @@
+#include "catalogue.h"
+namespace korvallo {
+void AddPeopleJobs(JobList&) {}
+void AddAvatarJobs(JobList&) {}
+void AddBadgeJobs(JobList&) {}
+void AddPawnJobs(JobList&) {}
+void AddBackgroundJobs(JobList&) {}
+void AddControlJobs(JobList&) {}
+void AddIconJobs(JobList&) {}
+void AddWheelJobs(JobList&) {}
+void AddChatJobs(JobList&) {}
+void AddSnakesJobs(JobList&) {}
+void AddLuckyJobs(JobList&) {}
+void AddGoldenJobs(JobList&) {}
+void AddSoundJobs(JobList&) {}
+void AddMusicJobs(JobList&) {}
+}  // namespace korvallo
