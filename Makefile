@@ -17,7 +17,7 @@ release: deps
 	cmake --build build-release -j $(JOBS) --target korvallo
 
 run: release
-	./build-release/src/app/korvallo
+	./build-release/korvallo
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -27,11 +27,13 @@ san-test: deps
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	bash scripts/run-benchmarks.sh $(BUILD)
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKORVALLO_BENCH=ON
+	cmake --build build-bench -j $(JOBS)
+	bash scripts/run-benchmarks.sh build-bench
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) build-release
+	rm -rf $(BUILD) $(SAN_BUILD) build-release build-bench

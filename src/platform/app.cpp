@@ -22,6 +22,7 @@ App::App()
 
 App::~App() {
     scenes_.Unload();
+    store_.Flush();
     if (persistentRoot_->ActiveInHierarchy()) {
         persistentRoot_->Deactivate();
     }
@@ -69,6 +70,8 @@ void App::SetPaused(bool paused) {
         return;
     }
     paused_ = paused;
+    // Going to the background may be the last thing the app does.
+    store_.Flush();
     std::vector<Component*> all;
     ForEachRoot([&](Node& root) { root.GetComponentsInChildren<Component>(all); });
     for (Component* c : all) {
@@ -174,6 +177,7 @@ void App::RunFrame(double realDelta) {
     UpdateComponents(true, time_.DeltaTime());
     ApplyDeferred();
     inFrame_ = false;
+    store_.CommitFrame();
     http_->Poll();
     for (auto& hook : endOfFrameHooks_) {
         hook();

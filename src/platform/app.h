@@ -3,6 +3,7 @@
 // steps, screens, random draws, clocks, the network, sound, log and the values that
 // survive screen changes. The frame loop is RunFrame.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/reachability.h"
 #include "platform/scene_manager.h"
 #include "platform/scheduler.h"
+#include "platform/settings_store.h"
 #include "platform/video.h"
 
 namespace korvallo {
@@ -45,6 +47,10 @@ class App {
     SceneManager& Scenes() { return scenes_; }
     Random& Rand() { return random_; }
     Audio& GetAudio() { return audio_; }
+    SettingsStore& Store() { return store_; }
+    // The folder of the store and the profile photo; empty when nothing is kept on disk.
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+    void SetDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
     Reachability& Net() { return reachability_; }
     HttpClient& Http() { return *http_; }
     ProcessValues& Process() { return process_; }
@@ -105,6 +111,8 @@ class App {
     void ApplyDeferred();
 
     Log log_;
+    SettingsStore store_{log_};
+    std::filesystem::path dataDir_;
     FrameTime time_;
     Scheduler scheduler_{time_};
     Random random_;

@@ -1,0 +1,74 @@
+#include "platform/frame_pacer.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/app.h"
+
+namespace korvallo {
+
+FramePacer::FramePacer(App& app, bool headless, std::function<bool()> stopRequested)
+    : app_(app),
+      headless_(headless),
+      stopRequested_(std::move(stopRequested)),
+      last_(std::chrono::steady_clock::now()),
+      frameStart_(last_) {}
+
+double FramePacer::TakeRealDelta() {
+    const auto now = std::chrono::steady_clock::now();
+    const double delta = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    return std::clamp(delta, 0.0, kMaxFrameSeconds);
+}
+
+void FramePacer::DrawIfChanged() {
+    if (app_.NeedsRedraw()) {
+        app_.Render();
+        idle_ = false;
+    } else {
+        idle_ = !app_.HasTimedWork() && !app_.Input().AnyPointerDown();
+    }
+}
+
+void FramePacer::SleepUntilNextFrame() {
+    const auto next = frameStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(kTargetFrameSeconds));
+    const auto now = std::chrono::steady_clock::now();
+    if (next > now) {
+        std::this_thread::sleep_for(next - now);
+    }
+    frameStart_ = std::chrono::steady_clock::now();
+}
+
+void FramePacer::RunOneFrame() {
+    if (headless_) {
+        // Nobody watches a headless run without a script: keep real time, draw nothing.
+        app_.RunFrame(TakeRealDelta());
+        SleepUntilNextFrame();
+        return;
+    }
+    if (idle_) {
+        ++idleWaits_;
+        app_.Video().WaitEvent(kIdleWaitMs);
+    }
+    app_.RunFrame(TakeRealDelta());
+    DrawIfChanged();
+    SleepUntilNextFrame();
+}
+
+void FramePacer::RunScriptedFrame() {
+    if (stopRequested_ && stopRequested_()) {
+        app_.RequestQuit();
+    }
+    if (headless_) {
+        app_.RunFrame(App::kHeadlessFrameSeconds);
+        return;
+    }
+    app_.RunFrame(TakeRealDelta());
+    if (app_.NeedsRedraw()) {
+        app_.Render();
+    }
+    SleepUntilNextFrame();
+}
+
+}  // namespace korvallo
