@@ -1,9 +1,6 @@
 #include "catalogue.h"
 namespace korvallo {
-void AddPeopleJobs(JobList&) {}
-void AddAvatarJobs(JobList&) {}
 void AddBadgeJobs(JobList&) {}
-void AddPawnJobs(JobList&) {}
 void AddBackgroundJobs(JobList&) {}
 void AddControlJobs(JobList&) {}
 void AddIconJobs(JobList&) {}
