@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace korvallo {
 
@@ -21,6 +22,7 @@ constexpr const char* kUpsert =
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, ivalue = excluded.ivalue, "
     "svalue = excluded.svalue";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM settings";
 
 // Only answers that say "these bytes are not our store" may move a file aside; anything that
 // could be passing (I/O, locks, permissions, memory) must leave the player's file where it is.
@@ -170,13 +172,17 @@ SqliteFile::OpenResult SqliteFile::Open(const std::filesystem::path& path) {
         return fail(rc);
     }
 
-    if (!file->Prepare("BEGIN IMMEDIATE", &file->begin_) ||
-        !file->Prepare("COMMIT", &file->commit_) || !file->Prepare("ROLLBACK", &file->rollback_) ||
-        !file->Prepare(kUpsert, &file->upsert_) || !file->Prepare(kDelete, &file->remove_)) {
-        result.status = OpenStatus::Unavailable;
-        result.error = file->lastError_;
-        result.rows.clear();
-        return result;
+    const std::pair<const char*, sqlite3_stmt**> statements[] = {
+        {"BEGIN IMMEDIATE", &file->begin_}, {"COMMIT", &file->commit_},
+        {"ROLLBACK", &file->rollback_},     {kUpsert, &file->upsert_},
+        {kDelete, &file->remove_},          {kDeleteAll, &file->removeAll_},
+    };
+    for (const auto& [sql, slot] : statements) {
+        if ((rc = file->Prepare(sql, slot)) != SQLITE_OK) {
+            // A "settings" table without a unique key column is some other program's.
+            result.rows.clear();
+            return fail(rc);
+        }
     }
     result.status = OpenStatus::Ok;
     result.file = std::move(file);
@@ -184,19 +190,18 @@ SqliteFile::OpenResult SqliteFile::Open(const std::filesystem::path& path) {
 }
 
 SqliteFile::~SqliteFile() {
-    for (sqlite3_stmt* statement : {begin_, commit_, rollback_, upsert_, remove_}) {
+    for (sqlite3_stmt* statement : {begin_, commit_, rollback_, upsert_, remove_, removeAll_}) {
         sqlite3_finalize(statement);
     }
     sqlite3_close_v2(db_);
 }
 
-bool SqliteFile::Prepare(const char* sql, sqlite3_stmt** out) {
+int SqliteFile::Prepare(const char* sql, sqlite3_stmt** out) {
     const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
     if (rc != SQLITE_OK) {
         lastError_ = sqlite3_errmsg(db_);
-        return false;
     }
-    return true;
+    return rc;
 }
 
 bool SqliteFile::Step(sqlite3_stmt* statement) {
@@ -236,6 +241,10 @@ bool SqliteFile::PutString(std::string_view key, std::string_view text) {
 bool SqliteFile::Remove(std::string_view key) {
     BindText(remove_, 1, key);
     return Step(remove_);
+}
+
+bool SqliteFile::RemoveAll() {
+    return Step(removeAll_);
 }
 
 bool SqliteFile::Commit() {

@@ -47,6 +47,7 @@ class SqliteFile {
     bool PutInt(std::string_view key, int value);
     bool PutString(std::string_view key, std::string_view text);
     bool Remove(std::string_view key);
+    bool RemoveAll();
     bool Commit();
     void Rollback();
 
@@ -57,7 +58,7 @@ class SqliteFile {
   private:
     explicit SqliteFile(sqlite3* db) : db_(db) {}
     bool Step(sqlite3_stmt* statement);
-    bool Prepare(const char* sql, sqlite3_stmt** out);
+    int Prepare(const char* sql, sqlite3_stmt** out);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
@@ -65,6 +66,7 @@ class SqliteFile {
     sqlite3_stmt* rollback_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* removeAll_ = nullptr;
     bool lastBusy_ = false;
     std::string lastError_;
 };

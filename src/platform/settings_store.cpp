@@ -1,0 +1,223 @@
+#include "platform/settings_store.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/log.h"
+#include "platform/store/set_aside.h"
+
+namespace korvallo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const fs::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+SqliteFile::OpenResult OpenStoreFile(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        // SQLite would only say it cannot open it; a folder in the file's place is as unreadable
+        // as garbage bytes and moving it aside is the only way to get a store back.
+        SqliteFile::OpenResult result;
+        result.status = SqliteFile::OpenStatus::NotAStore;
+        result.error = "a folder is in the way";
+        return result;
+    }
+    return SqliteFile::Open(path);
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(Log& log) : log_(log) {}
+
+SettingsStore::~SettingsStore() {
+    Flush();
+}
+
+bool SettingsStore::Open(const fs::path& dataDir) {
+    if (file_ != nullptr) {
+        log_.Write("Settings store: already open at " + Quoted(path_));
+        return true;
+    }
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+        log_.Write("Settings store: cannot create the data folder " + Quoted(dataDir) + " (" +
+                   ec.message() + "); settings are kept in memory only");
+        return false;
+    }
+    path_ = dataDir / kFileName;
+
+    SqliteFile::OpenResult result = OpenStoreFile(path_);
+    if (result.status == SqliteFile::OpenStatus::NotAStore) {
+        std::string moveError;
+        const std::optional<fs::path> aside = SetAside(path_, moveError);
+        if (!aside) {
+            log_.Write("Settings store: " + Quoted(path_) + " is not a readable store (" +
+                       result.error + ") and could not be moved aside (" + moveError +
+                       "); settings are kept in memory only");
+            return false;
+        }
+        log_.Write("Settings store: " + Quoted(path_) + " is not a readable store (" +
+                   result.error + "); moved it to " + Quoted(*aside) + " and started afresh");
+        result = SqliteFile::Open(path_);
+    }
+    if (result.status != SqliteFile::OpenStatus::Ok) {
+        log_.Write("Settings store: cannot use " + Quoted(path_) + " (" + result.error +
+                   "); settings are kept in memory only");
+        return false;
+    }
+    if (result.skippedRows > 0) {
+        log_.Write("Settings store: ignored " + std::to_string(result.skippedRows) +
+                   " malformed rows in " + Quoted(path_));
+    }
+    Load(result.rows);
+    file_ = std::move(result.file);
+    // Whatever was written before the file was there still has to reach it.
+    CommitFrame();
+    return true;
+}
+
+void SettingsStore::Load(std::vector<StoredRow>& rows) {
+    if (clearAll_) {
+        return;  // a DeleteAll before Open wipes the file at the first commit
+    }
+    for (StoredRow& row : rows) {
+        if (pending_.find(std::string_view(row.key)) != pending_.end()) {
+            continue;
+        }
+        values_.insert_or_assign(std::move(row.key),
+                                 Value{row.kind, row.intValue, std::move(row.text)});
+    }
+}
+
+const SettingsStore::Value* SettingsStore::Find(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it != values_.end() ? &it->second : nullptr;
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    const Value* value = Find(key);
+    return value != nullptr && value->kind == StoredKind::Int ? value->intValue : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const Value* value = Find(key);
+    return value != nullptr && value->kind == StoredKind::String ? value->text
+                                                                 : std::string(defaultValue);
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+void SettingsStore::MarkPending(std::string_view key) {
+    if (pending_.find(key) == pending_.end()) {
+        pending_.emplace(key);
+    }
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), Value{}).first;
+    } else if (it->second.kind == StoredKind::Int && it->second.intValue == value) {
+        return;
+    }
+    it->second.kind = StoredKind::Int;
+    it->second.intValue = value;
+    it->second.text.clear();
+    MarkPending(key);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), Value{}).first;
+    } else if (it->second.kind == StoredKind::String && it->second.text == value) {
+        return;
+    }
+    it->second.kind = StoredKind::String;
+    it->second.intValue = 0;
+    it->second.text.assign(value);
+    MarkPending(key);
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) {
+        return;
+    }
+    values_.erase(it);
+    MarkPending(key);
+}
+
+void SettingsStore::DeleteAll() {
+    values_.clear();
+    pending_.clear();
+    clearAll_ = true;
+}
+
+bool SettingsStore::WriteBatch() {
+    if (!file_->Begin()) {
+        return false;
+    }
+    if (clearAll_ && !file_->RemoveAll()) {
+        return false;
+    }
+    for (const std::string& key : pending_) {
+        const Value* value = Find(key);
+        bool written = false;
+        if (value == nullptr) {
+            written = file_->Remove(key);
+        } else if (value->kind == StoredKind::Int) {
+            written = file_->PutInt(key, value->intValue);
+        } else {
+            written = file_->PutString(key, value->text);
+        }
+        if (!written) {
+            return false;
+        }
+    }
+    return file_->Commit();
+}
+
+void SettingsStore::CommitFrame() {
+    if (file_ == nullptr || !HasPendingChanges()) {
+        return;
+    }
+    if (WriteBatch()) {
+        pending_.clear();
+        clearAll_ = false;
+        if (failureLogged_) {
+            log_.Write("Settings store: saving works again");
+            failureLogged_ = false;
+        }
+        return;
+    }
+    const std::string reason = file_->LastError();
+    const bool busy = file_->LastFailureWasBusy();
+    file_->Rollback();
+    // A failing disk would otherwise write this line sixty times a second.
+    if (!failureLogged_) {
+        log_.Write(std::string("Settings store: could not save (") + (busy ? "file busy: " : "") +
+                   reason + "); " + std::to_string(pending_.size() + (clearAll_ ? 1 : 0)) +
+                   " changes kept for the next try");
+        failureLogged_ = true;
+    }
+}
+
+std::vector<std::string> SettingsStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) {
+        keys.push_back(entry.first);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+}  // namespace korvallo
