@@ -1,7 +1,5 @@
 #include "catalogue.h"
 namespace korvallo {
-void AddBadgeJobs(JobList&) {}
-void AddBackgroundJobs(JobList&) {}
 void AddControlJobs(JobList&) {}
 void AddIconJobs(JobList&) {}
 void AddWheelJobs(JobList&) {}
