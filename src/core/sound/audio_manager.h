@@ -1,0 +1,61 @@
+#pragma once
+// The match screen's sound player: the named cues the engine, the screen and the chat play.
+// Every cue reads the sound switch at the moment it plays, so switching sound off silences
+// everything at once.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/component.h"
+
+namespace korvallo {
+
+enum class MatchCue {
+    kButtonClick,
+    kDiceRoll,
+    kTurnChange,
+    kTokenMove,
+    kWin,
+    kKill,
+    kCoin,
+    kGameWin,
+    kGameLose,
+    kMessageSent,
+    kOtherMessage,
+};
+
+class AudioManager : public Component {
+  public:
+    // The clips a match screen configures. The match result clips are left unset there, so
+    // those two cues log "Null Audio Clip" instead of playing.
+    static AudioManager& AddWithMatchClips(class Node& node);
+
+    void SetClip(MatchCue cue, std::optional<std::string> clip);
+
+    void ButtonclickSound() { Play(MatchCue::kButtonClick); }
+    void DiceRoll() { Play(MatchCue::kDiceRoll); }
+    void TurnChange() { Play(MatchCue::kTurnChange); }
+    void TokenMove() { Play(MatchCue::kTokenMove); }
+    void WinSoundPlay() { Play(MatchCue::kWin); }
+    void KillSoundPlay() { Play(MatchCue::kKill); }
+    void CoinSoundPlay() { Play(MatchCue::kCoin); }
+    void GameWinSoundPlay() { PlayResult(MatchCue::kGameWin); }
+    void GameLoseSoundPlay() { PlayResult(MatchCue::kGameLose); }
+    void MessageSendplay() { Play(MatchCue::kMessageSent); }
+    void otherMessageSendplay() { Play(MatchCue::kOtherMessage); }
+
+    const char* TypeName() const override { return "AudioManager"; }
+
+  private:
+    bool SoundOn() const;
+    void Play(MatchCue cue);
+    void PlayResult(MatchCue cue);
+
+    std::map<MatchCue, std::string> clips_;
+};
+
+// Finds the match sound player of the shown screen, or null.
+AudioManager* FindAudioManager(class App& app);
+
+}  // namespace korvallo

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "core/sound/audio_manager.h"
+#include "core/sound/audio_manger_overall.h"
+#include "platform/app.h"
+#include "platform/node.h"
+
+namespace korvallo {
+namespace {
+
+struct MatchSound {
+    App app;
+    AudioManager* player = nullptr;
+    MatchSound() {
+        app.Scenes().Register("Match", [this](Node& root) {
+            player = &AudioManager::AddWithMatchClips(root.CreateChild("AudioManager"));
+        });
+        app.Scenes().Load("Match");
+    }
+};
+
+TEST(SoundCuesTest, EachCuePlaysItsClipOnlyWhileSoundIsOn) {
+    struct Case {
+        const char* name;
+        void (AudioManager::*cue)();
+        const char* played;
+    };
+    const Case cases[] = {
+        {"DiceRoll", &AudioManager::DiceRoll, "effect sounds/dice_roll"},
+        {"TurnChange", &AudioManager::TurnChange, "effect sounds/turn"},
+        {"TokenMove", &AudioManager::TokenMove, "effect sounds/pawn_step"},
+        {"WinSoundPlay", &AudioManager::WinSoundPlay, "effect sounds/pawn_home"},
+        {"KillSoundPlay", &AudioManager::KillSoundPlay, "effect sounds/capture"},
+        {"CoinSoundPlay", &AudioManager::CoinSoundPlay, "effect sounds/coin"},
+        {"MessageSendplay", &AudioManager::MessageSendplay, "effect sounds/message_sent"},
+    };
+    for (const Case& c : cases) {
+        MatchSound s;
+        (s.player->*c.cue)();
+        EXPECT_EQ(s.app.GetAudio().TakeNew(), std::vector<std::string>{c.played}) << c.name;
+        // The switch is read at the moment of playing, not when the screen opened.
+        s.app.Store().SetInt("PlayerSound", 0);
+        (s.player->*c.cue)();
+        EXPECT_TRUE(s.app.GetAudio().TakeNew().empty()) << c.name;
+    }
+}
+
+TEST(SoundCuesTest, MatchResultCuesWithoutAClipLogInsteadOfPlaying) {
+    MatchSound s;
+    s.player->GameWinSoundPlay();
+    s.player->GameLoseSoundPlay();
+    EXPECT_TRUE(s.app.GetAudio().TakeNew().empty());
+    EXPECT_TRUE(s.app.GetLog().Contains("Null Audio Clip"));
+
+    s.app.GetLog().TakeNew();
+    s.app.Store().SetInt("PlayerSound", 0);
+    s.player->GameWinSoundPlay();
+    EXPECT_TRUE(s.app.GetLog().TakeNew().empty()) << "a silenced cue says nothing either";
+}
+
+TEST(SoundCuesTest, TwoCuesInOneFrameBothPlay) {
+    MatchSound s;
+    s.player->TokenMove();
+    s.player->KillSoundPlay();
+    EXPECT_EQ(s.app.GetAudio().TakeNew().size(), 2u);
+}
+
+TEST(SoundCuesTest, MenuMusicStartsOnlyWhenSwitchedOnAndAbsentCountsAsOff) {
+    struct Case {
+        std::optional<int> music;
+        bool plays;
+    };
+    for (const Case& c : {Case{std::nullopt, false}, Case{0, false}, Case{1, true}}) {
+        App app;
+        if (c.music) {
+            app.Store().SetInt("PlayerMusic", *c.music);
+        }
+        app.Scenes().Register("Menu", [](Node& root) {
+            root.CreateChild("Sound").AddComponent<AudioMangerOverall>();
+        });
+        app.Scenes().Load("Menu");
+        app.RunFrame();
+        EXPECT_EQ(app.GetAudio().CurrentMusic() == AudioMangerOverall::kMusicClip, c.plays);
+    }
+}
+
+TEST(SoundCuesTest, MenuEffectsFollowTheSoundSwitch) {
+    App app;
+    AudioMangerOverall* menu = nullptr;
+    app.Scenes().Register("Menu", [&](Node& root) {
+        menu = &root.CreateChild("Sound").AddComponent<AudioMangerOverall>();
+    });
+    app.Scenes().Load("Menu");
+    menu->ButtonSoundPlay();
+    menu->SpinSoundPlay();
+    EXPECT_EQ(app.GetAudio().TakeNew(),
+              (std::vector<std::string>{"effect sounds/click", "effect sounds/spin"}));
+    app.Store().SetInt("PlayerSound", 0);
+    menu->CoinSoundPlay();
+    EXPECT_TRUE(app.GetAudio().TakeNew().empty());
+}
+
+}  // namespace
+}  // namespace korvallo
