@@ -1,7 +1,6 @@
 #include "catalogue.h"
 namespace korvallo {
 void AddControlJobs(JobList&) {}
-void AddIconJobs(JobList&) {}
 void AddWheelJobs(JobList&) {}
 void AddChatJobs(JobList&) {}
 void AddSnakesJobs(JobList&) {}
