@@ -1,0 +1,15 @@
+#pragma once
+// Clips the drawing and the touches of a node's children to the node's rectangle.
+
+#include "platform/component.h"
+
+namespace korvallo {
+
+class Mask : public Component {
+  public:
+    void PrepareDraw(DrawContext& context) override;
+    void PrepareHit(HitContext& context) override;
+    const char* TypeName() const override { return "Mask"; }
+};
+
+}  // namespace korvallo
