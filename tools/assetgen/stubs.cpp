@@ -1,6 +1,5 @@
 #include "catalogue.h"
 namespace korvallo {
-void AddControlJobs(JobList&) {}
 void AddWheelJobs(JobList&) {}
 void AddChatJobs(JobList&) {}
 void AddSnakesJobs(JobList&) {}
