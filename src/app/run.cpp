@@ -1,10 +1,125 @@
 #include "app/run.h"
 
+#include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/asset_dir.h"
+#include "app/backends.h"
+#include "app/options.h"
+#include "app/scenes.h"
+#include "platform/app.h"
+#include "platform/automation/script.h"
+#include "platform/automation/script_runner.h"
+#include "platform/frame_pacer.h"
+#include "platform/settings_store.h"
+#include "platform/store/data_dir.h"
 
 namespace korvallo {
-int RunMain(int, char**) {
-    std::puts("korvallo");
-    return 0;
+
+namespace {
+
+volatile std::sig_atomic_t gStopSignal = 0;
+
+void OnStopSignal(int) {
+    gStopSignal = 1;
 }
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The interactive loop: frames at the display's pace, and when nothing moves, waiting for
+// events instead of redrawing.
+void RunInteractive(App& app, FramePacer& pacer) {
+    while (!app.QuitRequested() && gStopSignal == 0) {
+        pacer.RunOneFrame();
+    }
+}
+
+}  // namespace
+
+int RunMain(int argc, char** argv) {
+    std::vector<std::string> args(argv, argv + argc);
+    ParsedCommandLine parsed = ParseCommandLine(args);
+    if (parsed.exitNow) {
+        std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+    const RunOptions& options = parsed.options;
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    App app;
+    if (options.seed) {
+        app.Rand().Seed(*options.seed);
+    }
+    // Scripts run on the settable clock so they are reproducible; players get the real one.
+    if (options.script.empty()) {
+        app.UseRealClock();
+    }
+
+    std::optional<ParsedScript> script;
+    if (!options.script.empty()) {
+        auto text = ReadFile(options.script);
+        if (!text) {
+            std::fprintf(stderr, "korvallo: cannot read the script %s\n", options.script.c_str());
+            return 2;
+        }
+        script = ParseScript(*text);
+        if (script->error) {
+            std::fprintf(stderr, "line %d: %s\n", script->error->line,
+                         script->error->reason.c_str());
+            return 2;
+        }
+    }
+
+    const std::filesystem::path dataDir = ResolveDataDir(options.dataDir);
+    app.Store().Open(dataDir);
+    app.SetDataDir(dataDir);
+
+    std::string error;
+    if (!InstallBackends(app, options, ResolveAssetDir(), error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+
+    RegisterScenes(app);
+    const std::string first = options.scene.empty() ? "Splash" : options.scene;
+    if (!app.Scenes().Load(first)) {
+        std::fprintf(stderr, "korvallo: there is no screen called %s\n", first.c_str());
+        return 2;
+    }
+
+    FramePacer pacer(app, options.headless, [] { return gStopSignal != 0; });
+    int status = 0;
+    if (script) {
+        ScriptHost host;
+        host.runFrame = [&pacer] { pacer.RunScriptedFrame(); };
+        host.screenshot = [&app](const std::string& path, std::string& why) {
+            app.Render();
+            if (!app.Video().SaveScreenshot(path)) {
+                why = "could not write " + path;
+                return false;
+            }
+            return true;
+        };
+        ScriptRunner runner(app, host, std::cout, std::cerr);
+        status = runner.Run(script->commands);
+    } else {
+        RunInteractive(app, pacer);
+    }
+    app.Store().Flush();
+    return status;
+}
+
 }  // namespace korvallo

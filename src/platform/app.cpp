@@ -178,6 +178,7 @@ void App::RunFrame(double realDelta) {
     ApplyDeferred();
     inFrame_ = false;
     store_.CommitFrame();
+    toasts_.Advance(realDelta);
     http_->Poll();
     for (auto& hook : endOfFrameHooks_) {
         hook();

@@ -11,6 +11,7 @@
 
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/device_services.h"
 #include "platform/draw_context.h"
 #include "platform/draw_list.h"
 #include "platform/frame_time.h"
@@ -23,6 +24,8 @@
 #include "platform/scene_manager.h"
 #include "platform/scheduler.h"
 #include "platform/settings_store.h"
+#include "platform/toasts.h"
+#include "platform/vibration.h"
 #include "platform/video.h"
 
 namespace korvallo {
@@ -48,6 +51,9 @@ class App {
     Random& Rand() { return random_; }
     Audio& GetAudio() { return audio_; }
     SettingsStore& Store() { return store_; }
+    Toasts& GetToasts() { return toasts_; }
+    Vibration& GetVibration() { return vibration_; }
+    DeviceServices& Device() { return device_; }
     // The folder of the store and the profile photo; empty when nothing is kept on disk.
     const std::filesystem::path& DataDir() const { return dataDir_; }
     void SetDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
@@ -121,6 +127,9 @@ class App {
     ManualClock* manualClock_ = nullptr;
     DeviceClock* clock_ = nullptr;
     Reachability reachability_;
+    Toasts toasts_{&log_};
+    Vibration vibration_{&log_};
+    DeviceServices device_{&log_};
     std::unique_ptr<HttpClient> http_;
     Audio audio_;
     ProcessValues process_;

@@ -1,0 +1,80 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+namespace korvallo {
+
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return std::nullopt;
+    }
+    int w = 0;
+    int h = 0;
+    const char* begin = text.data();
+    auto r1 = std::from_chars(begin, begin + x, w);
+    auto r2 = std::from_chars(begin + x + 1, begin + text.size(), h);
+    if (r1.ec != std::errc() || r1.ptr != begin + x || r2.ec != std::errc() ||
+        r2.ptr != begin + text.size()) {
+        return std::nullopt;
+    }
+    constexpr int kMin = 64;
+    constexpr int kMax = 8192;
+    if (w < kMin || h < kMin || w > kMax || h > kMax) {
+        return std::nullopt;
+    }
+    return std::make_pair(w, h);
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommandLine parsed;
+    RunOptions& o = parsed.options;
+    CLI::App cli{"Korvallo: Ludo, Snakes and Ladders and Lucky Seven.", "korvallo"};
+    cli.set_version_flag("--version", std::string("korvallo ") + KORVALLO_VERSION);
+    cli.add_flag("--headless", o.headless, "Run without a window (draws only for screenshots)");
+    cli.add_option("--data-dir", o.dataDir,
+                   "Folder of the settings store and profile photo (default: $KORVALLO_DATA_DIR, "
+                   "else the per-user data folder)");
+    std::uint64_t seed = 0;
+    CLI::Option* seedOption = cli.add_option("--seed", seed, "Seed of every random draw");
+    std::string size;
+    cli.add_option("--size", size, "Window or headless picture size, WIDTHxHEIGHT (540x960)");
+    cli.add_option("--scene", o.scene, "Open this screen first instead of \"Splash\"");
+    cli.add_option("--script", o.script, "Play an automation script, then quit")
+        ->check(CLI::ExistingFile);
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    if (!reversed.empty()) {
+        reversed.pop_back();  // the program name
+    }
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        parsed.exitNow = true;
+        parsed.exitCode = e.get_exit_code();
+        parsed.output =
+            e.get_exit_code() == 0
+                ? (e.get_name() == "CallForHelp" ? cli.help() : std::string(e.what()) + "\n")
+                : std::string("korvallo: ") + e.what() + "\n" +
+                      "Run korvallo --help for the options.\n";
+        return parsed;
+    }
+    if (*seedOption) {
+        o.seed = seed;
+    }
+    if (!size.empty()) {
+        auto wh = ParseSize(size);
+        if (!wh) {
+            parsed.exitNow = true;
+            parsed.exitCode = 2;
+            parsed.output = "korvallo: --size must look like 540x960 (64 to 8192 pixels a side)\n";
+            return parsed;
+        }
+        o.width = wh->first;
+        o.height = wh->second;
+    }
+    return parsed;
+}
+
+}  // namespace korvallo

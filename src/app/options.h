@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the `korvallo` binary.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvallo {
+
+struct RunOptions {
+    bool headless = false;
+    std::string dataDir;  // empty: $KORVALLO_DATA_DIR or the per-user folder
+    std::optional<std::uint64_t> seed;
+    int width = 540;
+    int height = 960;
+    std::string scene;   // empty: "Splash"
+    std::string script;  // automation script file
+};
+
+struct ParsedCommandLine {
+    RunOptions options;
+    bool exitNow = false;  // --help, --version or a usage error
+    int exitCode = 0;
+    std::string output;  // what to print before exiting (help text or the error)
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// "540x960" -> {540, 960}; sizes outside 64..8192 are refused.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text);
+
+}  // namespace korvallo

@@ -1,0 +1,83 @@
+#include "platform/automation/script.h"
+
+namespace korvallo {
+
+std::optional<std::vector<std::string>> SplitArguments(std::string_view text) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
+            ++i;
+        }
+        if (i >= text.size()) {
+            break;
+        }
+        std::string token;
+        if (text[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < text.size()) {
+                const char c = text[i++];
+                if (c == '\\' && i < text.size()) {
+                    token += text[i++];
+                } else if (c == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    token += c;
+                }
+            }
+            if (!closed) {
+                return std::nullopt;
+            }
+        } else {
+            while (i < text.size() && text[i] != ' ' && text[i] != '\t') {
+                token += text[i++];
+            }
+        }
+        out.push_back(std::move(token));
+    }
+    return out;
+}
+
+ParsedScript ParseScript(std::string_view text) {
+    ParsedScript result;
+    int lineNumber = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        const size_t end = text.find('\n', pos);
+        std::string_view line =
+            text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#') {
+            continue;
+        }
+        line.remove_prefix(first);
+        ScriptCommand command;
+        command.line = lineNumber;
+        if (line.size() >= 2 && line[0] == '?' && (line[1] == ' ' || line[1] == '\t')) {
+            command.optional = true;
+            line.remove_prefix(2);
+        }
+        auto args = SplitArguments(line);
+        if (!args) {
+            result.error = ScriptParseError{lineNumber, "unclosed quote"};
+            return result;
+        }
+        if (args->empty()) {
+            continue;
+        }
+        command.name = (*args)[0];
+        args->erase(args->begin());
+        command.args = std::move(*args);
+        result.commands.push_back(std::move(command));
+    }
+    return result;
+}
+
+}  // namespace korvallo

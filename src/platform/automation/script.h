@@ -1,0 +1,34 @@
+#pragma once
+// The automation script format: one command a line, `#` comments, a leading "? " makes a
+// command optional (a missing node or handler does not stop the script).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvallo {
+
+struct ScriptCommand {
+    int line = 0;
+    bool optional = false;
+    std::string name;               // "wait", "expect", "store", ...
+    std::vector<std::string> args;  // split at spaces; "..." keeps spaces, \" and \\ escape
+};
+
+struct ScriptParseError {
+    int line = 0;
+    std::string reason;
+};
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    std::optional<ScriptParseError> error;
+};
+
+ParsedScript ParseScript(std::string_view text);
+
+// Splits one line's arguments; nullopt when a quote is not closed.
+std::optional<std::vector<std::string>> SplitArguments(std::string_view text);
+
+}  // namespace korvallo
