@@ -1,9 +1,11 @@
 #pragma once
 // Plain HTTP GET for the frame loop: transfers advance in Poll() and never block a frame.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvallo {
