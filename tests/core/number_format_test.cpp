@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace korvallo {
@@ -33,6 +34,10 @@ struct TextCase {
     int value;
     const char* text;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.value << " -> \"" << c.text << '"';
+}
 
 class Abreviation : public ::testing::TestWithParam<TextCase> {};
 

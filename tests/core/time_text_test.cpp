@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -43,6 +44,10 @@ struct ParseCase {
     const char* text;
     std::optional<LocalTime> reading;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class ParseStored : public ::testing::TestWithParam<ParseCase> {};
 

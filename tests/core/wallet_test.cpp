@@ -4,6 +4,8 @@
 
 #include <limits>
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "core/first_run.h"
 #include "core/number_format.h"
@@ -24,6 +26,10 @@ struct SpendCase {
     bool charged;
     int balanceAfter;
 };
+
+void PrintTo(const SpendCase& c, std::ostream* out) {
+    *out << (c.balance ? std::to_string(*c.balance) : "absent") << " pay " << c.price;
+}
 
 class Spending : public ::testing::TestWithParam<SpendCase>, protected testing::MemoryStore {};
 
@@ -100,6 +106,10 @@ struct FloorCase {
     std::optional<int> coins;
     int after;
 };
+
+void PrintTo(const FloorCase& c, std::ostream* out) {
+    *out << (c.coins ? std::to_string(*c.coins) : "absent");
+}
 
 class CoinFloor : public ::testing::TestWithParam<FloorCase>, protected testing::MemoryStore {};
 

@@ -60,6 +60,27 @@ int RunOnce(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// A "settings" table made by some other program fails to compile our statements
+// (SQLITE_ERROR): other columns, or no unique key for the upsert to land on.
+int CheckExistingTable(sqlite3* db) {
+    std::string tables;
+    int rc =
+        RunOnce(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'",
+                &tables);
+    if (rc != SQLITE_OK || tables == "0") {
+        return rc;
+    }
+    for (const char* sql : {kSelectAll, kUpsert, kDelete}) {
+        sqlite3_stmt* statement = nullptr;
+        rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_OK) {
+            return rc;
+        }
+    }
+    return SQLITE_OK;
+}
+
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     const int size = sqlite3_column_bytes(statement, column);
@@ -129,16 +150,8 @@ SqliteFile::OpenResult SqliteFile::Open(const std::filesystem::path& path) {
         return std::move(result);
     };
 
-    // The first statement reads the header, so a foreign file is caught here.
-    std::string mode;
-    if ((rc = RunOnce(db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) {
-        return fail(rc);
-    }
-    // With a write-ahead log a commit that reached the log survives the process being killed;
-    // only a power cut can drop the last commits, and it cannot corrupt the file.
-    if ((rc = RunOnce(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
-        return fail(rc);
-    }
+    // Nothing is written until the file is known to be ours (or new): a file set aside keeps
+    // the bytes it had. The first statement reads the header, so a foreign file is caught here.
     std::string verdict;
     if ((rc = RunOnce(db, "PRAGMA quick_check", &verdict)) != SQLITE_OK) {
         return fail(rc);
@@ -147,6 +160,18 @@ SqliteFile::OpenResult SqliteFile::Open(const std::filesystem::path& path) {
         result.status = OpenStatus::NotAStore;
         result.error = "integrity check: " + verdict;
         return result;
+    }
+    if ((rc = CheckExistingTable(db)) != SQLITE_OK) {
+        return fail(rc);
+    }
+    std::string mode;
+    if ((rc = RunOnce(db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) {
+        return fail(rc);
+    }
+    // With a write-ahead log a commit that reached the log survives the process being killed;
+    // only a power cut can drop the last commits, and it cannot corrupt the file.
+    if ((rc = RunOnce(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
+        return fail(rc);
     }
     if ((rc = RunOnce(db, kCreateTable)) != SQLITE_OK) {
         return fail(rc);
