@@ -1,0 +1,52 @@
+#pragma once
+// A timeline of tweens, pauses and calls played one after another (or together).
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/motion/tween_core.h"
+
+namespace korvallo {
+
+class SequenceCore : public TweenCore {
+  public:
+    SequenceCore() = default;
+
+    // Each returns false when nothing was added: a tween that is gone, already in a
+    // sequence, or that holds this sequence (which would make a loop).
+    bool Append(const std::shared_ptr<TweenCore>& tween);
+    bool Join(const std::shared_ptr<TweenCore>& tween);
+    void AppendInterval(double seconds);
+    void AppendCallback(std::function<void()> callback);
+
+    void Kill() override;
+
+  protected:
+    double CycleDuration() const override;
+    void Render(double cycleTime, bool forward) override;
+    void RenderStart() override;
+
+  private:
+    enum class Placement { kAfter, kWithPrevious };
+    struct Item {
+        Placement placement = Placement::kAfter;
+        std::shared_ptr<TweenCore> tween;  // null for pauses and calls
+        double interval = 0.0;
+        std::function<void()> callback;
+        bool fired = false;  // this pass
+    };
+    struct Slot {
+        double start = 0.0;
+        double length = 0.0;
+    };
+
+    bool Add(const std::shared_ptr<TweenCore>& tween, Placement placement);
+    // Where every item sits; worked out on use, since a part's delay or loops may still
+    // change after it was added.
+    std::vector<Slot> Layout(double* total) const;
+
+    std::vector<Item> items_;
+};
+
+}  // namespace korvallo

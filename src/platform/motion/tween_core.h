@@ -1,0 +1,92 @@
+#pragma once
+// The timeline of one tween or sequence: delay, loops and completion, shared by the
+// node's runner that owns it and the sequence it may sit in. Subclasses say what a
+// moment of one pass looks like.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/motion/ease.h"
+
+namespace korvallo {
+
+enum class LoopMode {
+    kRestart,  // each pass starts again from the beginning
+    kYoyo,     // every second pass plays backwards
+};
+
+class TweenCore : public std::enable_shared_from_this<TweenCore> {
+  public:
+    virtual ~TweenCore() = default;
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+
+    // --- options ---
+    void SetDelay(double seconds) { delay_ = seconds > 0.0 ? seconds : 0.0; }
+    // `count` passes; 0 or less than -1 count as one, -1 loops until killed.
+    void SetLoops(int count, LoopMode mode);
+    void SetRealtime(bool realtime) { realtime_ = realtime; }
+    void SetOnComplete(std::function<void()> onComplete) { onComplete_ = std::move(onComplete); }
+    virtual void SetEase(Ease /*ease*/) {}
+
+    // --- state ---
+    bool Killed() const { return killed_; }
+    bool Completed() const { return completed_; }
+    bool Begun() const { return begun_; }
+    bool Realtime() const { return realtime_; }
+    // Stops without completing; a sequence stops its parts too.
+    virtual void Kill() { killed_ = true; }
+
+    // --- driving ---
+    // Top level: moves on by `delta` seconds; true once it completed or was killed.
+    bool Advance(double delta);
+    // Inside a sequence: shows the moment `time` of its own timeline (delay included),
+    // firing completion whenever it reaches its end.
+    void Seek(double time) { SeekTo(time, false); }
+    // Back to how it looked before it began (a restarting sequence replays it).
+    void Rewind();
+    // Length on a sequence's timeline: the delay and every pass (an endless loop counts once).
+    double Length() const;
+
+    // --- bookkeeping for the runner and sequences ---
+    std::uint64_t createdFrame = 0;
+    // Driven by the sequence that holds it instead of by its runner.
+    bool InSequence() const { return !parent_.expired(); }
+    // Whether `other` is this one or holds it, directly or through nested sequences.
+    bool IsOrIsInside(const TweenCore* other) const;
+    void SetParent(const std::shared_ptr<TweenCore>& parent) { parent_ = parent; }
+
+  protected:
+    TweenCore() = default;
+
+    // Seconds of one pass.
+    virtual double CycleDuration() const = 0;
+    // First moment after the delay: read start values here, so a tween that follows
+    // another starts from where that one left off.
+    virtual void Begin() {}
+    // Shows `cycleTime` (0..CycleDuration) of a pass; `forward` tells the direction.
+    virtual void Render(double cycleTime, bool forward) = 0;
+    // Shows the state before the pass began.
+    virtual void RenderStart() = 0;
+
+  private:
+    void SeekTo(double time, bool topLevel);
+
+    double delay_ = 0.0;
+    int loops_ = 1;
+    LoopMode loopMode_ = LoopMode::kRestart;
+    bool realtime_ = false;
+    std::function<void()> onComplete_;
+
+    double elapsed_ = 0.0;   // top level only
+    double position_ = 0.0;  // last shown moment
+    long long cycleIndex_ = 0;
+    bool begun_ = false;
+    bool atEnd_ = false;
+    bool completed_ = false;
+    bool killed_ = false;
+    std::weak_ptr<TweenCore> parent_;
+};
+
+}  // namespace korvallo

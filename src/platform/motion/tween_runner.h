@@ -1,0 +1,45 @@
+#pragma once
+// Runs the tweens of one node; added to the node on demand by Tween. The tweens live as
+// long as the node: hidden, they stand still; destroyed, they end without completing.
+
+#include <memory>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/motion/frame_demand.h"
+#include "platform/motion/tween_core.h"
+
+namespace korvallo {
+
+class Node;
+
+class TweenRunner : public Component {
+  public:
+    TweenRunner() = default;
+    ~TweenRunner() override;
+
+    // The node's runner, added when it has none.
+    static TweenRunner& For(Node& node);
+
+    // Takes a new tween; it moves from the next frame on.
+    std::weak_ptr<TweenCore> Add(std::shared_ptr<TweenCore> tween);
+    void KillAll();
+    // Tweens still running on their own or inside a sequence.
+    bool HasActive() const;
+
+    const char* TypeName() const override { return "TweenRunner"; }
+
+  protected:
+    void OnEnable() override;
+    void Update(float deltaTime) override;
+    void OnDestroy() override;
+
+  private:
+    bool HasOwnWork() const;
+    void KeepFrames();
+
+    std::vector<std::shared_ptr<TweenCore>> tweens_;
+    FrameDemand frames_;
+};
+
+}  // namespace korvallo
