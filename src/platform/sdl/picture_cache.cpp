@@ -1,0 +1,237 @@
+#include "platform/sdl/picture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+#include <vector>
+
+#include "platform/sdl/nine_slice.h"
+#include "platform/sdl/surface_io.h"
+
+namespace korvallo {
+
+namespace {
+
+constexpr std::string_view kFilePrefix = "file:";
+// Enough to pre-scale a whole screen of new sizes in one frame, not so much that a
+// picture whose size animates every frame is rebuilt on every one of them.
+constexpr std::int64_t kScalePixelsPerFrame = 1200 * 1200;
+constexpr size_t kScaledBudgetBytes = 64u * 1024u * 1024u;
+// A texture not drawn for this many frames is let go even under budget.
+constexpr std::uint64_t kScaledIdleFrames = 600;
+
+bool IsFileSprite(const std::string& sprite) {
+    return sprite.compare(0, kFilePrefix.size(), kFilePrefix) == 0;
+}
+
+std::filesystem::file_time_type ModifiedTime(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(path, ec);
+    return ec ? std::filesystem::file_time_type{} : time;
+}
+
+TexturePtr MakeTexture(SDL_Renderer* renderer, const PixelImage& image) {
+    SurfacePtr surface = ImageToSurface(image);
+    if (!surface)
+        return nullptr;
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    if (texture)
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void PastePiece(const PixelImage& piece, PixelImage& into, int x, int y) {
+    for (int row = 0; row < piece.height; ++row)
+        for (int col = 0; col < piece.width; ++col)
+            into.Set(x + col, y + row, piece.At(col, row));
+}
+
+PixelImage Crop(const PixelImage& image, int x, int y, int w, int h) {
+    PixelImage out(w, h);
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col)
+            out.Set(col, row, image.At(x + col, y + row));
+    return out;
+}
+
+PixelImage ComposeSliced(const PixelImage& source, int width, int height, float sourceBorder,
+                         float destBorder) {
+    PixelImage out(width, height);
+    const auto pieces =
+        NineSlice(static_cast<float>(source.width), static_cast<float>(source.height), sourceBorder,
+                  RectF{0, 0, static_cast<float>(width), static_cast<float>(height)}, destBorder);
+    for (const SlicePiece& p : pieces) {
+        const int sx = static_cast<int>(std::lround(p.source.x));
+        const int sy = static_cast<int>(std::lround(p.source.y));
+        const int sw = static_cast<int>(std::lround(p.source.x + p.source.w)) - sx;
+        const int sh = static_cast<int>(std::lround(p.source.y + p.source.h)) - sy;
+        const int dx = static_cast<int>(std::lround(p.dest.x));
+        const int dy = static_cast<int>(std::lround(p.dest.y));
+        const int dw = static_cast<int>(std::lround(p.dest.x + p.dest.w)) - dx;
+        const int dh = static_cast<int>(std::lround(p.dest.y + p.dest.h)) - dy;
+        if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0)
+            continue;
+        PastePiece(Resample(Crop(source, sx, sy, sw, sh), dw, dh), out, dx, dy);
+    }
+    return out;
+}
+
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path assetDir, Log& log)
+    : renderer_(renderer), assetDir_(std::move(assetDir)), log_(log) {}
+
+void PictureCache::BeginFrame() {
+    ++frame_;
+    budgetPixels_ = kScalePixelsPerFrame;
+    Evict();
+}
+
+void PictureCache::DropScaled() {
+    for (auto& [name, picture] : pictures_)
+        picture.scaled.clear();
+    scaledBytes_ = 0;
+}
+
+void PictureCache::Evict() {
+    struct Candidate {
+        std::uint64_t lastUsed;
+        Picture* picture;
+        ScaledKey key;
+    };
+    std::vector<Candidate> all;
+    for (auto& [name, picture] : pictures_)
+        for (auto& [key, scaled] : picture.scaled)
+            all.push_back({scaled.lastUsed, &picture, key});
+    std::sort(all.begin(), all.end(),
+              [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+    for (const Candidate& c : all) {
+        const bool idle = c.lastUsed + kScaledIdleFrames < frame_;
+        if (!idle && scaledBytes_ <= kScaledBudgetBytes)
+            break;
+        auto it = c.picture->scaled.find(c.key);
+        scaledBytes_ -= it->second.bytes;
+        c.picture->scaled.erase(it);
+    }
+}
+
+std::filesystem::path PictureCache::Resolve(const std::string& sprite) const {
+    if (IsFileSprite(sprite))
+        return std::filesystem::path(sprite.substr(kFilePrefix.size()));
+    const std::filesystem::path relative(sprite);
+    // Resource paths name pictures inside the asset folder and nothing outside it.
+    if (sprite.empty() || relative.is_absolute())
+        return {};
+    for (const auto& part : relative)
+        if (part == "..")
+            return {};
+    const std::filesystem::path base = assetDir_ / relative;
+    if (relative.has_extension()) {
+        const auto ext = relative.extension();
+        if (ext == ".png" || ext == ".jpg" || ext == ".jpeg")
+            return base;
+    }
+    std::error_code ec;
+    for (const char* ext : {".png", ".jpg", ".jpeg"}) {
+        auto candidate = base;
+        candidate += ext;
+        if (std::filesystem::is_regular_file(candidate, ec))
+            return candidate;
+    }
+    auto fallback = base;
+    fallback += ".png";
+    return fallback;
+}
+
+void PictureCache::Forget(Picture& picture) {
+    for (auto& [key, scaled] : picture.scaled)
+        scaledBytes_ -= scaled.bytes;
+    picture.scaled.clear();
+    picture.native.reset();
+    picture.pixels = {};
+    picture.missing = true;
+}
+
+void PictureCache::Load(const std::string& sprite, Picture& picture) {
+    Forget(picture);
+    const auto path = Resolve(sprite);
+    picture.mtime = ModifiedTime(path);
+    std::string why = "not a resource path";
+    SurfacePtr surface = path.empty() ? nullptr : DecodePictureFile(path, why);
+    if (!surface) {
+        if (reported_.insert(sprite).second) {
+            if (why == "no such file" || why == "not a resource path")
+                log_.Write("Missing picture: " + sprite);
+            else
+                log_.Write("Picture refused: " + sprite + " (" + why + ")");
+        }
+        return;
+    }
+    picture.pixels = SurfaceToImage(surface.get());
+    picture.missing = picture.pixels.Empty();
+}
+
+PictureCache::Picture* PictureCache::Find(const std::string& sprite) {
+    auto [it, inserted] = pictures_.try_emplace(sprite);
+    Picture& picture = it->second;
+    if (inserted) {
+        Load(sprite, picture);
+        picture.checkedFrame = frame_;
+    } else if (IsFileSprite(sprite) && picture.checkedFrame != frame_) {
+        // Data-folder pictures change under us (a new profile photo); look once a frame.
+        picture.checkedFrame = frame_;
+        if (ModifiedTime(Resolve(sprite)) != picture.mtime) {
+            reported_.erase(sprite);
+            Load(sprite, picture);
+        }
+    }
+    return picture.missing ? nullptr : &picture;
+}
+
+Vec2 PictureCache::Size(const std::string& sprite) {
+    const Picture* picture = Find(sprite);
+    if (!picture)
+        return {};
+    return {static_cast<float>(picture->pixels.width), static_cast<float>(picture->pixels.height)};
+}
+
+SDL_Texture* PictureCache::Native(Picture& picture) {
+    if (!picture.native)
+        picture.native = MakeTexture(renderer_, picture.pixels);
+    return picture.native.get();
+}
+
+PictureCache::Texture PictureCache::At(const std::string& sprite, int width, int height,
+                                       float sourceBorder, float destBorder) {
+    Picture* picture = Find(sprite);
+    if (!picture || width <= 0 || height <= 0)
+        return {};
+    const bool sliced = sourceBorder > 0.0f;
+    if (!sliced && width == picture->pixels.width && height == picture->pixels.height)
+        return {Native(*picture), true, width, height};
+
+    const ScaledKey key{width, height,
+                        sliced ? static_cast<int>(std::lround(sourceBorder * 16)) : 0,
+                        sliced ? static_cast<int>(std::lround(destBorder * 16)) : 0};
+    auto it = picture->scaled.find(key);
+    if (it == picture->scaled.end()) {
+        const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
+        if (pixels > budgetPixels_)
+            return {Native(*picture), false, picture->pixels.width, picture->pixels.height};
+        budgetPixels_ -= pixels;
+        const PixelImage image =
+            sliced ? ComposeSliced(picture->pixels, width, height, sourceBorder, destBorder)
+                   : Resample(picture->pixels, width, height);
+        Scaled scaled;
+        scaled.texture = MakeTexture(renderer_, image);
+        if (!scaled.texture)
+            return {Native(*picture), false, picture->pixels.width, picture->pixels.height};
+        scaled.bytes = static_cast<size_t>(pixels) * 4;
+        scaledBytes_ += scaled.bytes;
+        it = picture->scaled.emplace(key, std::move(scaled)).first;
+    }
+    it->second.lastUsed = frame_;
+    return {it->second.texture.get(), true, width, height};
+}
+
+}  // namespace korvallo

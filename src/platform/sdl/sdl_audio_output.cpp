@@ -1,0 +1,126 @@
+#include "platform/sdl/sdl_audio_output.h"
+
+#include <system_error>
+
+#include "platform/sdl/sdl_handles.h"
+
+namespace korvallo {
+
+namespace {
+
+constexpr int kEffectChannels = 16;
+// Sound files beyond this are not ours; refusing them keeps a stray file from eating memory.
+constexpr std::uintmax_t kMaxSoundBytes = 32u * 1024u * 1024u;
+
+}  // namespace
+
+struct SdlAudioOutput::Clips {
+    std::map<std::string, ChunkPtr> effects;  // null when missing, so it is looked up once
+    MusicPtr music;
+};
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Create(const std::filesystem::path& assetDir,
+                                                       Log& log) {
+    return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(assetDir, log));
+}
+
+SdlAudioOutput::SdlAudioOutput(const std::filesystem::path& assetDir, Log& log)
+    : assetDir_(assetDir), log_(log), clips_(std::make_unique<Clips>()) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log_.Write(std::string("Sound is off: ") + SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log_.Write(std::string("Sound is off: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kEffectChannels);
+    open_ = true;
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    if (!open_)
+        return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    clips_.reset();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::filesystem::path SdlAudioOutput::Find(const std::string& clip) const {
+    const std::filesystem::path relative(clip);
+    if (clip.empty() || relative.is_absolute())
+        return {};
+    for (const auto& part : relative)
+        if (part == "..")
+            return {};
+    std::error_code ec;
+    for (const char* ext : {".wav", ".ogg", ".mp3"}) {
+        auto candidate = assetDir_ / relative;
+        candidate += ext;
+        if (std::filesystem::is_regular_file(candidate, ec) &&
+            std::filesystem::file_size(candidate, ec) <= kMaxSoundBytes && !ec)
+            return candidate;
+    }
+    return {};
+}
+
+void SdlAudioOutput::ReportMissing(const std::string& clip) {
+    if (reported_.insert(clip).second)
+        log_.Write("Missing sound: " + clip);
+}
+
+void SdlAudioOutput::PlayEffect(const std::string& clip) {
+    if (!open_)
+        return;
+    auto [it, inserted] = clips_->effects.try_emplace(clip);
+    if (inserted) {
+        const auto path = Find(clip);
+        if (!path.empty())
+            it->second.reset(Mix_LoadWAV(path.string().c_str()));
+    }
+    if (!it->second) {
+        ReportMissing(clip);
+        return;
+    }
+    // With every channel busy the newest effect is the one dropped; cues are short.
+    Mix_PlayChannel(-1, it->second.get(), 0);
+}
+
+void SdlAudioOutput::PlayMusic(const std::string& clip) {
+    if (!open_)
+        return;
+    if (clip == musicClip_ && clips_->music && Mix_PlayingMusic())
+        return;  // asking again for the track already playing does not restart it
+    StopMusic();
+    const auto path = Find(clip);
+    if (!path.empty())
+        clips_->music.reset(Mix_LoadMUS(path.string().c_str()));
+    if (!clips_->music) {
+        ReportMissing(clip);
+        return;
+    }
+    musicClip_ = clip;
+    Mix_PlayMusic(clips_->music.get(), -1);
+}
+
+void SdlAudioOutput::StopMusic() {
+    if (!open_)
+        return;
+    Mix_HaltMusic();
+    clips_->music.reset();
+    musicClip_.clear();
+}
+
+int SdlAudioOutput::PlayingEffects() const {
+    return open_ ? Mix_Playing(-1) : 0;
+}
+
+bool SdlAudioOutput::MusicPlaying() const {
+    return open_ && Mix_PlayingMusic() != 0;
+}
+
+}  // namespace korvallo

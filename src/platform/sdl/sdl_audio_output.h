@@ -1,0 +1,48 @@
+#pragma once
+// Sound through SDL_mixer: "sounds/x" plays <assets>/sounds/x.wav (or .ogg, .mp3). Without
+// an audio device it stays silent instead of failing, as do missing files.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/log.h"
+
+namespace korvallo {
+
+class SdlAudioOutput final : public AudioOutput {
+  public:
+    // Never null: when no device opens, the output plays nothing and says so once.
+    static std::unique_ptr<SdlAudioOutput> Create(const std::filesystem::path& assetDir, Log& log);
+    ~SdlAudioOutput() override;
+    SdlAudioOutput(const SdlAudioOutput&) = delete;
+    SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+    void PlayEffect(const std::string& clip) override;
+    void PlayMusic(const std::string& clip) override;
+    void StopMusic() override;
+
+    bool HasDevice() const { return open_; }
+    // Effects sounding right now (tests check overlap with the dummy driver).
+    int PlayingEffects() const;
+    bool MusicPlaying() const;
+
+    struct Clips;
+
+  private:
+    SdlAudioOutput(const std::filesystem::path& assetDir, Log& log);
+    std::filesystem::path Find(const std::string& clip) const;
+    void ReportMissing(const std::string& clip);
+
+    std::filesystem::path assetDir_;
+    Log& log_;
+    bool open_ = false;
+    std::unique_ptr<Clips> clips_;
+    std::string musicClip_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace korvallo

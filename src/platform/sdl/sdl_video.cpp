@@ -1,0 +1,275 @@
+#include "platform/sdl/sdl_video.h"
+
+#include <cstring>
+#include <variant>
+
+#include "platform/sdl/event_translator.h"
+#include "platform/sdl/paint_target.h"
+#include "platform/sdl/picture_cache.h"
+#include "platform/sdl/rect_painter.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sprite_painter.h"
+#include "platform/sdl/surface_io.h"
+#include "platform/sdl/text_painter.h"
+
+namespace korvallo {
+
+namespace {
+
+// Each backend holds its own reference on the SDL parts it started.
+struct Subsystems {
+    Uint32 flags = 0;
+    Subsystems() = default;
+    Subsystems(const Subsystems&) = delete;
+    Subsystems& operator=(const Subsystems&) = delete;
+    ~Subsystems() {
+        if (flags)
+            SDL_QuitSubSystem(flags);
+    }
+};
+
+// Drivers that exist for tests and servers: a window there is never seen by anyone.
+bool IsInvisibleDriver(const char* driver) {
+    return driver == nullptr || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "evdev") == 0;
+}
+
+}  // namespace
+
+struct SdlVideo::Impl {
+    Impl(Log& log, VideoOptions options) : log(log), options(std::move(options)) {}
+    ~Impl() {
+        // Everything holding textures goes before the renderer, the renderer before its
+        // window or surface, and SDL itself last (by member order).
+        texts.reset();
+        pictures.reset();
+        target.reset();
+        renderer.reset();
+        window.reset();
+        surface.reset();
+    }
+
+    void Refit();
+    void Draw(const DrawList& list);
+    SurfacePtr ReadFrame();
+
+    Log& log;
+    VideoOptions options;
+    Subsystems subsystems;
+    SurfacePtr surface;
+    WindowPtr window;
+    RendererPtr renderer;
+    std::unique_ptr<PaintTarget> target;
+    std::unique_ptr<PictureCache> pictures;
+    std::unique_ptr<TextPainter> texts;
+    FingerSlots fingers;
+    EventSpace space;
+    std::vector<SDL_Event> pending;
+    DrawList last;
+    bool drawn = false;
+};
+
+void SdlVideo::Impl::Refit() {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &outW, &outH);
+    const Letterbox box = FitReference(outW, outH);
+    space.pixelsPerUnitX = space.pixelsPerUnitY = 1.0f;
+    if (window) {
+        int winW = 0, winH = 0;
+        SDL_GetWindowSize(window.get(), &winW, &winH);
+        if (winW > 0 && winH > 0) {
+            space.pixelsPerUnitX = static_cast<float>(outW) / static_cast<float>(winW);
+            space.pixelsPerUnitY = static_cast<float>(outH) / static_cast<float>(winH);
+        }
+    }
+    if (target && box.scale != target->Box().scale) {
+        pictures->DropScaled();
+        texts->DropRendered();
+    }
+    space.box = box;
+    if (target)
+        target->SetBox(box);
+}
+
+void SdlVideo::Impl::Draw(const DrawList& list) {
+    SDL_Renderer* r = renderer.get();
+    pictures->BeginFrame();
+    target->ResetClip();
+    const Color bars = BarColor(list.clear);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(r);
+    const SDL_Rect area = RoundRect(ReferenceArea(target->Box()));
+    SDL_SetRenderDrawColor(r, list.clear.r, list.clear.g, list.clear.b, 255);
+    SDL_RenderFillRect(r, &area);
+    for (const DrawCommand& command : list.commands) {
+        if (const auto* sprite = std::get_if<SpriteCommand>(&command))
+            PaintSprite(*target, *pictures, *sprite);
+        else if (const auto* rect = std::get_if<RectCommand>(&command))
+            PaintRect(*target, *rect);
+        else if (const auto* text = std::get_if<TextCommand>(&command))
+            texts->Paint(*target, *text);
+    }
+    target->ResetClip();
+    SDL_RenderFlush(r);
+}
+
+SurfacePtr SdlVideo::Impl::ReadFrame() {
+    if (surface) {
+        SDL_RenderFlush(renderer.get());
+        return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    // A presented window buffer cannot be read back, so the last frame is drawn again.
+    if (drawn)
+        Draw(last);
+    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(
+        0, space.box.outputWidth, space.box.outputHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!frame)
+        return nullptr;
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels,
+                             frame->pitch) != 0)
+        return nullptr;
+    SDL_RenderPresent(renderer.get());
+    return frame;
+}
+
+std::unique_ptr<SdlVideo> SdlVideo::Create(const VideoOptions& options, Log& log,
+                                           std::string& error) {
+    auto impl = std::make_unique<Impl>(log, options);
+    const int width = options.width > 0 ? options.width : 540;
+    const int height = options.height > 0 ? options.height : 960;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+
+    if (options.headless) {
+        // No video subsystem at all: a headless run must work where no display exists.
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+            error = std::string("Cannot start SDL: ") + SDL_GetError();
+            return nullptr;
+        }
+        impl->subsystems.flags = SDL_INIT_EVENTS;
+        impl->surface.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (impl->surface)
+            impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->surface.get()));
+        if (!impl->renderer) {
+            error = std::string("Cannot make a drawing surface: ") + SDL_GetError();
+            return nullptr;
+        }
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = kNoDisplayMessage;
+            return nullptr;
+        }
+        impl->subsystems.flags = SDL_INIT_VIDEO;
+        if (IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+            error = kNoDisplayMessage;
+            return nullptr;
+        }
+        impl->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                            SDL_WINDOWPOS_CENTERED, width, height,
+                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!impl->window) {
+            error = std::string("Cannot open a window: ") + SDL_GetError();
+            return nullptr;
+        }
+        SDL_SetWindowMinimumSize(impl->window.get(), 180, 320);
+        impl->renderer.reset(SDL_CreateRenderer(
+            impl->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!impl->renderer)
+            impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!impl->renderer) {
+            error = std::string("Cannot draw in the window: ") + SDL_GetError();
+            return nullptr;
+        }
+        // Desktop SDL starts with text input on; only a focused field should receive text.
+        SDL_StopTextInput();
+    }
+    impl->target = std::make_unique<PaintTarget>(impl->renderer.get());
+    impl->pictures = std::make_unique<PictureCache>(impl->renderer.get(), options.assetDir, log);
+    impl->texts = std::make_unique<TextPainter>(impl->renderer.get(), log);
+    impl->Refit();
+    return std::unique_ptr<SdlVideo>(new SdlVideo(std::move(impl)));
+}
+
+SdlVideo::SdlVideo(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlVideo::~SdlVideo() = default;
+
+void SdlVideo::PollEvents(std::vector<InputEvent>& out) {
+    const size_t first = out.size();
+    auto handle = [&](const SDL_Event& event) {
+        TranslateEvent(event, impl_->space, impl_->fingers, out);
+    };
+    for (const SDL_Event& event : impl_->pending)
+        handle(event);
+    impl_->pending.clear();
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handle(event);
+    for (size_t i = first; i < out.size(); ++i)
+        if (out[i].kind == InputKind::kResized)
+            impl_->Refit();
+}
+
+void SdlVideo::WaitEvent(int timeoutMs) {
+    // Headless runs are driven by their script, never by a person.
+    if (!impl_->window || !impl_->pending.empty())
+        return;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs > 0 ? timeoutMs : 0))
+        impl_->pending.push_back(event);
+}
+
+void SdlVideo::Render(const DrawList& list) {
+    impl_->Draw(list);
+    if (impl_->window) {
+        impl_->last = list;
+        impl_->drawn = true;
+        SDL_RenderPresent(impl_->renderer.get());
+    }
+}
+
+bool SdlVideo::SaveScreenshot(const std::string& path) {
+    SurfacePtr frame = impl_->ReadFrame();
+    std::string error;
+    if (!SaveSurface(frame.get(), path, PictureCodec::kPng, 0, error)) {
+        impl_->log.Write("Screenshot failed: " + path + " (" + error + ")");
+        return false;
+    }
+    return true;
+}
+
+PixelImage SdlVideo::Capture() {
+    SurfacePtr frame = impl_->ReadFrame();
+    return SurfaceToImage(frame.get());
+}
+
+int SdlVideo::Width() const {
+    return impl_->space.box.outputWidth;
+}
+int SdlVideo::Height() const {
+    return impl_->space.box.outputHeight;
+}
+
+TextMetrics SdlVideo::MeasureText(const std::string& text, int size, bool bold) {
+    return impl_->texts->Measure(text, size, bold, impl_->space.box.scale);
+}
+
+Vec2 SdlVideo::PictureSize(const std::string& sprite) {
+    return impl_->pictures->Size(sprite);
+}
+
+bool SdlVideo::IsHeadless() const {
+    return !impl_->window;
+}
+
+void SdlVideo::StartTextInput() {
+    if (impl_->window)
+        SDL_StartTextInput();
+}
+
+void SdlVideo::StopTextInput() {
+    if (impl_->window)
+        SDL_StopTextInput();
+}
+
+}  // namespace korvallo

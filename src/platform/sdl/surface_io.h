@@ -1,0 +1,23 @@
+#pragma once
+// The SDL side of picture files: decoding into surfaces and saving surfaces atomically.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/sdl/pixel_image.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace korvallo {
+
+// A straight-alpha RGBA32 surface, or null with `error` set.
+SurfacePtr DecodePictureFile(const std::filesystem::path& path, std::string& error);
+
+PixelImage SurfaceToImage(SDL_Surface* surface);
+// A surface over a copy of the image's pixels.
+SurfacePtr ImageToSurface(const PixelImage& image);
+
+enum class PictureCodec { kPng, kJpeg };
+bool SaveSurface(SDL_Surface* surface, const std::filesystem::path& dest, PictureCodec codec,
+                 int quality, std::string& error);
+
+}  // namespace korvallo

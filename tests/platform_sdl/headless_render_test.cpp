@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/picture_file.h"
+#include "platform/sdl/sdl_video.h"
+#include "platform_sdl/temp_folder.h"
+
+namespace korvallo {
+namespace {
+
+constexpr Color kClear{0, 0, 0, 255};
+constexpr Color kWhite{255, 255, 255, 255};
+
+// A 540x960 headless surface: every reference pixel is half an output pixel.
+class HeadlessRender : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        log.SetEcho(false);
+        WriteAsset("plain", PixelImage(64, 64, kWhite));
+        // Red 16-pixel corners around a blue body, for slicing.
+        PixelImage framed(64, 64, {0, 0, 255, 255});
+        for (int x : {0, 48})
+            for (int y : {0, 48})
+                framed.FillRect(x, y, 16, 16, {255, 0, 0, 255});
+        WriteAsset("framed", framed);
+        PixelImage wide(200, 100, {0, 255, 0, 255});
+        WriteAsset("wide", wide);
+        video = MakeVideo(540, 960);
+    }
+
+    void WriteAsset(const std::string& name, const PixelImage& image) {
+        std::filesystem::create_directories((folder / name).parent_path());
+        ASSERT_TRUE(WritePng(image, folder.Path() / (name + ".png")));
+    }
+
+    std::unique_ptr<SdlVideo> MakeVideo(int w, int h) {
+        VideoOptions options;
+        options.headless = true;
+        options.width = w;
+        options.height = h;
+        options.assetDir = folder.Path();
+        std::string error;
+        auto made = SdlVideo::Create(options, log, error);
+        EXPECT_TRUE(made) << error;
+        return made;
+    }
+
+    PixelImage Draw(std::vector<DrawCommand> commands) {
+        DrawList list;
+        list.clear = kClear;
+        list.commands = std::move(commands);
+        video->Render(list);
+        return video->Capture();
+    }
+
+    static SpriteCommand Sprite(const std::string& name, RectF dest) {
+        SpriteCommand s;
+        s.sprite = name;
+        s.dest = dest;
+        return s;
+    }
+
+    // Output pixel at a reference-space point.
+    static Color At(const PixelImage& frame, float x, float y) {
+        return frame.At(static_cast<int>(x * 0.5f), static_cast<int>(y * 0.5f));
+    }
+
+    TempFolder folder;
+    Log log;
+    std::unique_ptr<SdlVideo> video;
+};
+
+TEST_F(HeadlessRender, TintMultipliesThePicture) {
+    auto sprite = Sprite("plain", {100, 100, 200, 200});
+    sprite.tint = {255, 128, 0, 255};
+    const PixelImage frame = Draw({sprite});
+    ASSERT_EQ(frame.width, 540);
+    ASSERT_EQ(frame.height, 960);
+    const Color c = At(frame, 200, 200);
+    EXPECT_EQ(c.r, 255);
+    EXPECT_NEAR(c.g, 128, 1);
+    EXPECT_EQ(c.b, 0);
+    EXPECT_EQ(At(frame, 50, 50), kClear);
+
+    sprite.tint = {255, 255, 255, 128};  // half transparent white over black
+    const Color faded = At(Draw({sprite}), 200, 200);
+    EXPECT_NEAR(faded.r, 128, 2);
+}
+
+struct FillCase {
+    const char* name;
+    FillMethod fill;
+    float amount;
+    bool clockwise;
+    std::vector<Vec2> shown;   // reference points inside dest that must be drawn
+    std::vector<Vec2> hidden;  // and that must not
+};
+
+class HeadlessFill : public HeadlessRender, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(HeadlessFill, ShowsOnlyTheFilledPart) {
+    const auto& c = GetParam();
+    auto sprite = Sprite("plain", {200, 200, 400, 400});
+    sprite.fill = c.fill;
+    sprite.fillAmount = c.amount;
+    sprite.fillClockwise = c.clockwise;
+    const PixelImage frame = Draw({sprite});
+    for (Vec2 p : c.shown)
+        EXPECT_EQ(At(frame, p.x, p.y), kWhite) << c.name << " at " << p.x << "," << p.y;
+    for (Vec2 p : c.hidden)
+        EXPECT_EQ(At(frame, p.x, p.y), kClear) << c.name << " at " << p.x << "," << p.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, HeadlessFill,
+    ::testing::Values(
+        FillCase{"radial half",
+                 FillMethod::kRadial360,
+                 0.5f,
+                 true,
+                 {{420, 220}, {580, 400}, {420, 580}},
+                 {{380, 220}, {220, 400}, {380, 580}}},
+        FillCase{"radial quarter",
+                 FillMethod::kRadial360,
+                 0.25f,
+                 true,
+                 {{580, 220}, {450, 380}},
+                 {{580, 420}, {300, 300}, {300, 500}}},
+        FillCase{"radial quarter the other way",
+                 FillMethod::kRadial360,
+                 0.25f,
+                 false,
+                 {{220, 220}, {350, 380}},
+                 {{580, 220}, {220, 420}}},
+        FillCase{"radial empty", FillMethod::kRadial360, 0.0f, true, {}, {{400, 400}, {580, 220}}},
+        FillCase{"radial full", FillMethod::kRadial360, 1.0f, true, {{210, 210}, {590, 590}}, {}},
+        FillCase{"horizontal quarter",
+                 FillMethod::kHorizontal,
+                 0.25f,
+                 true,
+                 {{210, 400}, {290, 590}},
+                 {{310, 400}, {590, 400}}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ')
+                ch = '_';
+        return name;
+    });
+
+TEST_F(HeadlessRender, ClipLimitsDrawingAndStacksWithTheReferenceArea) {
+    auto sprite = Sprite("plain", {0, 0, 1080, 1920});
+    sprite.clip = RectF{100, 100, 300, 300};
+    const PixelImage frame = Draw({sprite});
+    EXPECT_EQ(At(frame, 200, 200), kWhite);
+    EXPECT_EQ(At(frame, 500, 200), kClear);
+    EXPECT_EQ(At(frame, 200, 500), kClear);
+
+    RectCommand rect;
+    rect.dest = {0, 0, 1080, 1920};
+    rect.top = rect.bottom = kWhite;
+    rect.clip = RectF{-500, -500, 600, 600};
+    const PixelImage clipped = Draw({rect});
+    EXPECT_EQ(At(clipped, 50, 50), kWhite);
+    EXPECT_EQ(At(clipped, 150, 50), kClear);
+}
+
+TEST_F(HeadlessRender, NineSliceKeepsCornersWhileTheBodyStretches) {
+    auto sprite = Sprite("framed", {100, 100, 800, 400});
+    sprite.sliceBorder = 24;  // 24 source pixels (red corners are 16) onto 12 output pixels
+    const PixelImage frame = Draw({sprite});
+    const Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    // Corners: red within 16 reference px of each outer corner.
+    EXPECT_EQ(At(frame, 104, 104), red);
+    EXPECT_EQ(At(frame, 895, 104), red);
+    EXPECT_EQ(At(frame, 104, 495), red);
+    EXPECT_EQ(At(frame, 895, 495), red);
+    // Just past a red corner along the top edge and in the middle it is blue.
+    EXPECT_EQ(At(frame, 140, 104), blue);
+    EXPECT_EQ(At(frame, 500, 300), blue);
+
+    // Stretched whole, the corners would grow with the picture.
+    sprite.sliceBorder = 0;
+    EXPECT_EQ(At(Draw({sprite}), 140, 104), red);
+}
+
+TEST_F(HeadlessRender, PreserveAspectFitsInsideAndCentres) {
+    auto sprite = Sprite("wide", {100, 100, 400, 400});  // 2:1 picture in a square
+    sprite.preserveAspect = true;
+    const PixelImage frame = Draw({sprite});
+    EXPECT_EQ(At(frame, 300, 300), (Color{0, 255, 0, 255}));
+    EXPECT_EQ(At(frame, 300, 140), kClear);
+    EXPECT_EQ(At(frame, 300, 460), kClear);
+}
+
+TEST_F(HeadlessRender, RotationTurnsAboutThePivot) {
+    auto sprite = Sprite("plain", {500, 200, 80, 400});  // a tall bar
+    sprite.pivot = {540, 400};
+    sprite.rotationDegrees = 90.0f;
+    const PixelImage frame = Draw({sprite});
+    EXPECT_EQ(At(frame, 400, 400), kWhite);  // now lies across
+    EXPECT_EQ(At(frame, 680, 400), kWhite);
+    EXPECT_EQ(At(frame, 540, 250), kClear);
+}
+
+TEST_F(HeadlessRender, RectanglesAreRoundedAndGraded) {
+    RectCommand rect;
+    rect.dest = {100, 100, 400, 400};
+    rect.top = {255, 0, 0, 255};
+    rect.bottom = {0, 0, 255, 255};
+    rect.radius = 80;
+    const PixelImage frame = Draw({rect});
+    const Color top = At(frame, 300, 110), bottom = At(frame, 300, 490);
+    EXPECT_GT(top.r, 220);
+    EXPECT_LT(top.b, 40);
+    EXPECT_GT(bottom.b, 220);
+    EXPECT_LT(bottom.r, 40);
+    EXPECT_EQ(At(frame, 104, 104), kClear);  // outside the rounded corner
+    EXPECT_NE(At(frame, 300, 300), kClear);
+}
+
+TEST_F(HeadlessRender, TextIsDrawnWhereItIsAligned) {
+    TextCommand text;
+    text.text = "HELLO";
+    text.size = 120;
+    text.color = kWhite;
+    text.dest = {0, 800, 1080, 320};
+    auto brightIn = [](const PixelImage& frame, int x0, int y0, int x1, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                count += frame.At(x, y).r > 128;
+        return count;
+    };
+    const PixelImage centred = Draw({text});
+    EXPECT_GT(brightIn(centred, 200, 420, 340, 540), 200);  // the middle of the dest
+    EXPECT_EQ(brightIn(centred, 0, 0, 540, 380), 0);
+    EXPECT_EQ(brightIn(centred, 0, 420, 60, 540), 0);  // not at the left edge
+
+    text.hAlign = HAlign::kLeft;
+    text.vAlign = VAlign::kTop;
+    const PixelImage left = Draw({text});
+    EXPECT_GT(brightIn(left, 0, 400, 100, 470), 50);
+    EXPECT_EQ(brightIn(left, 400, 400, 540, 560), 0);
+}
+
+TEST_F(HeadlessRender, OutlineAndBestFitChangeTheDrawnText) {
+    TextCommand text;
+    text.text = "Coins";
+    text.size = 100;
+    text.color = kWhite;
+    text.dest = {0, 800, 1080, 320};
+    text.outlineWidth = 8;
+    text.outlineColor = {255, 0, 0, 255};
+    const PixelImage outlined = Draw({text});
+    int red = 0;
+    for (int y = 400; y < 560; ++y)
+        for (int x = 0; x < 540; ++x) {
+            const Color c = outlined.At(x, y);
+            red += c.r > 200 && c.g < 60;
+        }
+    EXPECT_GT(red, 100);
+
+    // Best fit shrinks a long text into a narrow box.
+    text.outlineWidth = 0;
+    text.text = "A rather long line of text";
+    text.dest = {340, 800, 400, 100};
+    text.bestFit = true;
+    text.minSize = 10;
+    const PixelImage fitted = Draw({text});
+    for (int y = 380; y < 580; ++y) {
+        EXPECT_EQ(fitted.At(165, y), kClear) << y;  // nothing spills left of the box
+        EXPECT_EQ(fitted.At(375, y), kClear) << y;  // or right of it
+    }
+}
+
+TEST_F(HeadlessRender, MeasuringAgreesWithTheOutputScale) {
+    const TextMetrics small = video->MeasureText("Play", 54, true);
+    const TextMetrics longer = video->MeasureText("Play now", 54, true);
+    const TextMetrics regular = video->MeasureText("Play", 54, false);
+    const TextMetrics twoLines = video->MeasureText("Play\nnow", 54, true);
+    EXPECT_GT(small.width, 54.0f);
+    EXPECT_LT(small.width, 54.0f * 4);
+    EXPECT_GT(longer.width, small.width);
+    EXPECT_LT(regular.width, small.width);
+    EXPECT_NEAR(twoLines.height, small.height * 2, 1.0f);
+
+    // The same text measures within a pixel or two at another output size.
+    auto big = MakeVideo(1080, 1920);
+    EXPECT_NEAR(big->MeasureText("Play", 54, true).width, small.width, 4.0f);
+}
+
+TEST_F(HeadlessRender, MissingPicturesDrawNothingAndAreReportedOnce) {
+    const auto sprite = Sprite("nowhere/at_all", {0, 0, 500, 500});
+    Draw({sprite});
+    const PixelImage frame = Draw({sprite, sprite});
+    EXPECT_EQ(At(frame, 100, 100), kClear);
+    int lines = 0;
+    for (const auto& line : log.All())
+        lines += line == "Missing picture: nowhere/at_all";
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(video->PictureSize("nowhere/at_all"), Vec2{});
+    EXPECT_EQ(video->PictureSize("plain"), (Vec2{64, 64}));
+}
+
+TEST_F(HeadlessRender, BrokenAndOversizedPicturesAreRefusedLikeMissingOnes) {
+    folder.WriteBytes("broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+    WriteAsset("giant", PixelImage(4100, 4, kWhite));
+    Draw({Sprite("broken", {0, 0, 500, 500}), Sprite("giant", {0, 0, 500, 500})});
+    EXPECT_TRUE(log.Contains("Picture refused: broken"));
+    EXPECT_TRUE(log.Contains("Picture refused: giant (wider or taller than 4096 pixels)"));
+    // Resource paths stay inside the asset folder.
+    Draw({Sprite("../outside", {0, 0, 10, 10})});
+    EXPECT_TRUE(log.Contains("Missing picture: ../outside"));
+}
+
+TEST_F(HeadlessRender, DataFolderPicturesReloadWhenTheFileChanges) {
+    const auto photo = folder / "photo.jpg";
+    ASSERT_TRUE(WriteJpeg(PixelImage(32, 32, {255, 0, 0, 255}), photo));
+    const auto sprite = Sprite("file:" + photo.string(), {0, 0, 400, 400});
+    EXPECT_GT(At(Draw({sprite}), 100, 100).r, 200);
+
+    ASSERT_TRUE(WriteJpeg(PixelImage(32, 32, {0, 0, 255, 255}), photo));
+    std::filesystem::last_write_time(
+        photo, std::filesystem::last_write_time(photo) + std::chrono::seconds(5));
+    const Color after = At(Draw({sprite}), 100, 100);
+    EXPECT_LT(after.r, 60);
+    EXPECT_GT(after.b, 200);
+}
+
+TEST_F(HeadlessRender, ScreenshotWritesTheFrameAsPng) {
+    auto sprite = Sprite("plain", {0, 0, 540, 1920});
+    Draw({sprite});
+    const auto path = folder / "shot.png";
+    ASSERT_TRUE(video->SaveScreenshot(path.string()));
+    const auto shot = ReadPicture(path);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 540);
+    EXPECT_EQ(shot->height, 960);
+    EXPECT_EQ(shot->At(10, 10), kWhite);
+    EXPECT_EQ(shot->At(500, 10), kClear);
+    EXPECT_FALSE(std::filesystem::exists(folder / "shot.png.part"));
+
+    EXPECT_FALSE(video->SaveScreenshot((folder / "no/such/folder/shot.png").string()));
+    EXPECT_TRUE(log.Contains("Screenshot failed"));
+}
+
+TEST_F(HeadlessRender, WiderOutputsGetDarkBarsOutsideTheReferenceArea) {
+    video = MakeVideo(700, 960);  // reference area 540 wide from x=80
+    DrawList list;
+    list.clear = {100, 150, 200, 255};
+    video->Render(list);
+    const PixelImage frame = video->Capture();
+    EXPECT_EQ(frame.At(300, 300), list.clear);
+    EXPECT_EQ(frame.At(10, 300), BarColor(list.clear));
+    EXPECT_EQ(frame.At(690, 300), BarColor(list.clear));
+}
+
+TEST(SdlVideoWindow, WithoutADisplayTheWindowIsRefusedWithOneClearLine) {
+    // The dummy video driver stands for a machine where no person can see a window.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Log log;
+    log.SetEcho(false);
+    VideoOptions options;
+    std::string error;
+    EXPECT_EQ(SdlVideo::Create(options, log, error), nullptr);
+    EXPECT_EQ(error,
+              "No display found (no X11 or Wayland). Run with --headless to play without a "
+              "window.");
+}
+
+}  // namespace
+}  // namespace korvallo
