@@ -48,6 +48,16 @@ TEST_F(ToastsTest, PlatformToastsShowOneAtATimeInTurn) {
     EXPECT_TRUE(toasts_.Empty());
 }
 
+TEST_F(ToastsTest, EndsOnTheFrameThatReachesItsDuration) {
+    toasts_.ShowPlatform("short", false);
+    toasts_.ShowInApp("one second", 1.0, ToastPosition::kMiddleCenter);
+    for (int frame = 1; frame <= 120; ++frame) {
+        toasts_.Advance(1.0 / 60.0);
+        const size_t expected = frame < 60 ? 2 : frame < 120 ? 1 : 0;
+        ASSERT_EQ(toasts_.Visible().size(), expected) << "frame " << frame;
+    }
+}
+
 TEST_F(ToastsTest, TimeLeftOverRunsIntoTheNextPlatformToast) {
     toasts_.ShowPlatform("a", false);
     toasts_.ShowPlatform("b", false);
