@@ -1,7 +1,5 @@
 #include "catalogue.h"
 namespace korvallo {
-void AddWheelJobs(JobList&) {}
-void AddChatJobs(JobList&) {}
 void AddSnakesJobs(JobList&) {}
 void AddLuckyJobs(JobList&) {}
 void AddGoldenJobs(JobList&) {}
