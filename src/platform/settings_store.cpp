@@ -13,7 +13,10 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Quoted(const fs::path& path) {
-    return "\"" + path.string() + "\"";
+    std::string text = "\"";
+    text += path.string();
+    text += '"';
+    return text;
 }
 
 SqliteFile::OpenResult OpenStoreFile(const fs::path& path) {

@@ -36,7 +36,10 @@ std::optional<fs::path> SetAside(const fs::path& file, std::string& error) {
 
     fs::path target = base;
     for (int attempt = 1; Exists(target) || Exists(WithSuffix(target, "-wal")); ++attempt) {
-        target = WithSuffix(base, "-" + std::to_string(attempt));
+        // Appended rather than "-" + number: GCC 12 warns falsely on that form in Release.
+        std::string suffix = "-";
+        suffix += std::to_string(attempt);
+        target = WithSuffix(base, suffix);
     }
 
     std::error_code ec;
