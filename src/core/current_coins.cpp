@@ -2,6 +2,9 @@
 
 #include "core/number_format.h"
 #include "core/wallet.h"
+#include "platform/app.h"
+#include "platform/node.h"
+#include "platform/widgets/text.h"
 
 namespace korvallo {
 
@@ -10,8 +13,8 @@ std::string CurrentCoinsText(const SettingsStore& store) {
 }
 
 void CurrentCoins::OnEnable() {
-    if (setText_) {
-        setText_(CurrentCoinsText(store_));
+    if (auto* label = GetNode().GetComponent<Text>()) {
+        label->SetText(CurrentCoinsText(GetApp().Store()));
     }
 }
 
