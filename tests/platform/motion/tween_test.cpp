@@ -84,6 +84,17 @@ TEST_F(TweenTest, EachKindOfTweenEndsOnItsTarget) {
     EXPECT_EQ(number, 1234.0f);
 }
 
+TEST_F(TweenTest, KeepsTheFrameLoopAwakeOnlyWhileSomethingMoves) {
+    Node& node = MakeNode("Badge");
+    EXPECT_FALSE(app.HasTimedWork());
+    Tween::ScaleTo(node, 1.2f, 0.25f).SetLoops(2, LoopMode::kYoyo);
+    EXPECT_TRUE(app.HasTimedWork());
+    app.RunFrames(29);
+    EXPECT_TRUE(app.HasTimedWork());
+    app.RunFrames(2);
+    EXPECT_FALSE(app.HasTimedWork());
+}
+
 TEST_F(TweenTest, ZeroSecondsCompletesOnTheNextFrame) {
     Node& node = MakeNode("Pawn", {5.0f, 5.0f});
     int completions = 0;

@@ -1,0 +1,85 @@
+#pragma once
+// A burst of small pictures thrown out from a node (coins, confetti, sparks) that fall,
+// spin, shrink and fade, then vanish. Draws nothing once the last one is gone.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/geometry.h"
+#include "platform/motion/frame_demand.h"
+
+namespace korvallo {
+
+class Random;
+
+struct ParticleSettings {
+    std::string sprite;
+    std::vector<Color> colors;  // each particle takes one at random; none: white
+    float minSpeed = 300.0f;    // reference pixels a second
+    float maxSpeed = 700.0f;
+    // Direction range in degrees, clockwise from pointing right (so 270 is straight up).
+    float minAngle = 0.0f;
+    float maxAngle = 360.0f;
+    Vec2 gravity{0.0f, 1400.0f};  // pixels a second squared; y grows downwards
+    float minLifetime = 0.6f;     // seconds
+    float maxLifetime = 1.0f;
+    float minSpin = -360.0f;  // degrees a second
+    float maxSpin = 360.0f;
+    float size = 40.0f;  // edge of the square picture at scale 1
+    float startScale = 1.0f;
+    float endScale = 0.4f;
+    bool fade = true;          // alpha from 1 down to 0 over the lifetime
+    float spawnRadius = 0.0f;  // particles start anywhere within this of the node's centre
+    bool realtime = false;     // on while the game's time scale is 0
+};
+
+class ParticleBurst : public Component {
+  public:
+    // Draws from `random`, so a seeded source replays the same burst.
+    ParticleBurst(ParticleSettings settings, Random& random);
+    // Draws from the App's random source.
+    explicit ParticleBurst(ParticleSettings settings);
+
+    // Throws out `count` more particles from the node's centre as it is now.
+    void Emit(int count);
+    bool IsPlaying() const { return !particles_.empty(); }
+    size_t ParticleCount() const { return particles_.size(); }
+    // Called each time the last particle of a burst is gone.
+    void SetOnFinished(std::function<void()> onFinished) { onFinished_ = std::move(onFinished); }
+
+    void Draw(DrawContext& context) override;
+    const char* TypeName() const override { return "ParticleBurst"; }
+
+    // A burst this big is already a blur; more would only cost frames.
+    static constexpr size_t kMaxParticles = 2000;
+
+  protected:
+    void OnEnable() override;
+    void Update(float deltaTime) override;
+
+  private:
+    struct Particle {
+        Vec2 position;  // reference space
+        Vec2 velocity;
+        float rotation = 0.0f;
+        float spin = 0.0f;
+        float age = 0.0f;
+        float lifetime = 1.0f;
+        Color color;
+        std::uint64_t bornFrame = 0;
+    };
+
+    Random& Source();
+    void KeepFrames();
+
+    ParticleSettings settings_;
+    Random* random_ = nullptr;
+    std::vector<Particle> particles_;
+    std::function<void()> onFinished_;
+    FrameDemand frames_;
+};
+
+}  // namespace korvallo

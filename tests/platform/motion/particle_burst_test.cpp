@@ -1,0 +1,117 @@
+#include "platform/motion/particle_burst.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/node.h"
+#include "platform/random.h"
+
+namespace korvallo {
+namespace {
+
+std::vector<SpriteCommand> Particles(App& app, const std::string& sprite) {
+    std::vector<SpriteCommand> out;
+    for (const DrawCommand& command : app.BuildDrawList().commands) {
+        if (const auto* s = std::get_if<SpriteCommand>(&command); s && s->sprite == sprite) {
+            out.push_back(*s);
+        }
+    }
+    return out;
+}
+
+ParticleSettings Confetti() {
+    ParticleSettings settings;
+    settings.sprite = "fx/confetti";
+    settings.colors = {Color::Hex("#FFC83D"), Color::Hex("#2DBE60"), Color::Hex("#E8453C")};
+    settings.minLifetime = 0.3f;
+    settings.maxLifetime = 0.5f;
+    return settings;
+}
+
+class ParticleBurstTest : public ::testing::Test {
+  protected:
+    ParticleBurstTest() {
+        app.GetLog().SetEcho(false);
+        emitter.Place({540.0f, 960.0f}, {100.0f, 100.0f});
+    }
+
+    App app;
+    Node& emitter = app.PersistentRoot().CreateChild("Emitter");
+};
+
+TEST_F(ParticleBurstTest, ParticlesDieAfterTheirLifetimeAndNothingIsDrawnAfter) {
+    Random random(5);
+    auto& burst = emitter.AddComponent<ParticleBurst>(Confetti(), random);
+    int finished = 0;
+    burst.SetOnFinished([&] { ++finished; });
+    burst.Emit(25);
+    EXPECT_EQ(Particles(app, "fx/confetti").size(), 25u);
+    app.RunFrames(17);  // 0.283 s: nobody's lifetime is over yet
+    EXPECT_EQ(burst.ParticleCount(), 25u);
+    app.RunFrames(14);  // 0.517 s: everybody's is
+    EXPECT_FALSE(burst.IsPlaying());
+    EXPECT_TRUE(Particles(app, "fx/confetti").empty());
+    EXPECT_EQ(finished, 1);
+    app.RunFrames(10);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(app.HasTimedWork());
+}
+
+TEST_F(ParticleBurstTest, SameSeedThrowsTheSameBurst) {
+    Node& other = app.PersistentRoot().CreateChild("Other");
+    other.Place({540.0f, 960.0f}, {100.0f, 100.0f});
+    Random a(42);
+    Random b(42);
+    ParticleSettings left = Confetti();
+    ParticleSettings right = Confetti();
+    right.sprite = "fx/other";
+    emitter.AddComponent<ParticleBurst>(left, a).Emit(12);
+    other.AddComponent<ParticleBurst>(right, b).Emit(12);
+    app.RunFrames(9);
+    auto first = Particles(app, "fx/confetti");
+    auto second = Particles(app, "fx/other");
+    ASSERT_EQ(first.size(), 12u);
+    for (auto& s : second) {
+        s.sprite = "fx/confetti";
+    }
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(ParticleBurstTest, ParticlesFallSpinShrinkAndFade) {
+    ParticleSettings settings;
+    settings.sprite = "fx/coin";
+    settings.minSpeed = settings.maxSpeed = 0.0f;
+    settings.gravity = {0.0f, 600.0f};
+    settings.minLifetime = settings.maxLifetime = 1.0f;
+    settings.minSpin = settings.maxSpin = 90.0f;
+    settings.startScale = 1.0f;
+    settings.endScale = 0.5f;
+    Random random(1);
+    emitter.AddComponent<ParticleBurst>(settings, random).Emit(1);
+    const SpriteCommand start = Particles(app, "fx/coin").at(0);
+    EXPECT_EQ(start.dest.Center(), (Vec2{540.0f, 960.0f}));
+    EXPECT_EQ(start.tint.a, 255);
+    app.RunFrames(30);
+    const SpriteCommand half = Particles(app, "fx/coin").at(0);
+    // Half a second of 600 px/s^2, stepped per frame: close to 75 px.
+    EXPECT_NEAR(half.pivot.y - 960.0f, 75.0f, 3.0f);
+    EXPECT_NEAR(half.rotationDegrees - start.rotationDegrees, 45.0f, 0.01f);
+    EXPECT_NEAR(half.dest.w, 40.0f * 0.75f, 0.01f);
+    EXPECT_NEAR(half.tint.a, 128, 1);
+}
+
+TEST_F(ParticleBurstTest, HugeOrNegativeCountsStayBounded) {
+    Random random(3);
+    auto& burst = emitter.AddComponent<ParticleBurst>(Confetti(), random);
+    burst.Emit(-5);
+    EXPECT_FALSE(burst.IsPlaying());
+    burst.Emit(1'000'000'000);
+    burst.Emit(10);
+    EXPECT_EQ(burst.ParticleCount(), ParticleBurst::kMaxParticles);
+}
+
+}  // namespace
+}  // namespace korvallo
