@@ -168,9 +168,10 @@ void DrawYard(Canvas& canvas, int side, const BoardTheme& theme) {
     };
     DropShadow(cr, canvas.Width(), canvas.Height(), innerShape, 14, 0, 6, Rgba{0, 0, 0, 0.28});
     innerShape(cr);
+    // Plates follow the skin's cell colour so each board keeps one material throughout.
     SetLinear(cr, 0, cy - inner / 2, 0, cy + inner / 2,
-              theme.darkCells ? Hex(0x3A4580) : Hex(0xFFFFFF),
-              theme.darkCells ? Hex(0x2A3263) : Hex(0xEEF1F7));
+              theme.darkCells ? Hex(0x3A4580) : Lighten(theme.cell, 0.3),
+              theme.darkCells ? Hex(0x2A3263) : theme.cellShade);
     cairo_fill(cr);
     for (const BoardSpot& spot : kBoardYardSpots[side]) {
         double px = BoardCellCentrePixels(spot.col);

@@ -1,4 +1,5 @@
 // korvallo_assetgen <outdir>: draws the default art pack and sounds into <outdir>.
+// korvallo_assetgen --check <dir>: verifies a drawn pack; exit status 1 lists what is wrong.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "check.h"
 
 namespace {
 
@@ -71,8 +73,15 @@ std::vector<std::string> RunAll(const JobList& jobs, Output& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--check") {
+        std::vector<std::string> problems = korvallo::CheckPack(argv[2]);
+        for (const std::string& p : problems) {
+            std::fprintf(stderr, "assetgen check: %s\n", p.c_str());
+        }
+        return problems.empty() ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: korvallo_assetgen <outdir>\n");
+        std::fprintf(stderr, "usage: korvallo_assetgen <outdir> | --check <dir>\n");
         return 2;
     }
     JobList jobs = AllJobs();

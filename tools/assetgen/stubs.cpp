@@ -1,5 +1,0 @@
-#include "catalogue.h"
-namespace korvallo {
-void AddSoundJobs(JobList&) {}
-void AddMusicJobs(JobList&) {}
-}  // namespace korvallo
