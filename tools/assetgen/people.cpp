@@ -151,7 +151,16 @@ void HairFront(cairo_t* cr, const Face& f, Rng& rng) {
         cairo_save(cr);
         Ellipse(cr, kCx, kHeadY, kHeadRx + 4, kHeadRy + 4);
         cairo_clip(cr);
-        cairo_rectangle(cr, 0, 0, kSize, top + depth);
+        // The hairline dips at the temples and lifts a little over the forehead.
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, kSize, 0);
+        cairo_line_to(cr, kSize, top + depth + 22);
+        cairo_curve_to(cr, kCx + 40, top + depth + 10, kCx + 20, top + depth - 6, kCx,
+                       top + depth - 6);
+        cairo_curve_to(cr, kCx - 20, top + depth - 6, kCx - 40, top + depth + 10, 0,
+                       top + depth + 22);
+        cairo_close_path(cr);
         Fill(cr, f.hair);
         cairo_restore(cr);
     };
@@ -191,6 +200,9 @@ void HairFront(cairo_t* cr, const Face& f, Rng& rng) {
             break;
         case Hair::Spiky:
             cap(24);
+            cairo_save(cr);
+            Ellipse(cr, kCx, kHeadY - 12, kHeadRx + 10, kHeadRy + 26);
+            cairo_clip(cr);
             cairo_new_path(cr);
             cairo_move_to(cr, kCx - 62, top + 30);
             for (int i = 0; i <= 6; ++i) {
@@ -201,6 +213,7 @@ void HairFront(cairo_t* cr, const Face& f, Rng& rng) {
             cairo_line_to(cr, kCx + 62, top + 30);
             cairo_close_path(cr);
             Fill(cr, f.hair);
+            cairo_restore(cr);
             break;
         case Hair::Afro:
             cap(20);
