@@ -218,6 +218,25 @@ TEST_F(TweenTest, DestroyedNodeEndsItsTweensAndTheirHandlesStaySafe) {
     EXPECT_FALSE(flight.IsActive());
 }
 
+TEST_F(TweenTest, DestroyedSequenceOwnerStopsThePartsItHeldOnOtherNodes) {
+    Node& director = MakeNode("Director");
+    Node& coin = MakeNode("Coin", {0.0f, 0.0f});
+    int completions = 0;
+    Sequence flight(director);
+    flight.Append(Tween::MoveTo(coin, {100.0f, 0.0f}, 1.0f, Ease::kLinear).OnComplete([&] {
+        ++completions;
+    }));
+    app.RunFrames(30);
+    director.Destroy();
+    app.RunFrame();
+    const Vec2 stopped = coin.Position();
+    EXPECT_NEAR(stopped.x, 50.0f, 0.01f);  // a node waiting to be destroyed gets no update
+    app.RunFrames(60);
+    EXPECT_EQ(coin.Position(), stopped);
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(Tween::IsTweening(coin));
+}
+
 TEST_F(TweenTest, DestroyingTheNodeFromItsOwnCompletionIsSafe) {
     Node& coin = MakeNode("Coin");
     Tween::MoveTo(coin, {1.0f, 1.0f}, 0.1f).OnComplete([&] { coin.Destroy(); });
