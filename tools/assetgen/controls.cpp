@@ -137,17 +137,21 @@ void DrawPanels(Output& out) {
     Picture(out, "ui/speech_bubble", 300, 180, [](Canvas& c) {
         cairo_t* cr = c.Cr();
         RoundedRect(cr, 0, 0, 300, 150, 40);
+        Fill(cr, Hex(0xFFFFFF));
         cairo_move_to(cr, 40, 140);
         cairo_line_to(cr, 30, 180);
         cairo_line_to(cr, 80, 148);
+        cairo_close_path(cr);
         Fill(cr, Hex(0xFFFFFF));
     });
     Picture(out, "ui/speech_bubble_right", 300, 180, [](Canvas& c) {
         cairo_t* cr = c.Cr();
         RoundedRect(cr, 0, 0, 300, 150, 40);
+        Fill(cr, Hex(0xFFFFFF));
         cairo_move_to(cr, 260, 140);
         cairo_line_to(cr, 270, 180);
         cairo_line_to(cr, 220, 148);
+        cairo_close_path(cr);
         Fill(cr, Hex(0xFFFFFF));
     });
     Picture(out, "ui/top_bar", 1080, 180, [](Canvas& c) {
