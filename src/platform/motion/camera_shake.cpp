@@ -25,6 +25,9 @@ void CameraShake::FollowOutsideMoves() {
 }
 
 void CameraShake::Shake(float seconds, float magnitude, float frequency) {
+    if (!IsActiveAndEnabled()) {
+        return;  // nobody would see it, and it would wake up shifted later
+    }
     if (shaking_) {
         FollowOutsideMoves();
     } else {
@@ -40,9 +43,7 @@ void CameraShake::Shake(float seconds, float magnitude, float frequency) {
     phaseX_ = random.Range(0.0f, kTwoPi);
     phaseY_ = random.Range(0.0f, kTwoPi);
     startFrame_ = GetApp().Time().Frame();
-    if (IsActiveAndEnabled()) {
-        frames_.Request(*this, [this] { return shaking_; });
-    }
+    frames_.Request(*this, [this] { return shaking_; });
 }
 
 void CameraShake::Stop() {

@@ -19,7 +19,8 @@ class CameraShake : public Component {
     explicit CameraShake(Random& random) : random_(&random) {}
 
     // Offsets of up to `magnitude` reference pixels, dying away over `seconds`. Shaking
-    // again while shaking starts over from the same resting place.
+    // again while shaking starts over from the same resting place; a hidden node does
+    // not shake.
     void Shake(float seconds, float magnitude, float frequency = 24.0f);
     // Back to rest at once.
     void Stop();

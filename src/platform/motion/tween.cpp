@@ -87,11 +87,10 @@ bool Tween::IsTweening(const Node& node) {
     return runner != nullptr && runner->HasActive();
 }
 
-Sequence::Sequence(Node& owner) {
-    auto core = std::make_shared<SequenceCore>();
-    sequence_ = core;
-    static_cast<TweenHandle&>(*this) = TweenHandle(TweenRunner::For(owner).Add(core));
-}
+Sequence::Sequence(Node& owner) : Sequence(owner, std::make_shared<SequenceCore>()) {}
+
+Sequence::Sequence(Node& owner, std::shared_ptr<SequenceCore> core)
+    : TweenHandle(TweenRunner::For(owner).Add(core)), sequence_(core) {}
 
 Sequence& Sequence::Append(const TweenHandle& tween) {
     if (auto core = sequence_.lock()) {

@@ -7,6 +7,7 @@
 //   pop.Append(Tween::ScaleTo(panel, 1.0f, 0.22f, Ease::kOutBack)).AppendCallback(...);
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -62,6 +63,8 @@ class Sequence : public TweenHandle {
     Sequence& AppendCallback(std::function<void()> callback);
 
   private:
+    Sequence(Node& owner, std::shared_ptr<SequenceCore> core);
+
     std::weak_ptr<SequenceCore> sequence_;
 };
 

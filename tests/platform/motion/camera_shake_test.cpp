@@ -74,6 +74,15 @@ TEST_F(CameraShakeTest, HidingMidShakePutsTheNodeBack) {
     EXPECT_FALSE(shake.IsShaking());
 }
 
+TEST_F(CameraShakeTest, HiddenNodeDoesNotShake) {
+    content.SetActive(false);
+    shake.Shake(1.0f, 25.0f);
+    EXPECT_FALSE(shake.IsShaking());
+    content.SetActive(true);
+    app.RunFrames(10);
+    EXPECT_EQ(content.Position(), kRest);
+}
+
 TEST_F(CameraShakeTest, AMoveMadeByOthersDuringTheShakeIsKept) {
     shake.Shake(0.5f, 20.0f);
     app.RunFrames(10);
