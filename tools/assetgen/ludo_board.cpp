@@ -146,7 +146,12 @@ void DrawArrow(cairo_t* cr, BoardCell c, int dx, int dy, Rgba colour) {
     cairo_restore(cr);
 }
 
-void DrawYard(Canvas& canvas, int side, const BoardTheme& theme) {
+// Some skins seat the pawns on a round plate instead of a rounded square.
+bool RoundPlate(const BoardTheme& theme) {
+    return theme.grain == Grain::Dots || theme.grain == Grain::Marble;
+}
+
+void DrawYard(Canvas& canvas, int side, const BoardTheme& theme, Rng& rng) {
     cairo_t* cr = canvas.Cr();
     BoardCell o = kBoardYardOrigin[side];
     Rgba seat = SeatColour(side, theme);
@@ -160,11 +165,22 @@ void DrawYard(Canvas& canvas, int side, const BoardTheme& theme) {
     RoundedRect(cr, x, y, s, s, 34);
     SetLinear(cr, 0, y, 0, y + s * 0.5, Rgba{1, 1, 1, 0.22}, Rgba{1, 1, 1, 0});
     cairo_fill(cr);
+    // The skin's material runs across the yards too, not only the thin frame between cells.
+    cairo_save(cr);
+    RoundedRect(cr, x, y, s, s, 34);
+    cairo_clip(cr);
+    DrawGrain(cr, theme, rng);
+    cairo_restore(cr);
     double cx = (o.col + 3) * kCell;
     double cy = (o.row + 3) * kCell;
     double inner = 4.3 * kCell;
+    bool round = RoundPlate(theme);
     auto innerShape = [=](cairo_t* c) {
-        RoundedRect(c, cx - inner / 2, cy - inner / 2, inner, inner, 40);
+        if (round) {
+            Circle(c, cx, cy, inner * 0.56);
+        } else {
+            RoundedRect(c, cx - inner / 2, cy - inner / 2, inner, inner, 40);
+        }
     };
     DropShadow(cr, canvas.Width(), canvas.Height(), innerShape, 14, 0, 6, Rgba{0, 0, 0, 0.28});
     innerShape(cr);
@@ -251,7 +267,7 @@ void DrawBoard(Output& out, int n) {
     }
 
     for (int side = 0; side < 4; ++side) {
-        DrawYard(canvas, side, theme);
+        DrawYard(canvas, side, theme, rng);
     }
 
     Rgba cellTop = theme.cell;
