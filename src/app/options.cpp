@@ -43,6 +43,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     cli.add_option("--scene", o.scene, "Open this screen first instead of \"Splash\"");
     cli.add_option("--script", o.script, "Play an automation script, then quit")
         ->check(CLI::ExistingFile);
+    cli.add_option("--players", o.players, "With --scene GameOffline: sides of the match (2-4)")
+        ->check(CLI::Range(2, 4));
+    cli.add_flag("--computer", o.computer, "With --players 2: play against the computer");
+    cli.add_flag("--remote", o.remote, "With --players 2: a simulated remote match");
+    cli.add_flag("--quick", o.quick, "With --remote: the quick rule mode");
+    cli.add_option("--bet", o.bet, "With --remote: the stake already taken")
+        ->check(CLI::Range(0, 100000000));
+    cli.add_flag("--autoplay", o.autoplay,
+                 "The player's seats are played by the computer's move policy");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) {
@@ -62,6 +71,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (*seedOption) {
         o.seed = seed;
+    }
+    if ((o.computer || o.remote) && o.players != 0 && o.players != 2) {
+        parsed.exitNow = true;
+        parsed.exitCode = 2;
+        parsed.output = "korvallo: a computer or remote opponent plays only 2-side matches\n";
+        return parsed;
     }
     if (!size.empty()) {
         auto wh = ParseSize(size);

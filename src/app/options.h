@@ -16,6 +16,14 @@ struct RunOptions {
     int height = 960;
     std::string scene;   // empty: "Splash"
     std::string script;  // automation script file
+    // Open a match directly (with --scene GameOffline): sides and kind of opponent.
+    int players = 0;
+    bool computer = false;
+    bool remote = false;
+    bool quick = false;
+    int bet = 0;
+    // Human seats are played by the computer's policy (tests and demos).
+    bool autoplay = false;
 };
 
 struct ParsedCommandLine {

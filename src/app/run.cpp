@@ -10,6 +10,9 @@
 #include "app/backends.h"
 #include "app/options.h"
 #include "app/scenes.h"
+#include "core/ads_manager.h"
+#include "core/store_keys.h"
+#include "ludo/engine/setup_values.h"
 #include "platform/app.h"
 #include "platform/automation/script.h"
 #include "platform/automation/script_runner.h"
@@ -66,6 +69,7 @@ int RunMain(int argc, char** argv) {
     // Scripts run on the settable clock so they are reproducible; players get the real one.
     if (options.script.empty()) {
         app.UseRealClock();
+        app.Device().UseDesktopOpener();
     }
 
     std::optional<ParsedScript> script;
@@ -93,6 +97,21 @@ int RunMain(int argc, char** argv) {
         return 1;
     }
 
+    if (options.players > 0) {
+        // The same game context the menu writes before it opens a match.
+        GameContext& context = EnsureAdsManager(app).Context();
+        context.playercount = options.players;
+        context.isbot = options.computer || options.remote;
+        context.isOnlinneMode = options.remote;
+        context.betamount = options.bet;
+        context.GameFinished = false;
+        if (options.remote) {
+            app.Store().SetInt(keys::kOnlinePlayerNum, app.Rand().Range(0, 240));
+            app.Store().SetInt(keys::kBetAmount, options.bet);
+        }
+        app.Process().Get<OnlineModeSelection>().mode = options.quick ? Mode::Quick : Mode::Classic;
+    }
+    app.Process().Get<DemoAutoplay>().enabled = options.autoplay;
     RegisterScenes(app);
     const std::string first = options.scene.empty() ? "Splash" : options.scene;
     if (!app.Scenes().Load(first)) {

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "ludo/screen/game_offline_scene.h"
 #include "platform/app.h"
 #include "shell/splash_screen.h"
 
@@ -7,6 +8,7 @@ namespace korvallo {
 
 void RegisterScenes(App& app) {
     app.Scenes().Register("Splash", BuildSplashScreen);
+    app.Scenes().Register("GameOffline", BuildGameOfflineScene);
 }
 
 }  // namespace korvallo

@@ -179,6 +179,7 @@ void App::RunFrame(double realDelta) {
     inFrame_ = false;
     store_.CommitFrame();
     toasts_.Advance(realDelta);
+    signIn_.Advance(realDelta);
     http_->Poll();
     for (auto& hook : endOfFrameHooks_) {
         hook();
@@ -223,7 +224,8 @@ void App::Render() {
 }
 
 bool App::HasTimedWork() const {
-    return scheduler_.HasPendingWork() || scenes_.HasPendingWork() || http_->PendingCount() > 0;
+    return scheduler_.HasPendingWork() || scenes_.HasPendingWork() || http_->PendingCount() > 0 ||
+           !toasts_.Empty() || signIn_.Busy();
 }
 
 }  // namespace korvallo

@@ -51,9 +51,11 @@ class App {
     Random& Rand() { return random_; }
     Audio& GetAudio() { return audio_; }
     SettingsStore& Store() { return store_; }
+    const SettingsStore& Store() const { return store_; }
     Toasts& GetToasts() { return toasts_; }
     Vibration& GetVibration() { return vibration_; }
     DeviceServices& Device() { return device_; }
+    SignInProvider& SignIn() { return signIn_; }
     // The folder of the store and the profile photo; empty when nothing is kept on disk.
     const std::filesystem::path& DataDir() const { return dataDir_; }
     void SetDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
@@ -130,6 +132,7 @@ class App {
     Toasts toasts_{&log_};
     Vibration vibration_{&log_};
     DeviceServices device_{&log_};
+    LocalSignIn signIn_;
     std::unique_ptr<HttpClient> http_;
     Audio audio_;
     ProcessValues process_;

@@ -133,8 +133,10 @@ class Node {
     }
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (auto* t = GetComponent<T>()) {
-            out.push_back(t);
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                out.push_back(t);
+            }
         }
         for (const auto& child : children_) {
             if (includeInactive || child->activeSelf_) {

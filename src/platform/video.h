@@ -49,7 +49,10 @@ class NullVideoBackend final : public VideoBackend {
         return {static_cast<float>(text.size()) * static_cast<float>(size) * 0.55f,
                 static_cast<float>(size) * 1.2f};
     }
-    Vec2 PictureSize(const std::string&) override { return {}; }
+    // Every named picture counts as present, so screens under test show what they would.
+    Vec2 PictureSize(const std::string& sprite) override {
+        return sprite.empty() ? Vec2{} : Vec2{256.0f, 256.0f};
+    }
     bool IsHeadless() const override { return true; }
 };
 

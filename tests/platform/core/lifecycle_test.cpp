@@ -11,8 +11,8 @@ using testing::Recorder;
 using Journal = std::vector<std::string>;
 
 TEST(LifecycleTest, CallsComeInTheOrderAnEngineUserExpects) {
+    Journal journal;  // outlives the app, whose teardown still reports into it
     App app;
-    Journal journal;
     Node* child = nullptr;
     OpenTestScene(app, [&](Node& root) {
         root.AddComponent<Recorder>(journal, "root");
@@ -42,8 +42,8 @@ TEST(LifecycleTest, CallsComeInTheOrderAnEngineUserExpects) {
 }
 
 TEST(LifecycleTest, DestroyDuringUpdateIsDeferredToTheEndOfTheFrame) {
+    Journal journal;  // outlives the app, whose teardown still reports into it
     App app;
-    Journal journal;
     OpenTestScene(app, [&](Node& root) {
         root.CreateChild("A").AddComponent<Recorder>(journal, "a").logUpdates = true;
         root.CreateChild("B").AddComponent<Recorder>(journal, "b").logUpdates = true;
@@ -69,8 +69,8 @@ TEST(LifecycleTest, DestroyDuringUpdateIsDeferredToTheEndOfTheFrame) {
 }
 
 TEST(LifecycleTest, LoadingASceneDestroysTheOldOneAndKeepsPersistentObjects) {
+    Journal journal;  // outlives the app, whose teardown still reports into it
     App app;
-    Journal journal;
     app.PersistentRoot().CreateChild("Keeper").AddComponent<Recorder>(journal, "keeper");
     app.Scenes().Register("One", [&](Node& root) { root.AddComponent<Recorder>(journal, "one"); });
     app.Scenes().Register("Two", [&](Node& root) { root.AddComponent<Recorder>(journal, "two"); });
@@ -102,6 +102,28 @@ TEST(LifecycleTest, AnUnknownSceneIsRefusedAndLogged) {
     App app;
     EXPECT_FALSE(app.Scenes().Load("Nowhere"));
     EXPECT_TRUE(app.GetLog().Contains("Scene 'Nowhere' couldn't be loaded"));
+}
+
+}  // namespace
+}  // namespace korvallo
+
+namespace korvallo {
+namespace {
+
+TEST(LifecycleTest, EveryComponentOfANodeGetsItsUpdates) {
+    testing::Recorder* second = nullptr;
+    std::vector<std::string> journal;
+    App app;
+    testing::OpenTestScene(app, [&](Node& root) {
+        Node& node = root.CreateChild("Both");
+        node.AddComponent<testing::Recorder>(journal, "first").logUpdates = true;
+        second = &node.AddComponent<testing::Recorder>(journal, "second");
+        second->logUpdates = true;
+    });
+    journal.clear();
+    app.RunFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.Start", "first.Update", "second.Start",
+                                                 "second.Update"}));
 }
 
 }  // namespace

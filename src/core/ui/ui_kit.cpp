@@ -1,0 +1,83 @@
+#include "core/ui/ui_kit.h"
+
+#include "platform/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/rounded_rect.h"
+#include "platform/widgets/text.h"
+
+namespace korvallo::ui {
+
+Node& Child(Node& parent, const std::string& name, Vec2 centre, Vec2 size) {
+    Node& node = parent.CreateChild(name);
+    node.Place(centre, size);
+    return node;
+}
+
+Image& AddImage(Node& parent, const std::string& name, const std::string& sprite, Vec2 centre,
+                Vec2 size) {
+    Image& image = Child(parent, name, centre, size).AddComponent<Image>(sprite);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Text& AddText(Node& parent, const std::string& name, const std::string& text, Vec2 centre,
+              Vec2 size, int fontSize, Color color) {
+    Text& label = Child(parent, name, centre, size).AddComponent<Text>();
+    label.SetText(text);
+    label.SetSize(fontSize);
+    label.SetColor(color);
+    label.SetBestFit(true, std::max(18, fontSize / 2));
+    label.SetOutline(fontSize >= 36 ? 3.0f : 2.0f);
+    return label;
+}
+
+Button& AddButton(Node& parent, const std::string& name, const std::string& sprite,
+                  const std::string& label, Vec2 centre, Vec2 size, int fontSize) {
+    Node& node = Child(parent, name, centre, size);
+    Image& image = node.AddComponent<Image>(sprite);
+    image.SetSliced(size.y * 0.3f);
+    Button& button = node.AddComponent<Button>();
+    if (!label.empty()) {
+        Node& text = node.CreateChild("Label");
+        text.Stretch(size.y * 0.12f);
+        Text& t = text.AddComponent<Text>();
+        t.SetText(label);
+        t.SetSize(fontSize);
+        t.SetBestFit(true, std::max(18, fontSize / 2));
+        t.SetOutline(3.0f);
+    }
+    return button;
+}
+
+Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 centre,
+                      float size) {
+    Node& node = Child(parent, name, centre, {size, size});
+    node.AddComponent<Image>(sprite).SetPreserveAspect(true);
+    return node.AddComponent<Button>();
+}
+
+Node& AddModal(Node& parent, const std::string& name, Vec2 cardCentre, Vec2 cardSize,
+               const std::string& title) {
+    Node& modal = parent.CreateChild(name);
+    modal.Stretch();
+    modal.AddComponent<RoundedRect>(kDim).SetRaycastTarget(true);
+    Node& card = Child(modal, "Card", cardCentre, cardSize);
+    card.AddComponent<Image>("ui/panel").SetSliced(60.0f);
+    if (!title.empty()) {
+        Node& ribbon = card.CreateChild("Title");
+        ribbon.Anchor({0.5f, 0.0f}, {0.0f, 10.0f}, {std::min(cardSize.x - 40.0f, 720.0f), 130.0f});
+        ribbon.AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
+        Node& label = ribbon.CreateChild("Label");
+        label.Stretch(16.0f);
+        label.GetLayout().position = {0.0f, -8.0f};
+        Text& t = label.AddComponent<Text>();
+        t.SetText(title);
+        t.SetSize(56);
+        t.SetBestFit(true, 28);
+        t.SetOutline(3.0f);
+    }
+    return card;
+}
+
+}  // namespace korvallo::ui

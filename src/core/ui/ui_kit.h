@@ -1,0 +1,42 @@
+#pragma once
+// Shorthands for building screens in code in the game's one visual style: pictures, labels,
+// glossy buttons with a label or a glyph, dimmed modal panels.
+
+#include <functional>
+#include <string>
+
+#include "platform/geometry.h"
+
+namespace korvallo {
+
+class Button;
+class Image;
+class Node;
+class Text;
+
+namespace ui {
+
+// The palette of every screen.
+inline constexpr Color kWhite{0xFF, 0xFF, 0xFF, 0xFF};
+inline constexpr Color kInk{0x2A, 0x2F, 0x55, 0xFF};
+inline constexpr Color kGold{0xFF, 0xD3, 0x4E, 0xFF};
+inline constexpr Color kDim{0x0E, 0x10, 0x24, 0xB4};
+
+// A child placed by its centre in the parent's pixels.
+Node& Child(Node& parent, const std::string& name, Vec2 centre, Vec2 size);
+Image& AddImage(Node& parent, const std::string& name, const std::string& sprite, Vec2 centre,
+                Vec2 size);
+Text& AddText(Node& parent, const std::string& name, const std::string& text, Vec2 centre,
+              Vec2 size, int fontSize, Color color = kWhite);
+// A glossy button ("ui/button_green", sliced) with a centred label.
+Button& AddButton(Node& parent, const std::string& name, const std::string& sprite,
+                  const std::string& label, Vec2 centre, Vec2 size, int fontSize = 48);
+// A round icon button showing a glyph picture ("ui/buttons/settings").
+Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 centre,
+                      float size);
+// A full-screen dimmer that blocks touches, with a card on it; returns the card.
+Node& AddModal(Node& parent, const std::string& name, Vec2 cardCentre, Vec2 cardSize,
+               const std::string& title);
+
+}  // namespace ui
+}  // namespace korvallo

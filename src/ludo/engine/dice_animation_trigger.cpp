@@ -1,0 +1,55 @@
+#include "ludo/engine/dice_animation_trigger.h"
+
+#include "core/store_keys.h"
+#include "ludo/engine/offline_game_controller.h"
+#include "platform/app.h"
+#include "platform/node.h"
+#include "platform/widgets/image.h"
+
+namespace korvallo {
+
+void DiceAnimationTrigger::Awake() {
+    animator_ = GetNode().GetComponent<Image>();
+    OfflineGameController* controller = offlinegameecontroller;
+    if (controller == nullptr) {
+        return;
+    }
+    if (MyDice) {
+        const int k = GetApp().Store().GetInt(keys::kDiceNum, 1);
+        if (k >= 1 && k <= OfflineGameController::kRemoteDiceSkins) {
+            PlaySkin(k);
+            if (Node* dice = controller->Dice[0]) {
+                if (Node* face = dice->Find("Face")) {
+                    if (auto* image = face->GetComponent<Image>()) {
+                        image->SetSprite(controller->DiceMainFace[k - 1]);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void DiceAnimationTrigger::PlaySkin(int skin) {
+    if (skin < 1 || skin > OfflineGameController::kDiceSkins) {
+        return;
+    }
+    skin_ = skin;
+    state_ = "Anim " + std::to_string(skin);
+    clock_ = 0.0f;
+    ShowFrame();
+}
+
+void DiceAnimationTrigger::ShowFrame() {
+    if (animator_ == nullptr || state_.empty()) {
+        return;
+    }
+    const int frame = static_cast<int>(clock_ * kFramesPerSecond) % kFrames;
+    animator_->SetSprite("DiceRoll/" + std::to_string(skin_) + "/" + std::to_string(frame));
+}
+
+void DiceAnimationTrigger::Update(float deltaTime) {
+    clock_ += deltaTime;
+    ShowFrame();
+}
+
+}  // namespace korvallo

@@ -1,0 +1,41 @@
+#pragma once
+// The rolling picture of one dice: plays the tumbling frames of a dice skin while shown.
+
+#include <string>
+
+#include "platform/component.h"
+
+namespace korvallo {
+
+class Image;
+class OfflineGameController;
+
+class DiceAnimationTrigger : public Component {
+  public:
+    static constexpr int kFrames = 6;
+    static constexpr float kFramesPerSecond = 20.0f;
+
+    OfflineGameController* offlinegameecontroller = nullptr;
+    bool MyDice = false;
+    int diceIndex = 0;  // the dice this animation belongs to (0 = the player's)
+
+    // Plays the state "Anim " + skin; skins outside 1..21 keep the current state.
+    void PlaySkin(int skin);
+    const std::string& State() const { return state_; }
+
+    const char* TypeName() const override { return "DiceAnimationTrigger"; }
+
+  protected:
+    void Awake() override;
+    void Update(float deltaTime) override;
+
+  private:
+    void ShowFrame();
+
+    Image* animator_ = nullptr;
+    std::string state_;
+    int skin_ = 1;
+    float clock_ = 0.0f;
+};
+
+}  // namespace korvallo

@@ -1,0 +1,25 @@
+#pragma once
+// Calls the engine makes into parts of the match screen and rewards that are built on top of
+// it. Each does nothing until its owner is on the screen.
+
+namespace korvallo {
+
+class MatchScreenHooks {
+  public:
+    virtual ~MatchScreenHooks() = default;
+    // The home-arrival celebration.
+    virtual void WinParticleOn() {}
+    // Badges on the remote finish panel: 1 when the player won, 0 when the opponent did.
+    virtual void LoadBadgesForGameFinishPanel(int /*winner*/) {}
+};
+
+class RewardHooks {
+  public:
+    virtual ~RewardHooks() = default;
+    // Piggy bank share of a remote win.
+    virtual void SetPiggyAmount(int /*amount*/) {}
+    // The win counter of the coin box.
+    virtual void SetCoinCounter() {}
+};
+
+}  // namespace korvallo

@@ -1,0 +1,393 @@
+#include "ludo/engine/offline_game_controller.h"
+
+#include "core/ads_manager.h"
+#include "core/player_picture.h"
+#include "core/sound/audio_manager.h"
+#include "core/store_keys.h"
+#include "ludo/engine/path_object.h"
+#include "ludo/engine/pawn_controller.h"
+#include "ludo/engine/setup_values.h"
+#include "ludo/engine/timing_rules.h"
+#include "ludo/engine/turn_order.h"
+#include "platform/app.h"
+#include "platform/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
+
+namespace korvallo {
+
+namespace {
+
+void SetShown(Node* node, bool shown) {
+    if (node != nullptr) {
+        node->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+GameContext& OfflineGameController::Context() const {
+    return EnsureAdsManager(GetApp()).Context();
+}
+
+bool OfflineGameController::Vibrates() const {
+    return GetApp().Store().GetInt(keys::kPlayerVibration, 1) == 1;
+}
+
+std::array<PawnController*, 4>& OfflineGameController::PawnsOf(int seat) {
+    switch (seat) {
+        case 1:
+            return Pawn_1;
+        case 2:
+            return Pawn_2;
+        case 3:
+            return Pawn_3;
+        default:
+            return Pawn_4;
+    }
+}
+
+PawnController* OfflineGameController::PawnAt(int seat, int position) {
+    if (!ludo::IsSeat(seat) || !ludo::IsPosition(position)) {
+        return nullptr;
+    }
+    return PawnsOf(seat)[position];
+}
+
+PathObject* OfflineGameController::SquareObject(int squareId) const {
+    if (squareId < 0 || squareId >= static_cast<int>(squares_.size())) {
+        return nullptr;
+    }
+    return squares_[squareId];
+}
+
+std::string OfflineGameController::PlayerPicture() const {
+    return PlayerPictureSprite(GetApp());
+}
+
+void OfflineGameController::Start() {
+    SettingsStore& store = GetApp().Store();
+    const GameContext& context = Context();
+    // 1. The menu banner learns that a match was opened.
+    GetApp().Process().Get<MenuBannerValues>().gameplayOpen = true;
+    // 2. The paid re-roll is offered only in remote matches with the switch on.
+    const bool remote = context.isbot && context.isOnlinneMode;
+    const bool reroll = remote && store.GetInt(keys::kUndoButton, 1) == 1;
+    SetShown(gemCounter, reroll);
+    if (RerollTimerButton != nullptr) {
+        RerollTimerButton->GetNode().SetActive(reroll);
+        RerollTimerButton->SetInteractable(false);
+    }
+    SetShown(RerollTimerObject, false);
+    gemToDeduct = -3;
+    if (gemsToDeductText != nullptr) {
+        gemsToDeductText->SetText(std::to_string(RerollPrice()));
+    }
+    if (Totalgems != nullptr) {
+        Totalgems->SetText(std::to_string(store.GetInt(keys::kGems, 0)));
+    }
+    // 3.
+    store.SetInt(keys::kCurrentFeaturePanel, 1);
+    if (audiomanager == nullptr) {
+        audiomanager = FindAudioManager(GetApp());
+    }
+    // 4.
+    if (myPlayerName != nullptr) {
+        myPlayerName->SetText(store.GetString(keys::kPlayerName, "User"));
+    }
+    // 5. The remote opponent's dice skin.
+    rand = GetApp().Rand().Range(1, kRemoteDiceSkins + 1);
+    // 6.
+    playerSelector();
+    SetDices();
+    // 7-9. Names and pictures by kind of match.
+    if (IsPassAndPlay()) {
+        for (Node* n : {Player2Avatar ? &Player2Avatar->GetNode() : nullptr,
+                        Player3Avatar ? &Player3Avatar->GetNode() : nullptr,
+                        Player2Name ? &Player2Name->GetNode() : nullptr,
+                        Player3Name ? &Player3Name->GetNode() : nullptr}) {
+            if (n != nullptr) {
+                // Seats across the table read their labels the right way up.
+                n->SetRotation(180.0f);
+            }
+        }
+        SetShown(Textchatbtn, false);
+        SetShown(emogjchatbtn, false);
+    } else if (isbot && !isOnlinneMode) {
+        const int persona = context.botSelectedNum - 1;
+        if (persona >= 0 && persona < static_cast<int>(botpics.size()) && botPic != nullptr) {
+            botPic->SetSprite(botpics[persona]);
+        }
+        if (persona >= 0 && persona < static_cast<int>(botnames.size()) &&
+            botPlayerName != nullptr) {
+            botPlayerName->SetText(botnames[persona]);
+        }
+        SetShown(Textchatbtn, false);
+        SetShown(emogjchatbtn, false);
+    } else if (isbot && isOnlinneMode) {
+        const int n = store.GetInt(keys::kOnlinePlayerNum, 0);
+        const std::string picture = "Profile_images/" + std::to_string(n);
+        if (botPic != nullptr && GetApp().Video().PictureSize(picture).x > 0.0f) {
+            botPic->SetSprite(picture);
+        }
+        if (botPlayerName != nullptr && n >= 0 && n < static_cast<int>(OtherPlayerName.size())) {
+            botPlayerName->SetText(OtherPlayerName[n]);
+        }
+        SetShown(Textchatbtn, true);
+        SetShown(emogjchatbtn, true);
+    }
+}
+
+void OfflineGameController::playerSelector() {
+    const GameContext& context = Context();
+    TotalPlayers = context.playercount;
+    isbot = context.isbot;
+    isOnlinneMode = context.isOnlinneMode;
+    int first = 1;
+    if (isbot && isOnlinneMode) {
+        first = GetApp().Rand().Range(0, 2) == 0 ? 1 : 3;
+    }
+    const bool quick = isbot && isOnlinneMode &&
+                       GetApp().Process().Get<OnlineModeSelection>().mode == Mode::Quick &&
+                       GetApp().Store().GetInt(keys::kOfflinePinSelection, 0) != 1;
+    auto made = ludo::MakeStartState(
+        TotalPlayers, quick ? ludo::RuleMode::kQuick : ludo::RuleMode::kClassic, first);
+    if (!made) {
+        // An unknown number of sides: the screen shows, no seat is ever armed.
+        made = ludo::MakeStartState(2, ludo::RuleMode::kClassic, 1);
+        state_ = *made;
+        state_.TotalPlayers = TotalPlayers;
+        GetApp().GetLog().Write("No seat armed: " + std::to_string(TotalPlayers) + " sides");
+        return;
+    }
+    state_ = *made;
+    PlayerTurnNum = first;
+    SyncBoard();
+    // The quick layout puts two pawns of each side on their start squares.
+    for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
+        for (int position = 0; position < ludo::kPawnsPerSeat; ++position) {
+            PawnController* pawn = PawnAt(seat, position);
+            if (pawn != nullptr && !pawn->ishome) {
+                pawn->canmove = true;
+                pawn->PlaceAt(SquarePosition(ludo::SquareAt(seat, 0)) +
+                              Vec2{ludo::StackOffset(position), 0.0f});
+            }
+        }
+    }
+    startGame();
+}
+
+void OfflineGameController::SetDiceTappable(int seat, bool tappable) {
+    Node* dice = Dice[seat - 1];
+    if (dice == nullptr) {
+        return;
+    }
+    if (auto* button = dice->GetComponent<Button>()) {
+        button->SetInteractable(tappable);
+    }
+}
+
+void OfflineGameController::SetOverlay(int seat, bool shown) {
+    SetShown(NotInteractable[seat - 1], shown);
+}
+
+void OfflineGameController::SetTurnIndicator(int seat, bool shown) {
+    Node* dice = Dice[seat - 1];
+    if (dice != nullptr) {
+        SetShown(dice->Find("TurnIndicator"), shown);
+    }
+}
+
+void OfflineGameController::ShowSeats() {
+    auto showSeat = [this](int seat, bool shown) {
+        SetShown(Players[seat - 1], shown);
+        SetShown(Playersprofilebtns[seat - 1], shown);
+        for (PawnController* pawn : PawnsOf(seat)) {
+            if (pawn != nullptr) {
+                pawn->GetNode().SetActive(shown);
+            }
+        }
+    };
+    showSeat(1, true);
+    showSeat(3, true);
+    showSeat(2, TotalPlayers == 3 || TotalPlayers == 4);
+    showSeat(4, TotalPlayers == 4);
+}
+
+void OfflineGameController::ResetTimers() {
+    for (Image* ring : Timers) {
+        if (ring != nullptr) {
+            ring->GetNode().SetActive(false);
+            ring->SetFillAmount(1.0f);
+        }
+    }
+}
+
+bool OfflineGameController::DemoPlays(int seat) const {
+    return GetApp().Process().Get<DemoAutoplay>().enabled && (IsPassAndPlay() || seat == 1);
+}
+
+void OfflineGameController::ScheduleDemoRoll(int seat) {
+    if (!DemoPlays(seat)) {
+        return;
+    }
+    Invoke("DemoRoll", GetApp().Process().Get<DemoAutoplay>().rollWait, [this, seat] {
+        Node* dice = Dice[seat - 1];
+        Button* button = dice != nullptr ? dice->GetComponent<Button>() : nullptr;
+        if (PlayerTurnNum == seat && button != nullptr && button->Interactable() &&
+            !Context().GameFinished) {
+            RollDice(seat - 1);
+        }
+    });
+}
+
+void OfflineGameController::startGame() {
+    if (Context().GameFinished) {
+        return;
+    }
+    if (!ludo::IsSides(TotalPlayers) || (isbot && TotalPlayers != 2)) {
+        return;
+    }
+    ShowSeats();
+    const int s = PlayerTurnNum;
+    auto previous = ludo::PreviousSeat(TotalPlayers, s);
+    if (!previous) {
+        return;
+    }
+    const int p = *previous;
+    if (IsPassAndPlay()) {
+        if (audiomanager != nullptr) {
+            audiomanager->TurnChange();
+        }
+        SetDiceTappable(s, true);
+        SetDiceTappable(p, false);
+        SetOverlay(s, false);
+        SetOverlay(p, true);
+        SetTurnIndicator(s, true);
+        SetTurnIndicator(p, false);
+        if ((s == 1 || s == 2) && Vibrates()) {
+            GetApp().GetVibration().Vibrate(VibrationPattern::kPop);
+        }
+        if (TotalPlayers >= 3) {
+            GetApp().GetLog().Write("Player " + std::to_string(s) + " started");
+        }
+        ScheduleDemoRoll(s);
+        return;
+    }
+    if (s == 1) {
+        if (audiomanager != nullptr) {
+            audiomanager->TurnChange();
+        }
+        SetDiceTappable(1, true);
+        SetDiceTappable(3, false);
+        if (Vibrates()) {
+            GetApp().GetVibration().Vibrate(VibrationPattern::kPop);
+        }
+        SetOverlay(1, false);
+        SetOverlay(3, true);
+        SetTurnIndicator(1, true);
+        SetTurnIndicator(3, false);
+        ScheduleDemoRoll(1);
+        if (IsRemoteMatch()) {
+            if (MyAutoPlaybool) {
+                Invoke("MyAutoPlayOnline", ludo::kAutoplayDelay, [this] { MyAutoPlayOnline(); });
+                return;
+            }
+            ResetTimers();
+            if (Timers[0] != nullptr) {
+                Timers[0]->GetNode().SetActive(true);
+            }
+            StartTask(StartTimer(), "StartTimer");
+        }
+        return;
+    }
+    if (s == 3) {
+        if (audiomanager != nullptr) {
+            audiomanager->TurnChange();
+        }
+        SetDiceTappable(1, false);
+        SetDiceTappable(3, false);
+        SetOverlay(1, true);
+        SetOverlay(3, false);
+        SetTurnIndicator(1, false);
+        if (IsComputerMatch()) {
+            StartTask(BotDiceRoll(2), "BotDiceRoll");
+        } else if (IsRemoteMatch()) {
+            ResetTimers();
+            if (Timers[2] != nullptr) {
+                Timers[2]->GetNode().SetActive(true);
+            }
+            StartTask(StartTimer(), "StartTimer");
+            StartTask(OnlinePlayerDiceRoll(2), "OnlinePlayerDiceRoll");
+        }
+    }
+}
+
+void OfflineGameController::StartTurnPass(Component& owner) {
+    owner.StartTask(changeTurnDelay(), "changeTurnDelay");
+}
+
+Task OfflineGameController::changeTurnDelay() {
+    co_await Wait(ludo::kTurnPassDelay);
+    auto next = ludo::NextSeat(TotalPlayers, PlayerTurnNum);
+    if (!next) {
+        co_return;
+    }
+    PlayerTurnNum = *next;
+    // The rules follow the seat on turn; after the finish they no longer hand it on.
+    state_.PlayerTurnNum = PlayerTurnNum;
+    ++state_.stamp;
+    ChangePawnSortOrder();
+    startGame();
+}
+
+void OfflineGameController::ChangePawnSortOrder() {
+    // The seat on turn draws above the others: its pawns go last among their siblings.
+    for (PawnController* pawn : PawnsOf(PlayerTurnNum)) {
+        if (pawn != nullptr) {
+            pawn->GetNode().Parent()->SetAsLastSibling();
+            break;
+        }
+    }
+}
+
+void OfflineGameController::ActivateDice() {
+    const int val = GetApp().Store().GetInt(keys::kPlayerdicenum, 0);
+    if (val >= 0 && val < 4) {
+        SetDiceTappable(val + 1, true);
+        ScheduleDemoRoll(val + 1);
+    }
+}
+
+void OfflineGameController::SyncBoard() {
+    for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
+        for (int position = 0; position < ludo::kPawnsPerSeat; ++position) {
+            PawnController* pawn = PawnAt(seat, position);
+            if (pawn == nullptr) {
+                continue;
+            }
+            const ludo::PawnState& ps = state_.Pawn(seat, position);
+            pawn->ishome = ps.ishome;
+            pawn->TotalStepsCount = ps.TotalStepsCount;
+            pawn->Winner = ps.Winner;
+        }
+    }
+    for (PathObject* square : squares_) {
+        if (square == nullptr || square->squareId < 0) {
+            continue;
+        }
+        const ludo::SquareState& ss = state_.squares[square->squareId];
+        square->pawnsOnIt = ss.pawnsOnIt;
+        square->PawnIndexes.clear();
+        square->PawnColor.clear();
+        for (int i = 0; i < ss.pawnsOnIt; ++i) {
+            square->PawnIndexes.push_back(ss.PawnIndexes[i]);
+            square->PawnColor.emplace_back(ludo::TagText(ss.PawnColor[i]));
+        }
+    }
+    MytempSixes = state_.MytempSixes;
+    OthertempSixes = state_.OthertempSixes;
+}
+
+}  // namespace korvallo

@@ -1,0 +1,192 @@
+#pragma once
+// Runs one Ludo match on the "GameOffline" screen: arming the seat on turn, the dice, the
+// move options, the computer and the remote opponent, countdowns and autoplay, and the end
+// of the match. The rules live in a RulesState; this component does the timing, the screen
+// and the store around them.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ludo/engine/match_hooks.h"
+#include "ludo/engine/move_rules.h"
+#include "ludo/engine/rules_state.h"
+#include "platform/component.h"
+#include "platform/geometry.h"
+
+namespace korvallo {
+
+class AudioManager;
+class Button;
+class Image;
+class Node;
+class PawnController;
+class PathObject;
+class Text;
+struct GameContext;
+
+class OfflineGameController : public Component {
+  public:
+    static constexpr int kDiceSkins = 21;
+    static constexpr int kRemoteDiceSkins = 16;
+
+    // --- seats and turn ---
+    int PlayerTurnNum = 1;
+    int TotalPlayers = 2;
+    bool isbot = false;
+    bool isOnlinneMode = false;
+    int rand = 1;
+    std::array<Node*, 4> Players{};
+    std::array<Node*, 4> Playersprofilebtns{};
+    std::array<Node*, 4> Dice{};
+    std::array<Node*, 4> NotInteractable{};
+    std::array<PawnController*, 4> Pawn_1{};
+    std::array<PawnController*, 4> Pawn_2{};
+    std::array<PawnController*, 4> Pawn_3{};
+    std::array<PawnController*, 4> Pawn_4{};
+    Text* myPlayerName = nullptr;
+    Image* Player2Avatar = nullptr;
+    Image* Player3Avatar = nullptr;
+    Text* Player2Name = nullptr;
+    Text* Player3Name = nullptr;
+    Text* botPlayerName = nullptr;
+    Image* botPic = nullptr;
+    std::vector<std::string> botnames;
+    std::vector<std::string> botpics;
+    std::vector<std::string> OtherPlayerName;
+    Node* Textchatbtn = nullptr;
+    Node* emogjchatbtn = nullptr;
+    AudioManager* audiomanager = nullptr;
+
+    // --- dice ---
+    int steps = 0;
+    std::vector<Image*> DiceFaceImage;
+    std::array<std::string, kDiceSkins> DiceMainFace{};
+    std::array<std::array<std::string, 6>, kDiceSkins> DiceFaces{};
+    int gemToDeduct = -3;
+    Text* Totalgems = nullptr;
+    Text* gemsToDeductText = nullptr;
+    Node* gemCounter = nullptr;
+    Node* RerollTimerObject = nullptr;
+    Button* RerollTimerButton = nullptr;
+    Image* RerollTimerImage = nullptr;
+
+    // --- move options (mirrors of the rules' counters) ---
+    int MytempSixes = 0;
+    int OthertempSixes = 0;
+
+    // --- computer ---
+    float temp = 0.0f;
+
+    // --- countdowns and autoplay ---
+    std::array<Image*, 4> Timers{};
+    int turn = 0;
+    bool MyAutoPlaybool = false;
+    Node* AutoPlayPanel = nullptr;
+
+    // --- finish panels ---
+    Node* FinishPanelOffline = nullptr;
+    Image* WinnerImageOffline = nullptr;
+    Text* WinnerNameOffline = nullptr;
+    Image* LooserImageOffline = nullptr;
+    Text* LooserNameOffline = nullptr;
+    Text* WinstatusOffline = nullptr;
+    Node* FinishPanelOnline = nullptr;
+    Image* WinnerImageonline = nullptr;
+    Text* WinnerNameonline = nullptr;
+    Text* WinnerBetCoinsonline = nullptr;
+    Image* LooserImageonline = nullptr;
+    Text* LooserNameonline = nullptr;
+    Text* WinstatusOnline = nullptr;
+
+    // Later parts of the screen; they do nothing until set.
+    MatchScreenHooks* screenHooks = nullptr;
+    RewardHooks* rewardHooks = nullptr;
+
+    // --- handlers and operations ---
+    void RollDice(int val);
+    void diceval(int val) { steps = val; }
+    void RerollDice(int val);
+    void SetDices();
+    void playerSelector();
+    void startGame();
+    void HightlightPawn();
+    void UnHightlight();
+    void offpawnifcantmove(int seat);
+    void ChangePawnSortOrder();
+    void DisableAllTimers();
+    void MyAutoPlayOnline();
+    void DisableMyAutoPlay();
+    void myautoplay();
+    void ActivateDice();
+
+    // The timed steps the Parts name; `owner` runs them (a roll ends the controller's own).
+    void StartTurnPass(Component& owner);
+    Task changeTurnDelay();
+
+    // A pawn's tap: true when the pawn moved.
+    bool MovePawn(PawnController& pawn);
+    void EndGame();
+
+    // --- reading the match ---
+    const ludo::RulesState& State() const { return state_; }
+    const ludo::RollOptions& Options() const { return options_; }
+    std::array<PawnController*, 4>& PawnsOf(int seat);
+    PawnController* PawnAt(int seat, int position);
+    PathObject* SquareObject(int squareId) const;
+    void SetSquareObjects(std::vector<PathObject*> squares) { squares_ = std::move(squares); }
+    // The match kind the game context asked for.
+    bool IsPassAndPlay() const { return !isbot && !isOnlinneMode; }
+    bool IsComputerMatch() const { return isbot && !isOnlinneMode && TotalPlayers == 2; }
+    bool IsRemoteMatch() const { return isbot && isOnlinneMode && TotalPlayers == 2; }
+    // The player's picture resource, by the player-picture rule.
+    std::string PlayerPicture() const;
+    // Shows the rule state on the pawns and squares (after every change).
+    void SyncBoard();
+
+    const char* TypeName() const override { return "OfflineGameController"; }
+
+  protected:
+    void Start() override;
+
+  private:
+    GameContext& Context() const;
+    bool Vibrates() const;
+    void SetDiceTappable(int seat, bool tappable);
+    void SetOverlay(int seat, bool shown);
+    void SetTurnIndicator(int seat, bool shown);
+    void ShowSeats();
+    void ResetTimers();
+    void ShowFace(int val, int value);
+    void StartRollAnimation(int val);
+    int SkinForSeatOnTurn() const;
+    int RerollPrice() const;
+    bool RerollWindowApplies(int val) const;
+    void OpenRerollWindow(int val);
+    void CloseRerollWindow();
+    void FinishOffline(int seat, const PawnController& pawn);
+    // --autoplay: rolls and moves for the seats of people.
+    bool DemoPlays(int seat) const;
+    void ScheduleDemoRoll(int seat);
+    void ApplyMoveEffects(PawnController& pawn, const ludo::MoveOutcome& outcome);
+    void RunPolicy(int seat, bool delayedTries);
+    std::vector<Vec2> SquarePositions(const ludo::SquarePath& path) const;
+    Vec2 SquarePosition(int squareId) const;
+
+    Task StopDiceandShowResult(int val, int value);
+    Task StopDiceandShowResultReroll(int val, int value);
+    Task RerollTimer(int val, int value);
+    Task BotDiceRoll(int val);
+    Task OnlinePlayerDiceRoll(int val);
+    Task computerDesicions();
+    Task StartTimer();
+    Task StartTimerWhenPinsOn();
+
+    ludo::RulesState state_;
+    ludo::RollOptions options_;
+    std::vector<PathObject*> squares_;
+    bool started_ = false;
+};
+
+}  // namespace korvallo

@@ -1,0 +1,225 @@
+// The roll, its face, the remote opponent's skin and the paid re-roll.
+#include <algorithm>
+
+#include "core/sound/audio_manager.h"
+#include "core/store_keys.h"
+#include "core/wallet.h"
+#include "ludo/engine/dice_animation_trigger.h"
+#include "ludo/engine/offline_game_controller.h"
+#include "ludo/engine/timing_rules.h"
+#include "platform/app.h"
+#include "platform/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
+
+namespace korvallo {
+
+namespace {
+constexpr float kRerollTickSeconds = 0.007f;
+constexpr float kRerollTickFill = 0.025f;
+
+bool ValidSkin(int skin) {
+    return skin >= 1 && skin <= OfflineGameController::kDiceSkins;
+}
+}  // namespace
+
+int OfflineGameController::RerollPrice() const {
+    return std::max(2, gemToDeduct + 3);
+}
+
+int OfflineGameController::SkinForSeatOnTurn() const {
+    if (PlayerTurnNum != 1 && IsRemoteMatch()) {
+        return rand;
+    }
+    return GetApp().Store().GetInt(keys::kDiceNum, 1);
+}
+
+void OfflineGameController::SetDices() {
+    const int mine = GetApp().Store().GetInt(keys::kDiceNum, 1);
+    if (IsRemoteMatch()) {
+        if (DiceFaceImage.size() > 2 && DiceFaceImage[2] != nullptr && ValidSkin(rand)) {
+            DiceFaceImage[2]->SetSprite(DiceMainFace[rand - 1]);
+        }
+        if (!DiceFaceImage.empty() && DiceFaceImage[0] != nullptr && ValidSkin(mine)) {
+            DiceFaceImage[0]->SetSprite(DiceMainFace[mine - 1]);
+        }
+        GetApp().GetLog().Write("Dice for online is :" + std::to_string(rand));
+        return;
+    }
+    if (!ValidSkin(mine)) {
+        return;
+    }
+    for (Image* face : DiceFaceImage) {
+        if (face != nullptr) {
+            face->SetSprite(DiceMainFace[mine - 1]);
+        }
+    }
+}
+
+void OfflineGameController::StartRollAnimation(int val) {
+    Node* dice = Dice[val];
+    if (dice == nullptr) {
+        return;
+    }
+    if (Node* face = dice->Find("Face")) {
+        face->SetActive(false);
+    }
+    if (Node* indicator = dice->Find("TurnIndicator")) {
+        indicator->SetActive(false);
+    }
+    if (Node* roll = dice->Find("RollAnim")) {
+        roll->SetActive(true);
+        if (auto* trigger = roll->GetComponent<DiceAnimationTrigger>()) {
+            trigger->PlaySkin(SkinForSeatOnTurn());
+        }
+    }
+}
+
+void OfflineGameController::ShowFace(int val, int value) {
+    Node* dice = Dice[val];
+    if (dice == nullptr) {
+        return;
+    }
+    if (Node* roll = dice->Find("RollAnim")) {
+        roll->SetActive(false);
+    }
+    Node* face = dice->Find("Face");
+    if (face == nullptr) {
+        return;
+    }
+    face->SetActive(true);
+    const int skin = SkinForSeatOnTurn();
+    if (ValidSkin(skin) && value >= 1 && value <= 6) {
+        if (auto* image = face->GetComponent<Image>()) {
+            image->SetSprite(DiceFaces[skin - 1][value - 1]);
+        }
+    }
+}
+
+bool OfflineGameController::RerollWindowApplies(int val) const {
+    return val == 0 && IsRemoteMatch() && GetApp().Store().GetInt(keys::kUndoButton, 1) == 1 &&
+           Gems(GetApp().Store()) >= RerollPrice();
+}
+
+void OfflineGameController::OpenRerollWindow(int val) {
+    if (RerollTimerObject != nullptr) {
+        RerollTimerObject->SetActive(true);
+    }
+    StartTask(StopDiceandShowResultReroll(val, steps), "StopDiceandShowResultReroll");
+    if (RerollTimerButton != nullptr) {
+        RerollTimerButton->SetInteractable(true);
+    }
+}
+
+void OfflineGameController::CloseRerollWindow() {
+    if (RerollTimerButton != nullptr) {
+        RerollTimerButton->SetInteractable(false);
+    }
+    if (RerollTimerObject != nullptr) {
+        RerollTimerObject->SetActive(false);
+    }
+}
+
+void OfflineGameController::RollDice(int val) {
+    if (val < 0 || val > 3) {
+        return;
+    }
+    DisableAllTimers();
+    StopAllTasks();
+    SetDiceTappable(val + 1, false);
+    GetApp().Store().SetInt(keys::kPlayerdicenum, val);
+    StartRollAnimation(val);
+    steps = GetApp().Rand().Range(1, 7);
+    if (audiomanager != nullptr) {
+        audiomanager->DiceRoll();
+    }
+    if (RerollWindowApplies(val)) {
+        OpenRerollWindow(val);
+    } else {
+        StartTask(StopDiceandShowResult(val, steps), "StopDiceandShowResult");
+    }
+    if (Totalgems != nullptr) {
+        Totalgems->SetText(std::to_string(Gems(GetApp().Store())));
+    }
+}
+
+Task OfflineGameController::StopDiceandShowResult(int val, int value) {
+    co_await Wait(ludo::kDiceFaceDelay);
+    ShowFace(val, value);
+    HightlightPawn();
+}
+
+Task OfflineGameController::StopDiceandShowResultReroll(int val, int value) {
+    if (Totalgems != nullptr) {
+        Totalgems->SetText(std::to_string(Gems(GetApp().Store())));
+    }
+    co_await Wait(ludo::kDiceFaceDelay);
+    ShowFace(val, value);
+    StartTask(RerollTimer(val, value), "RerollTimer");
+}
+
+Task OfflineGameController::RerollTimer(int val, int value) {
+    if (Totalgems != nullptr) {
+        Totalgems->SetText(std::to_string(Gems(GetApp().Store())));
+    }
+    float fill = 1.0f;
+    if (RerollTimerImage != nullptr) {
+        RerollTimerImage->SetFillAmount(fill);
+    }
+    for (;;) {
+        co_await Wait(kRerollTickSeconds);
+        fill -= kRerollTickFill;
+        if (RerollTimerImage != nullptr) {
+            RerollTimerImage->SetFillAmount(fill);
+        }
+        if (fill <= 0.0f) {
+            break;
+        }
+    }
+    if (RerollTimerButton != nullptr) {
+        RerollTimerButton->SetInteractable(false);
+    }
+    StartTask(StopDiceandShowResult(val, value), "StopDiceandShowResult");
+    if (RerollTimerObject != nullptr) {
+        RerollTimerObject->SetActive(false);
+    }
+}
+
+void OfflineGameController::RerollDice(int val) {
+    SettingsStore& store = GetApp().Store();
+    if (val < 0 || val > 3) {
+        return;
+    }
+    if (Gems(store) < RerollPrice()) {
+        GetApp().GetToasts().ShowPlatform("Not Enough Gems", false);
+        GetApp().Tasks().StopTagged(this, "RerollTimer");
+        CloseRerollWindow();
+        StartTask(StopDiceandShowResult(val, steps), "StopDiceandShowResult");
+        return;
+    }
+    SpendGems(store, RerollPrice());
+    ++gemToDeduct;
+    if (gemsToDeductText != nullptr) {
+        gemsToDeductText->SetText(std::to_string(RerollPrice()));
+    }
+    if (Totalgems != nullptr) {
+        Totalgems->SetText(std::to_string(Gems(store)));
+    }
+    DisableAllTimers();
+    StopAllTasks();
+    store.SetInt(keys::kPlayerdicenum, val);
+    StartRollAnimation(val);
+    steps = GetApp().Rand().Range(1, 7);
+    if (audiomanager != nullptr) {
+        audiomanager->DiceRoll();
+    }
+    if (RerollWindowApplies(val)) {
+        OpenRerollWindow(val);
+    } else {
+        CloseRerollWindow();
+        StartTask(StopDiceandShowResult(val, steps), "StopDiceandShowResult");
+    }
+}
+
+}  // namespace korvallo

@@ -1,0 +1,184 @@
+// The end of a match: finish panels, payouts and statistics.
+#include <algorithm>
+#include <limits>
+
+#include "core/ads_manager.h"
+#include "core/number_format.h"
+#include "core/sound/audio_manager.h"
+#include "core/store_keys.h"
+#include "core/wallet.h"
+#include "ludo/engine/match_rules.h"
+#include "ludo/engine/offline_game_controller.h"
+#include "ludo/engine/pawn_controller.h"
+#include "platform/app.h"
+#include "platform/node.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
+
+namespace korvallo {
+
+namespace {
+
+void SetText(Text* text, const std::string& value) {
+    if (text != nullptr) {
+        text->SetText(value);
+    }
+}
+
+void SetPicture(App& app, Image* image, const std::string& sprite) {
+    // A picture that cannot be loaded leaves the slot as it was.
+    if (image != nullptr && !sprite.empty() &&
+        (sprite.rfind("file:", 0) == 0 || app.Video().PictureSize(sprite).x > 0.0f)) {
+        image->SetSprite(sprite);
+    }
+}
+
+int Saturated(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
+}
+
+Task WaitOnly(double seconds) {
+    co_await Wait(seconds);
+}
+
+}  // namespace
+
+void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) {
+    App& app = GetApp();
+    SettingsStore& store = app.Store();
+    GameContext& context = Context();
+    if (FinishPanelOffline != nullptr) {
+        FinishPanelOffline->SetActive(true);
+    }
+    app.GetLog().Write("earthquake");
+    StartTask(WaitOnly(3.0), "earthquake");
+
+    const std::string playerName = store.GetString(keys::kPlayerName, "User");
+    const std::string playerPicture = PlayerPicture();
+    const int persona = context.botSelectedNum - 1;
+    const bool hasPersona = persona >= 0 && persona < static_cast<int>(botnames.size()) &&
+                            persona < static_cast<int>(botpics.size());
+    auto status = [this](const std::string& coins, const std::string& text) {
+        SetText(WinnerBetCoinsonline, coins);
+        SetText(WinstatusOffline, text);
+        SetText(WinstatusOnline, text);
+    };
+    if (seat == 1 && IsComputerMatch()) {
+        if (pawn.Pawncolor != "yellow" || context.RewardGiven) {
+            return;
+        }
+        SetText(WinnerNameOffline, playerName);
+        SetPicture(app, WinnerImageOffline, playerPicture);
+        if (hasPersona) {
+            SetText(LooserNameOffline, botnames[persona]);
+            SetPicture(app, LooserImageOffline, botpics[persona]);
+        }
+        status("1,000", "You Won");
+        if (audiomanager != nullptr) {
+            audiomanager->CoinSoundPlay();
+        }
+        const ludo::FinishPayout payout =
+            ludo::PayoutFor(ludo::MatchKind::kComputer, 1, 0, store.GetInt(keys::kGamesWon, 0));
+        EarnCoins(store, Saturated(payout.coins), Saturated(payout.totalCoins));
+        store.SetInt(keys::kGamesWon, store.GetInt(keys::kGamesWon, 0) + payout.gamesWon);
+        store.SetInt(keys::kSpinnerTurns,
+                     store.GetInt(keys::kSpinnerTurns, 0) + payout.spinnerTurns);
+        context.RewardGiven = true;
+        return;
+    }
+    if (seat == 3 && IsComputerMatch()) {
+        if (hasPersona) {
+            SetText(WinnerNameOffline, botnames[persona]);
+            SetPicture(app, WinnerImageOffline, botpics[persona]);
+        }
+        SetText(LooserNameOffline, playerName);
+        SetPicture(app, LooserImageOffline, playerPicture);
+        status("0", "You Lose");
+        return;
+    }
+    if (!IsPassAndPlay()) {
+        return;
+    }
+    if (seat == 1) {
+        SetText(WinnerNameOffline, playerName);
+        SetPicture(app, WinnerImageOffline, playerPicture);
+        SetText(LooserNameOffline, "Remaining Players");
+    } else {
+        SetText(WinnerNameOffline, "Player " + std::to_string(seat));
+        SetText(LooserNameOffline, playerName);
+        SetPicture(app, LooserImageOffline, playerPicture);
+    }
+    status("0", "You Won");
+}
+
+void OfflineGameController::EndGame() {
+    App& app = GetApp();
+    SettingsStore& store = app.Store();
+    GameContext& context = Context();
+    if (context.GameFinished) {
+        return;  // a second end in the same match changes nothing
+    }
+    app.Time().SetTimeScale(0.0f);
+    context.GameFinished = true;
+    if (FinishPanelOnline != nullptr) {
+        FinishPanelOnline->SetActive(true);
+    }
+    const std::string playerName = store.GetString(keys::kPlayerName, "User");
+    const std::string playerPicture = PlayerPicture();
+    const int n = store.GetInt(keys::kOnlinePlayerNum, 0);
+    const std::string opponentName =
+        n >= 0 && n < static_cast<int>(OtherPlayerName.size()) ? OtherPlayerName[n] : "";
+    const std::string opponentPicture = "Profile_images/" + std::to_string(n);
+    const int bet = context.betamount;
+    const std::string pot = FormatFullNumber(Saturated(2LL * bet));
+    const bool playerWon = PlayerTurnNum == 1 && state_.winner == 1;
+    if (PlayerTurnNum == 1 && isbot && isOnlinneMode && playerWon && !context.RewardGiven) {
+        SetText(WinnerNameonline, playerName);
+        SetPicture(app, WinnerImageonline, playerPicture);
+        SetText(WinnerBetCoinsonline, pot);
+        SetText(WinstatusOffline, "You Won");
+        SetText(WinstatusOnline, "You Won");
+        if (audiomanager != nullptr) {
+            audiomanager->GameWinSoundPlay();
+        }
+        if (rewardHooks != nullptr) {
+            rewardHooks->SetPiggyAmount(Saturated(2LL * store.GetInt(keys::kBetAmount, 0)));
+            rewardHooks->SetCoinCounter();
+        }
+        if (screenHooks != nullptr) {
+            screenHooks->LoadBadgesForGameFinishPanel(1);
+        }
+        SetText(LooserNameonline, opponentName);
+        SetPicture(app, LooserImageonline, opponentPicture);
+        const ludo::FinishPayout payout =
+            ludo::PayoutFor(ludo::MatchKind::kRemote, 1, bet, store.GetInt(keys::kGamesWon, 0));
+        EarnCoins(store, Saturated(payout.coins), Saturated(payout.totalCoins));
+        store.SetInt(keys::kSpinnerTurns,
+                     store.GetInt(keys::kSpinnerTurns, 0) + payout.spinnerTurns);
+        AddGems(store, payout.gems);
+        store.SetInt(keys::kGamesWon, store.GetInt(keys::kGamesWon, 0) + payout.gamesWon);
+        if (audiomanager != nullptr) {
+            audiomanager->CoinSoundPlay();
+        }
+        context.RewardGiven = true;
+        store.Flush();
+        return;
+    }
+    if (PlayerTurnNum == 3 && isbot && isOnlinneMode) {
+        SetPicture(app, WinnerImageonline, opponentPicture);
+        SetText(WinnerNameonline, opponentName);
+        SetText(WinnerBetCoinsonline, pot);
+        SetText(WinstatusOffline, "You Lose");
+        SetText(WinstatusOnline, "You Lose");
+        if (screenHooks != nullptr) {
+            screenHooks->LoadBadgesForGameFinishPanel(0);
+        }
+        if (audiomanager != nullptr) {
+            audiomanager->GameLoseSoundPlay();
+        }
+        SetText(LooserNameonline, playerName);
+        SetPicture(app, LooserImageonline, playerPicture);
+    }
+}
+
+}  // namespace korvallo

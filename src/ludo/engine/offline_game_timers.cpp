@@ -1,0 +1,108 @@
+// The turn and move countdowns of remote matches, and autoplay for an idle player.
+#include "ludo/engine/offline_game_controller.h"
+#include "ludo/engine/timing_rules.h"
+#include "platform/app.h"
+#include "platform/node.h"
+#include "platform/widgets/image.h"
+
+namespace korvallo {
+
+namespace {
+constexpr float kRingStep = 0.0035f;
+constexpr float kTurnTickSeconds = 0.007f;
+constexpr float kMoveTickSeconds = 0.014f;
+
+// Takes one step off a ring; true when it is empty.
+bool Drain(Image* ring) {
+    if (ring == nullptr) {
+        return false;
+    }
+    ring->SetFillAmount(ring->FillAmount() - kRingStep);
+    // The picture clamps at 0, so the emptiness test uses the same arithmetic.
+    return ring->FillAmount() <= 0.0f;
+}
+}  // namespace
+
+void OfflineGameController::DisableAllTimers() {
+    for (Image* ring : Timers) {
+        if (ring != nullptr) {
+            ring->GetNode().SetActive(false);
+        }
+    }
+}
+
+Task OfflineGameController::StartTimer() {
+    for (;;) {
+        if (PlayerTurnNum >= 1 && PlayerTurnNum <= 4) {
+            turn = PlayerTurnNum - 1;
+        }
+        co_await Wait(kTurnTickSeconds);
+        if (!Drain(Timers[turn])) {
+            continue;
+        }
+        if (PlayerTurnNum == 3 && IsRemoteMatch()) {
+            ludo::ResetSixes(state_);
+        } else if (PlayerTurnNum == 1 && IsRemoteMatch()) {
+            Invoke("MyAutoPlayOnline", ludo::kAutoplayDelay, [this] { MyAutoPlayOnline(); });
+            ludo::ResetSixes(state_);
+        } else {
+            StartTurnPass(*this);
+            ludo::ResetSixes(state_);
+        }
+        SyncBoard();
+        co_return;
+    }
+}
+
+Task OfflineGameController::StartTimerWhenPinsOn() {
+    turn = 0;
+    if (Timers[0] != nullptr) {
+        Timers[0]->GetNode().SetActive(true);
+        Timers[0]->SetFillAmount(1.0f);
+    }
+    for (;;) {
+        co_await Wait(kMoveTickSeconds);
+        if (!Drain(Timers[turn])) {
+            continue;
+        }
+        if (PlayerTurnNum == 3 && IsRemoteMatch()) {
+            ludo::ResetSixes(state_);
+        } else if (PlayerTurnNum == 1 && IsRemoteMatch()) {
+            MyAutoPlaybool = true;
+            if (AutoPlayPanel != nullptr) {
+                AutoPlayPanel->SetActive(true);
+            }
+            Invoke("myautoplay", ludo::kAutoplayDelay, [this] { myautoplay(); });
+            ludo::ResetSixes(state_);
+        } else {
+            StartTurnPass(*this);
+            ludo::ResetSixes(state_);
+        }
+        SyncBoard();
+        co_return;
+    }
+}
+
+void OfflineGameController::MyAutoPlayOnline() {
+    MyAutoPlaybool = true;
+    if (AutoPlayPanel != nullptr) {
+        AutoPlayPanel->SetActive(true);
+    }
+    RollDice(0);
+}
+
+void OfflineGameController::DisableMyAutoPlay() {
+    MyAutoPlaybool = false;
+    if (AutoPlayPanel != nullptr) {
+        AutoPlayPanel->SetActive(false);
+    }
+}
+
+void OfflineGameController::myautoplay() {
+    if (TotalPlayers != 2 || !isbot || PlayerTurnNum != 1 || !isOnlinneMode || !MyAutoPlaybool) {
+        return;
+    }
+    RunPolicy(1, true);
+}
+
+}  // namespace korvallo

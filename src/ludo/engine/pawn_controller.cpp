@@ -1,0 +1,122 @@
+#include "ludo/engine/pawn_controller.h"
+
+#include "core/ads_manager.h"
+#include "core/sound/audio_manager.h"
+#include "ludo/engine/offline_game_controller.h"
+#include "ludo/engine/timing_rules.h"
+#include "platform/app.h"
+#include "platform/motion/tween.h"
+#include "platform/node.h"
+#include "platform/widgets/button.h"
+
+namespace korvallo {
+
+namespace {
+constexpr float kCaptureStartWait = 0.5f;
+constexpr float kCaptureRunTime = 1.0f;
+constexpr float kCaptureEffectTime = 2.0f;
+}  // namespace
+
+void PawnController::Start() {
+    for (Node* n = GetNode().Parent(); n != nullptr && controller_ == nullptr; n = n->Parent()) {
+        controller_ = n->GetComponentInChildren<OfflineGameController>(true);
+    }
+    ishome = true;
+    canmove = false;
+    EnsureAdsManager(GetApp()).Context().RewardGiven = false;
+    initialposition = GetNode().Position();
+    // TurnOffpawnBtnforOnline: the remote opponent's pawns are not the player's to tap.
+    const GameContext& context = EnsureAdsManager(GetApp()).Context();
+    if (context.isbot && context.isOnlinneMode && Pawncolor == "red") {
+        if (auto* button = GetNode().GetComponent<Button>()) {
+            button->SetInteractable(false);
+        }
+    }
+    if (controller_ != nullptr) {
+        // The quick layout may already have put this pawn on its start square.
+        const ludo::PawnState& ps = controller_->State().Pawn(seat, position);
+        ishome = ps.ishome;
+        canmove = !ps.ishome;
+    }
+}
+
+int PawnController::ReturnPathIndex() const {
+    return TotalStepsCount + (controller_ != nullptr ? controller_->steps : 0);
+}
+
+Node* PawnController::Highlight() const {
+    return GetNode().Find("Highlight");
+}
+Node* PawnController::KillEffect() const {
+    return GetNode().Find("KillEffect");
+}
+
+void PawnController::SetHighlight(bool shown) {
+    if (Node* mark = Highlight()) {
+        mark->SetActive(shown);
+    }
+}
+
+bool PawnController::HighlightShown() const {
+    Node* mark = Highlight();
+    return mark != nullptr && mark->ActiveSelf();
+}
+
+void PawnController::MakePawnMove() {
+    if (controller_ != nullptr) {
+        controller_->MovePawn(*this);
+    }
+}
+
+void PawnController::MakePawnMovee() {
+    Invoke("MakePawnMove", ludo::kLoneMoveDelay, [this] { MakePawnMove(); });
+}
+
+void PawnController::PlaceAt(Vec2 spot) {
+    Tween::Kill(GetNode());
+    GetNode().SetPosition(spot);
+}
+
+void PawnController::AnimateWalk(const std::vector<Vec2>& points, int pawnsBefore, Vec2 target) {
+    Tween::Kill(GetNode());
+    Sequence walk(GetNode());
+    walk.Append(Tween::MoveAlong(GetNode(), points, ludo::kPawnWalkTime, Ease::kLinear));
+    if (pawnsBefore >= 1 && pawnsBefore <= 3) {
+        walk.Append(Tween::MoveTo(GetNode(), target, ludo::kPawnStackShiftTime, Ease::kLinear));
+    }
+    StartTask(StepSounds(static_cast<int>(points.size()) - 1), "MakePawnStepsSound");
+}
+
+void PawnController::AnimateLeaveYard(Vec2 target) {
+    Tween::Kill(GetNode());
+    Tween::MoveTo(GetNode(), target, ludo::kPawnWalkTime, Ease::kLinear);
+}
+
+void PawnController::AnimateCapturedBack(std::vector<Vec2> wayBack) {
+    if (Node* effect = KillEffect()) {
+        effect->SetActive(true);
+    }
+    StartTask(CapturedBack(std::move(wayBack)), "Killpawnandmoveit");
+}
+
+Task PawnController::StepSounds(int count) {
+    AudioManager* audio = controller_ != nullptr ? controller_->audiomanager : nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (audio != nullptr) {
+            audio->TokenMove();
+        }
+        co_await Wait(ludo::StepSoundWait(count));
+    }
+}
+
+Task PawnController::CapturedBack(std::vector<Vec2> wayBack) {
+    co_await Wait(kCaptureStartWait);
+    Tween::Kill(GetNode());
+    Tween::MoveAlong(GetNode(), std::move(wayBack), kCaptureRunTime, Ease::kLinear);
+    co_await Wait(kCaptureRunTime + kCaptureEffectTime);
+    if (Node* effect = KillEffect()) {
+        effect->SetActive(false);
+    }
+}
+
+}  // namespace korvallo

@@ -1,0 +1,69 @@
+#pragma once
+// One pawn on screen: its route of squares, its yard spot, the flags the rules keep for it,
+// and its moves as the player sees them (walks, stack shifts, the way back after a capture).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/geometry.h"
+
+namespace korvallo {
+
+class AudioManager;
+class GameGuiControllerOffline;
+class Node;
+class OfflineGameController;
+class PathObject;
+
+class PawnController : public Component {
+  public:
+    // Route index 0..56 of this pawn's colour.
+    std::array<PathObject*, 57> Path{};
+    Vec2 initialposition;
+    Vec2 Destination;
+    bool ishome = true;
+    int TotalStepsCount = 0;
+    bool canmove = false;
+    bool Winner = false;
+    int PawnIndexNum = 0;
+    std::string Pawncolor;
+    bool justkilledOrReachedHome = false;
+    std::vector<Vec2> waypoints;
+
+    int seat = 1;      // 1..4
+    int position = 0;  // 0..3 within the seat
+
+    // The route index the held roll would bring this pawn to.
+    int ReturnPathIndex() const;
+    // The pawn's tap: moves it if the held roll allows (everything is re-checked).
+    void MakePawnMove();
+    // The same 2 s later (lone moves and autoplay).
+    void MakePawnMovee();
+
+    Node* Highlight() const;
+    Node* KillEffect() const;
+    void SetHighlight(bool shown);
+    bool HighlightShown() const;
+
+    // Animation of a move the rules made (called by the controller).
+    void AnimateWalk(const std::vector<Vec2>& points, int pawnsBefore, Vec2 target);
+    void AnimateLeaveYard(Vec2 target);
+    void AnimateCapturedBack(std::vector<Vec2> wayBack);
+    // Puts the pawn on a spot at once (set-up layouts).
+    void PlaceAt(Vec2 spot);
+
+    const char* TypeName() const override { return "PawnController"; }
+
+  protected:
+    void Start() override;
+
+  private:
+    Task StepSounds(int steps);
+    Task CapturedBack(std::vector<Vec2> wayBack);
+
+    OfflineGameController* controller_ = nullptr;
+};
+
+}  // namespace korvallo
