@@ -152,7 +152,8 @@ void Animator::Show(const AnimationState& state) {
         int index = 0;
         if (state.framesPerSecond > 0.0f) {
             const double exact = t * state.framesPerSecond + (state.loop ? 0.0 : kTimeEpsilon);
-            index = static_cast<int>(std::floor(exact));
+            const double last = static_cast<double>(state.frames.size() - 1);
+            index = static_cast<int>(std::floor(std::clamp(exact, 0.0, last)));
         }
         index = std::clamp(index, 0, static_cast<int>(state.frames.size()) - 1);
         if (index != frame_) {

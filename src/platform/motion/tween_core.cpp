@@ -1,5 +1,6 @@
 #include "platform/motion/tween_core.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvallo {
@@ -26,7 +27,7 @@ bool TweenCore::IsOrIsInside(const TweenCore* other) const {
 
 double TweenCore::Length() const {
     const double cycle = CycleDuration();
-    const int passes = (loops_ < 0 || cycle <= 0.0) ? 1 : loops_;
+    const int passes = (loops_ < 0 || !(cycle > kTimeEpsilon)) ? 1 : loops_;
     return delay_ + cycle * passes;
 }
 
@@ -83,7 +84,8 @@ void TweenCore::SeekTo(double time, bool topLevel) {
     }
 
     const double cycle = CycleDuration();
-    const bool zeroLength = !(cycle > 0.0);
+    // Passes too short to tell apart would only make the pass count overflow.
+    const bool zeroLength = !(cycle > kTimeEpsilon);
     // Inside a sequence an endless loop plays once, so the sequence can end.
     const bool endless = loops_ < 0 && !zeroLength && topLevel;
     const long long passes = (zeroLength || loops_ < 0) ? 1 : loops_;
@@ -96,7 +98,7 @@ void TweenCore::SeekTo(double time, bool topLevel) {
         index = passes - 1;
         cycleTime = cycle;
     } else {
-        index = static_cast<long long>(std::floor(played / cycle));
+        index = static_cast<long long>(std::floor(std::min(played / cycle, 1e15)));
         cycleTime = played - static_cast<double>(index) * cycle;
         if (cycleTime < 0.0) {
             cycleTime = 0.0;

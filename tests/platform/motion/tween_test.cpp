@@ -303,6 +303,31 @@ TEST_F(TweenTest, EndlessLoopRunsUntilKilled) {
     EXPECT_FALSE(Tween::IsTweening(node));
 }
 
+TEST_F(TweenTest, OddOptionsStillEndTheTween) {
+    struct Case {
+        const char* name;
+        float seconds;
+        int loops;
+        float delay;
+        int framesToEnd;
+    };
+    for (const Case c :
+         {Case{"negative_seconds", -3.0f, 1, 0.0f, 1},
+          Case{"tiny_endless_loop", 1e-30f, -1, 0.0f, 1}, Case{"zero_loops", 0.1f, 0, 0.0f, 6},
+          Case{"negative_delay", 0.1f, 1, -2.0f, 6}}) {
+        SCOPED_TRACE(c.name);
+        Node& node = MakeNode(c.name, {0.0f, 0.0f});
+        int completions = 0;
+        Tween::MoveTo(node, {9.0f, 9.0f}, c.seconds, Ease::kLinear)
+            .SetLoops(c.loops)
+            .SetDelay(c.delay)
+            .OnComplete([&] { ++completions; });
+        app.RunFrames(c.framesToEnd);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(node.Position(), (Vec2{9.0f, 9.0f}));
+    }
+}
+
 TEST_F(TweenTest, MoveAlongWalksTheWaypointsAtAnEvenSpeedAndEndsOnTheLast) {
     Node& coin = MakeNode("Coin", {0.0f, 0.0f});
     Tween::MoveAlong(coin, {{100.0f, 0.0f}, {100.0f, 100.0f}}, 1.0f, Ease::kLinear);
