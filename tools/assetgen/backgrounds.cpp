@@ -153,22 +153,21 @@ void DrawLogo(cairo_t* cr, double cx, double cy, double scale) {
         std::string ch(1, word[static_cast<std::size_t>(i)]);
         cairo_text_extents_t ext;
         cairo_text_extents(cr, ch.c_str(), &ext);
-        widths[i] = ext.x_advance - 6;
+        widths[i] = ext.x_advance + 2;
         total += widths[i];
     }
-    double x = -total / 2;
-    for (int i = 0; i < 8; ++i) {
-        std::string ch(1, word[static_cast<std::size_t>(i)]);
-        double lift = (i % 2 == 0) ? -8 : 8;
-        for (int layer = 0; layer < 3; ++layer) {
+    // Layer by layer over all letters, so no letter's outline covers its neighbour's face.
+    for (int layer = 0; layer < 3; ++layer) {
+        double x = -total / 2;
+        for (int i = 0; i < 8; ++i) {
+            std::string ch(1, word[static_cast<std::size_t>(i)]);
+            double lift = (i % 2 == 0) ? -8 : 8;
             cairo_new_path(cr);
-            cairo_move_to(cr, x, 50 + lift);
+            cairo_move_to(cr, x, 50 + lift + (layer == 0 ? 12 : 0));
             cairo_text_path(cr, ch.c_str());
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
             if (layer == 0) {
-                cairo_translate(cr, 0, 12);
                 Stroke(cr, Hex(0x1F2340, 0.8), 30);
-                cairo_translate(cr, 0, -12);
             } else if (layer == 1) {
                 Stroke(cr, Hex(0xFFFFFF), 20);
             } else {
@@ -176,8 +175,8 @@ void DrawLogo(cairo_t* cr, double cx, double cy, double scale) {
                           Darken(letters[i], 0.1));
                 cairo_fill(cr);
             }
+            x += widths[i];
         }
-        x += widths[i];
     }
     // Ribbon.
     double rw = 520;
@@ -209,7 +208,7 @@ void DrawBackgrounds(Output& out, int n) {
 void DrawLoading(Output& out, int n) {
     Canvas canvas = Background(n * 2 % kThemes);
     cairo_t* cr = canvas.Cr();
-    DrawLogo(cr, kW / 2.0, 620, 1.1);
+    DrawLogo(cr, kW / 2.0, 620, 1.0);
     DiceSkin classic{Hex(0xFFFFFF), Hex(0xE4E8F2),   Hex(0x1F2340),
                      Hex(0xE8453C), PipShape::Round, DiceFinish::Plain};
     const int faces[2] = {6, 5};
@@ -230,7 +229,7 @@ void DrawLoading(Output& out, int n) {
 
 void DrawLogoPicture(Output& out) {
     Canvas canvas(900, 400);
-    DrawLogo(canvas.Cr(), 450, 170, 1.0);
+    DrawLogo(canvas.Cr(), 450, 170, 0.92);
     out.Png(canvas, {"ui/logo"});
 }
 
