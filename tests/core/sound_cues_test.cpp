@@ -30,9 +30,9 @@ TEST(SoundCuesTest, EachCuePlaysItsClipOnlyWhileSoundIsOn) {
         {"TurnChange", &AudioManager::TurnChange, "effect sounds/turn"},
         {"TokenMove", &AudioManager::TokenMove, "effect sounds/pawn_step"},
         {"WinSoundPlay", &AudioManager::WinSoundPlay, "effect sounds/pawn_home"},
-        {"KillSoundPlay", &AudioManager::KillSoundPlay, "effect sounds/capture"},
+        {"KillSoundPlay", &AudioManager::KillSoundPlay, "effect sounds/pawn_kill"},
         {"CoinSoundPlay", &AudioManager::CoinSoundPlay, "effect sounds/coin"},
-        {"MessageSendplay", &AudioManager::MessageSendplay, "effect sounds/message_sent"},
+        {"MessageSendplay", &AudioManager::MessageSendplay, "effect sounds/message_send"},
     };
     for (const Case& c : cases) {
         MatchSound s;

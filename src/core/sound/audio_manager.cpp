@@ -13,10 +13,10 @@ AudioManager& AudioManager::AddWithMatchClips(Node& node) {
     player.SetClip(MatchCue::kTurnChange, "sounds/turn");
     player.SetClip(MatchCue::kTokenMove, "sounds/pawn_step");
     player.SetClip(MatchCue::kWin, "sounds/pawn_home");
-    player.SetClip(MatchCue::kKill, "sounds/capture");
+    player.SetClip(MatchCue::kKill, "sounds/pawn_kill");
     player.SetClip(MatchCue::kCoin, "sounds/coin");
-    player.SetClip(MatchCue::kMessageSent, "sounds/message_sent");
-    player.SetClip(MatchCue::kOtherMessage, "sounds/message_received");
+    player.SetClip(MatchCue::kMessageSent, "sounds/message_send");
+    player.SetClip(MatchCue::kOtherMessage, "sounds/message_receive");
     return player;
 }
 

@@ -290,7 +290,7 @@ void BuildFinishPanel(Node& root, OfflineGameController& controller, bool online
 void FillDiceSkins(OfflineGameController& controller) {
     for (int k = 1; k <= OfflineGameController::kDiceSkins; ++k) {
         const std::string base = "DiceSides/" + std::to_string(k) + "/";
-        controller.DiceMainFace[k - 1] = base + "6";
+        controller.DiceMainFace[k - 1] = base + "main";
         for (int v = 1; v <= 6; ++v) {
             controller.DiceFaces[k - 1][v - 1] = base + std::to_string(v);
         }
