@@ -358,6 +358,85 @@ TEST_F(HeadlessRender, WiderOutputsGetDarkBarsOutsideTheReferenceArea) {
     EXPECT_EQ(frame.At(690, 300), BarColor(list.clear));
 }
 
+TEST_F(HeadlessRender, TurnedAndFadedPicturesLookTheSameEveryFrame) {
+    // A picture at rest at an angle is turned once and then reused; the reused copy must be
+    // the picture drawn on the first frame.
+    auto sprite = Sprite("framed", {300, 300, 300, 200});
+    sprite.rotationDegrees = 30.0f;
+    sprite.pivot = sprite.dest.Center();
+    sprite.tint = {255, 255, 255, 200};
+    const PixelImage first = Draw({sprite});
+    Draw({sprite});
+    const PixelImage later = Draw({sprite});
+    int differing = 0;
+    for (int y = 0; y < first.height; ++y)
+        for (int x = 0; x < first.width; ++x) {
+            const Color a = first.At(x, y), b = later.At(x, y);
+            differing += std::abs(a.r - b.r) > 8 || std::abs(a.b - b.b) > 8;
+        }
+    EXPECT_LT(differing, 20);
+    // Turned: the centre stays, a corner of the unturned box is left empty.
+    EXPECT_NE(At(later, 450, 400), kClear);
+    EXPECT_EQ(At(later, 302, 302), kClear);
+}
+
+TEST_F(HeadlessRender, ClipHoldsAcrossEveryWayOfDrawing) {
+    const RectF clip{200, 200, 200, 200};
+    auto plain = Sprite("plain", {0, 0, 600, 600});
+    plain.clip = clip;
+    auto faded = plain;
+    faded.tint.a = 128;
+    auto turned = plain;
+    turned.rotationDegrees = 10.0f;
+    turned.pivot = {300, 300};
+    auto radial = plain;
+    radial.fill = FillMethod::kRadial360;
+    radial.fillAmount = 0.7f;
+    auto tinted = plain;
+    tinted.tint = {255, 0, 0, 255};
+    RectCommand rounded;
+    rounded.dest = {0, 0, 600, 600};
+    rounded.top = rounded.bottom = kWhite;
+    rounded.radius = 40;
+    rounded.clip = clip;
+    TextCommand text;
+    text.text = "\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588";  // full blocks, no gaps
+    text.size = 200;
+    text.dest = {0, 0, 600, 600};
+    text.clip = clip;
+    const std::vector<DrawCommand> commands{plain, faded, turned, radial, tinted, rounded, text};
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        // Drawn after an unclipped full-size copy, so any leak of its clip would show too.
+        auto full = Sprite("plain", {0, 1000, 100, 100});
+        const PixelImage frame = Draw({full, command, full});
+        EXPECT_EQ(At(frame, 150, 300), kClear) << i;
+        EXPECT_EQ(At(frame, 450, 300), kClear) << i;
+        EXPECT_EQ(At(frame, 300, 150), kClear) << i;
+        EXPECT_EQ(At(frame, 300, 450), kClear) << i;
+        EXPECT_NE(At(frame, 300, 300), kClear) << i;
+        EXPECT_EQ(At(frame, 50, 1050), kWhite) << i;
+    }
+}
+
+TEST_F(HeadlessRender, FadedTextAndShapesDrawAtTheirAlpha) {
+    RectCommand rect;
+    rect.dest = {100, 100, 400, 400};
+    rect.top = rect.bottom = {255, 255, 255, 128};
+    rect.radius = 50;
+    TextCommand text;
+    text.text = "IIIIIIII";
+    text.size = 300;
+    text.color = {255, 255, 255, 128};
+    text.dest = {0, 1000, 1080, 600};
+    const PixelImage frame = Draw({rect, text});
+    EXPECT_NEAR(At(frame, 300, 300).r, 128, 2);
+    int half = 0;
+    for (int x = 0; x < 540; ++x)
+        half += std::abs(frame.At(x, 650).r - 128) <= 3;
+    EXPECT_GT(half, 20);
+}
+
 TEST(SdlVideoWindow, WithoutADisplayTheWindowIsRefusedWithOneClearLine) {
     // The dummy video driver stands for a machine where no person can see a window.
     setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -30,16 +30,6 @@ std::filesystem::file_time_type ModifiedTime(const std::filesystem::path& path) 
     return ec ? std::filesystem::file_time_type{} : time;
 }
 
-TexturePtr MakeTexture(SDL_Renderer* renderer, const PixelImage& image) {
-    SurfacePtr surface = ImageToSurface(image);
-    if (!surface)
-        return nullptr;
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    if (texture)
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return texture;
-}
-
 void PastePiece(const PixelImage& piece, PixelImage& into, int x, int y) {
     for (int row = 0; row < piece.height; ++row)
         for (int col = 0; col < piece.width; ++col)
@@ -78,8 +68,9 @@ PixelImage ComposeSliced(const PixelImage& source, int width, int height, float 
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path assetDir, Log& log)
-    : renderer_(renderer), assetDir_(std::move(assetDir)), log_(log) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path assetDir, Log& log,
+                           bool keepPixels)
+    : renderer_(renderer), keepPixels_(keepPixels), assetDir_(std::move(assetDir)), log_(log) {}
 
 void PictureCache::BeginFrame() {
     ++frame_;
@@ -169,6 +160,9 @@ void PictureCache::Load(const std::string& sprite, Picture& picture) {
     }
     picture.pixels = SurfaceToImage(surface.get());
     picture.missing = picture.pixels.Empty();
+    picture.opaque = true;
+    for (size_t i = 3; i < picture.pixels.rgba.size() && picture.opaque; i += 4)
+        picture.opaque = picture.pixels.rgba[i] == 255;
 }
 
 PictureCache::Picture* PictureCache::Find(const std::string& sprite) {
@@ -195,43 +189,57 @@ Vec2 PictureCache::Size(const std::string& sprite) {
     return {static_cast<float>(picture->pixels.width), static_cast<float>(picture->pixels.height)};
 }
 
-SDL_Texture* PictureCache::Native(Picture& picture) {
+bool PictureCache::IsOpaque(const std::string& sprite) {
+    const Picture* picture = Find(sprite);
+    return picture && picture->opaque;
+}
+
+Drawable* PictureCache::Native(Picture& picture) {
     if (!picture.native)
-        picture.native = MakeTexture(renderer_, picture.pixels);
+        picture.native = MakeDrawable(renderer_, picture.pixels, keepPixels_);
     return picture.native.get();
 }
 
 PictureCache::Texture PictureCache::At(const std::string& sprite, int width, int height,
-                                       float sourceBorder, float destBorder) {
+                                       float sourceBorder, float destBorder, Color tint) {
     Picture* picture = Find(sprite);
     if (!picture || width <= 0 || height <= 0)
         return {};
     const bool sliced = sourceBorder > 0.0f;
-    if (!sliced && width == picture->pixels.width && height == picture->pixels.height)
-        return {Native(*picture), true, width, height};
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    if (!sliced && white && width == picture->pixels.width && height == picture->pixels.height)
+        return {Native(*picture), true, width, height, true};
 
     const ScaledKey key{width, height,
                         sliced ? static_cast<int>(std::lround(sourceBorder * 16)) : 0,
-                        sliced ? static_cast<int>(std::lround(destBorder * 16)) : 0};
+                        sliced ? static_cast<int>(std::lround(destBorder * 16)) : 0,
+                        static_cast<std::uint32_t>(tint.r << 16 | tint.g << 8 | tint.b)};
     auto it = picture->scaled.find(key);
     if (it == picture->scaled.end()) {
         const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
         if (pixels > budgetPixels_)
-            return {Native(*picture), false, picture->pixels.width, picture->pixels.height};
+            return {Native(*picture), false, picture->pixels.width, picture->pixels.height, white};
         budgetPixels_ -= pixels;
-        const PixelImage image =
+        PixelImage image =
             sliced ? ComposeSliced(picture->pixels, width, height, sourceBorder, destBorder)
                    : Resample(picture->pixels, width, height);
+        if (!white) {
+            for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+                image.rgba[i] = static_cast<std::uint8_t>(image.rgba[i] * tint.r / 255);
+                image.rgba[i + 1] = static_cast<std::uint8_t>(image.rgba[i + 1] * tint.g / 255);
+                image.rgba[i + 2] = static_cast<std::uint8_t>(image.rgba[i + 2] * tint.b / 255);
+            }
+        }
         Scaled scaled;
-        scaled.texture = MakeTexture(renderer_, image);
-        if (!scaled.texture)
-            return {Native(*picture), false, picture->pixels.width, picture->pixels.height};
+        scaled.drawable = MakeDrawable(renderer_, image, keepPixels_);
+        if (!scaled.drawable)
+            return {Native(*picture), false, picture->pixels.width, picture->pixels.height, white};
         scaled.bytes = static_cast<size_t>(pixels) * 4;
         scaledBytes_ += scaled.bytes;
         it = picture->scaled.emplace(key, std::move(scaled)).first;
     }
     it->second.lastUsed = frame_;
-    return {it->second.texture.get(), true, width, height};
+    return {it->second.drawable.get(), true, width, height, true};
 }
 
 }  // namespace korvallo

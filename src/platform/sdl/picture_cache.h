@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 
 #include "platform/log.h"
+#include "platform/sdl/drawable.h"
 #include "platform/sdl/pixel_image.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -18,7 +20,8 @@ namespace korvallo {
 
 class PictureCache {
   public:
-    PictureCache(SDL_Renderer* renderer, std::filesystem::path assetDir, Log& log);
+    // `keepPixels` keeps every picture's pixels for direct blits on a headless surface.
+    PictureCache(SDL_Renderer* renderer, std::filesystem::path assetDir, Log& log, bool keepPixels);
 
     // Starts a frame: old scaled textures may go and data-folder pictures are re-checked.
     void BeginFrame();
@@ -27,32 +30,38 @@ class PictureCache {
 
     // Native pixel size; {0,0} when the picture is missing.
     Vec2 Size(const std::string& sprite);
+    // Every pixel fully opaque (a background that hides whatever was under it).
+    bool IsOpaque(const std::string& sprite);
 
     struct Texture {
-        SDL_Texture* texture = nullptr;
+        Drawable* drawable = nullptr;
         bool exact = false;  // already at the asked size (and slicing)
-        int width = 0;       // of `texture`
+        int width = 0;       // of `drawable`
         int height = 0;
+        bool tinted = false;  // the tint's colour is in the pixels already
     };
     // The picture at `width` x `height` output pixels, nine-sliced with `destBorder` output
     // pixels when `sourceBorder` > 0. When this frame's scaling budget is spent the native
-    // texture comes back with exact=false and the caller stretches it.
+    // texture comes back with exact=false and the caller stretches and tints it. The tint's
+    // colour (not its alpha) is multiplied into the pixels, since the software renderer
+    // modulates several times slower than it copies.
     Texture At(const std::string& sprite, int width, int height, float sourceBorder,
-               float destBorder);
+               float destBorder, Color tint);
 
     size_t ScaledBytes() const { return scaledBytes_; }
 
   private:
     struct Scaled {
-        TexturePtr texture;
+        std::unique_ptr<Drawable> drawable;
         std::uint64_t lastUsed = 0;
         size_t bytes = 0;
     };
-    using ScaledKey = std::tuple<int, int, int, int>;  // width, height, borders x 16
+    using ScaledKey = std::tuple<int, int, int, int, std::uint32_t>;  // size, borders x 16, tint
     struct Picture {
         bool missing = true;
+        bool opaque = false;
         PixelImage pixels;
-        TexturePtr native;
+        std::unique_ptr<Drawable> native;
         std::filesystem::file_time_type mtime{};
         std::uint64_t checkedFrame = 0;
         std::map<ScaledKey, Scaled> scaled;
@@ -61,11 +70,12 @@ class PictureCache {
     Picture* Find(const std::string& sprite);
     void Load(const std::string& sprite, Picture& picture);
     std::filesystem::path Resolve(const std::string& sprite) const;
-    SDL_Texture* Native(Picture& picture);
+    Drawable* Native(Picture& picture);
     void Forget(Picture& picture);
     void Evict();
 
     SDL_Renderer* renderer_;
+    bool keepPixels_;
     std::filesystem::path assetDir_;
     Log& log_;
     std::unordered_map<std::string, Picture> pictures_;

@@ -42,6 +42,7 @@ struct SdlVideo::Impl {
         // Everything holding textures goes before the renderer, the renderer before its
         // window or surface, and SDL itself last (by member order).
         texts.reset();
+        rects.reset();
         pictures.reset();
         target.reset();
         renderer.reset();
@@ -51,6 +52,7 @@ struct SdlVideo::Impl {
 
     void Refit();
     void Draw(const DrawList& list);
+    bool HidesTheClearColor(const DrawList& list);
     SurfacePtr ReadFrame();
 
     Log& log;
@@ -61,6 +63,7 @@ struct SdlVideo::Impl {
     RendererPtr renderer;
     std::unique_ptr<PaintTarget> target;
     std::unique_ptr<PictureCache> pictures;
+    std::unique_ptr<RectPainter> rects;
     std::unique_ptr<TextPainter> texts;
     FingerSlots fingers;
     EventSpace space;
@@ -84,6 +87,7 @@ void SdlVideo::Impl::Refit() {
     }
     if (target && box.scale != target->Box().scale) {
         pictures->DropScaled();
+        rects->DropCached();
         texts->DropRendered();
     }
     space.box = box;
@@ -91,22 +95,50 @@ void SdlVideo::Impl::Refit() {
         target->SetBox(box);
 }
 
+// A screen usually starts with a full-size background; clearing under it would cost a
+// whole-surface fill for nothing.
+bool SdlVideo::Impl::HidesTheClearColor(const DrawList& list) {
+    if (list.commands.empty())
+        return false;
+    const RectF all{0.0f, 0.0f, kReferenceWidth, kReferenceHeight};
+    auto covers = [&](const RectF& r) {
+        return r.x <= all.x && r.y <= all.y && r.x + r.w >= all.w && r.y + r.h >= all.h;
+    };
+    const DrawCommand& first = list.commands.front();
+    if (const auto* sprite = std::get_if<SpriteCommand>(&first)) {
+        return covers(sprite->dest) && !sprite->clip && sprite->tint.a == 255 &&
+               sprite->fill == FillMethod::kNone && sprite->rotationDegrees == 0.0f &&
+               !sprite->preserveAspect && pictures->IsOpaque(sprite->sprite);
+    }
+    if (const auto* rect = std::get_if<RectCommand>(&first))
+        return covers(rect->dest) && !rect->clip && rect->top.a == 255 && rect->bottom.a == 255 &&
+               rect->radius <= 0.0f;
+    return false;
+}
+
 void SdlVideo::Impl::Draw(const DrawList& list) {
     SDL_Renderer* r = renderer.get();
     pictures->BeginFrame();
+    rects->BeginFrame();
+    target->BeginFrame();
     target->ResetClip();
-    const Color bars = BarColor(list.clear);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(r);
     const SDL_Rect area = RoundRect(ReferenceArea(target->Box()));
-    SDL_SetRenderDrawColor(r, list.clear.r, list.clear.g, list.clear.b, 255);
-    SDL_RenderFillRect(r, &area);
+    if (area.x > 0 || area.y > 0 || area.w < space.box.outputWidth ||
+        area.h < space.box.outputHeight) {
+        const Color bars = BarColor(list.clear);
+        SDL_SetRenderDrawColor(r, bars.r, bars.g, bars.b, 255);
+        SDL_RenderClear(r);
+    }
+    if (!HidesTheClearColor(list)) {
+        SDL_SetRenderDrawColor(r, list.clear.r, list.clear.g, list.clear.b, 255);
+        SDL_RenderFillRect(r, &area);
+    }
     for (const DrawCommand& command : list.commands) {
         if (const auto* sprite = std::get_if<SpriteCommand>(&command))
             PaintSprite(*target, *pictures, *sprite);
         else if (const auto* rect = std::get_if<RectCommand>(&command))
-            PaintRect(*target, *rect);
+            rects->Paint(*target, *rect);
         else if (const auto* text = std::get_if<TextCommand>(&command))
             texts->Paint(*target, *text);
     }
@@ -184,9 +216,12 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const VideoOptions& options, Log& log
         // Desktop SDL starts with text input on; only a focused field should receive text.
         SDL_StopTextInput();
     }
-    impl->target = std::make_unique<PaintTarget>(impl->renderer.get());
-    impl->pictures = std::make_unique<PictureCache>(impl->renderer.get(), options.assetDir, log);
-    impl->texts = std::make_unique<TextPainter>(impl->renderer.get(), log);
+    impl->target = std::make_unique<PaintTarget>(impl->renderer.get(), impl->surface.get());
+    const bool keepPixels = impl->surface != nullptr;
+    impl->pictures =
+        std::make_unique<PictureCache>(impl->renderer.get(), options.assetDir, log, keepPixels);
+    impl->rects = std::make_unique<RectPainter>(impl->renderer.get(), keepPixels);
+    impl->texts = std::make_unique<TextPainter>(impl->renderer.get(), log, keepPixels);
     impl->Refit();
     return std::unique_ptr<SdlVideo>(new SdlVideo(std::move(impl)));
 }

@@ -58,12 +58,17 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect* source,
         SDL_RenderCopy(renderer, texture, &src, &dst);
 }
 
-void RadialFill(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dest,
+void RadialFill(SDL_Renderer* renderer, const PictureCache::Texture& tex, const SDL_FRect& dest,
                 const SpriteCommand& command, const Turn& turn) {
+    SDL_Texture* texture = tex.drawable->Texture();
+    if (!texture)
+        return;
     const auto fan = RadialFillFan(command.fillAmount, command.fillClockwise);
     if (fan.size() < 3)
         return;
-    const Color t = command.tint;
+    Color t = command.tint;
+    if (tex.tinted)
+        t.r = t.g = t.b = 255;
     std::vector<SDL_Vertex> vertices;
     for (const Vec2 u : fan) {
         const SDL_FPoint p = turn.Apply({dest.x + u.x * dest.w, dest.y + u.y * dest.h});
@@ -75,6 +80,7 @@ void RadialFill(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& d
     // Vertex colours carry the tint here; the texture's own modulation must not add to it.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
 }
@@ -101,8 +107,8 @@ void PaintSprite(PaintTarget& target, PictureCache& pictures, const SpriteComman
     const float sourceBorder = std::max(command.sliceBorder, 0.0f);
     const float destBorder = sourceBorder * box.scale;
     const PictureCache::Texture tex =
-        pictures.At(command.sprite, px.w, px.h, sourceBorder, destBorder);
-    if (!tex.texture)
+        pictures.At(command.sprite, px.w, px.h, sourceBorder, destBorder, command.tint);
+    if (!tex.drawable)
         return;
 
     Turn turn;
@@ -114,11 +120,41 @@ void PaintSprite(PaintTarget& target, PictureCache& pictures, const SpriteComman
     SDL_Renderer* renderer = target.Renderer();
 
     if (command.fill == FillMethod::kRadial360 && command.fillAmount < 1.0f) {
-        RadialFill(renderer, tex.texture, dest, command, turn);
+        RadialFill(renderer, tex, dest, command, turn);
         return;
     }
-    SDL_SetTextureColorMod(tex.texture, command.tint.r, command.tint.g, command.tint.b);
-    SDL_SetTextureAlphaMod(tex.texture, command.tint.a);
+    const bool horizontal = command.fill == FillMethod::kHorizontal && command.fillAmount < 1.0f;
+    const float amount = horizontal ? std::clamp(command.fillAmount, 0.0f, 1.0f) : 1.0f;
+    const SDL_Rect part{0, 0, static_cast<int>(std::lround(static_cast<float>(tex.width) * amount)),
+                        tex.height};
+
+    // On a headless surface exact-size copies skip the renderer: plain ones through SDL's
+    // run-length blitter, faded and turned ones through our own blending.
+    if (tex.exact && tex.tinted && target.CanBlit() && part.w > 0) {
+        Drawable& drawable = *tex.drawable;
+        const std::uint8_t alpha = command.tint.a;
+        if (!turn.Any() && alpha == 255 &&
+            target.Blit(drawable.Pixels(), horizontal ? &part : nullptr, px))
+            return;
+        if (!horizontal && !turn.Any() && target.BlitBlended(drawable, px, alpha))
+            return;
+        if (!horizontal && turn.Any() &&
+            target.BlitTurned(drawable, px, turn.degrees, turn.pivot, alpha))
+            return;
+    }
+
+    SDL_Texture* texture = tex.drawable->Texture();
+    if (!texture)
+        return;
+    if (tex.tinted)
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+    else
+        SDL_SetTextureColorMod(texture, command.tint.r, command.tint.g, command.tint.b);
+    SDL_SetTextureAlphaMod(texture, command.tint.a);
+    // An opaque picture copied straight (a full-screen background) needs no blending, which
+    // makes it a plain row copy.
+    const bool straight = tex.drawable->Opaque() && command.tint.a == 255 && !turn.Any();
+    SDL_SetTextureBlendMode(texture, straight ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
     if (!tex.exact && sourceBorder > 0.0f) {
         // Over this frame's scaling budget: stretch the nine pieces straight from the picture.
@@ -128,18 +164,17 @@ void PaintSprite(PaintTarget& target, PictureCache& pictures, const SpriteComman
             if (p.source.w <= 0.0f || p.source.h <= 0.0f || p.dest.w <= 0.0f || p.dest.h <= 0.0f)
                 continue;
             const SDL_FRect src{p.source.x, p.source.y, p.source.w, p.source.h};
-            Copy(renderer, tex.texture, &src, {p.dest.x, p.dest.y, p.dest.w, p.dest.h}, turn);
+            Copy(renderer, texture, &src, {p.dest.x, p.dest.y, p.dest.w, p.dest.h}, turn);
         }
         return;
     }
-    if (command.fill == FillMethod::kHorizontal && command.fillAmount < 1.0f) {
-        const float amount = std::clamp(command.fillAmount, 0.0f, 1.0f);
+    if (horizontal) {
         const SDL_FRect src{0.0f, 0.0f, static_cast<float>(tex.width) * amount,
                             static_cast<float>(tex.height)};
-        Copy(renderer, tex.texture, &src, {dest.x, dest.y, dest.w * amount, dest.h}, turn);
+        Copy(renderer, texture, &src, {dest.x, dest.y, dest.w * amount, dest.h}, turn);
         return;
     }
-    Copy(renderer, tex.texture, nullptr, dest, turn);
+    Copy(renderer, texture, nullptr, dest, turn);
 }
 
 }  // namespace korvallo

@@ -53,7 +53,8 @@ int ToPixels(float reference, float scale) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+TextPainter::TextPainter(SDL_Renderer* renderer, Log& log, bool keepPixels)
+    : renderer_(renderer), log_(log), keepPixels_(keepPixels) {
     TTF_Init();
 }
 
@@ -197,7 +198,7 @@ int TextPainter::FitSize(const TextCommand& command, float scale) {
     return chosen;
 }
 
-TexturePtr TextPainter::RenderLayer(const TextLines& layout, TTF_Font* font, HAlign align,
+SurfacePtr TextPainter::RenderLayer(const TextLines& layout, TTF_Font* font, HAlign align,
                                     int width, int height, int offset) {
     SurfacePtr block(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -220,21 +221,61 @@ TexturePtr TextPainter::RenderLayer(const TextLines& layout, TTF_Font* font, HAl
         SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_NONE);
         SDL_BlitSurface(line.get(), nullptr, block.get(), &at);
     }
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, block.get()));
-    if (texture) {
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    }
-    return texture;
+    return block;
 }
+
+namespace {
+
+// Paints the white coverage layers in their colours: the outline under the fill. The
+// result keeps straight alpha; the text's own alpha is left to the draw.
+void Colorize(SDL_Surface* fill, SDL_Surface* outline, Color fillColor, Color outlineColor) {
+    const int w = fill->w, h = fill->h;
+    for (int y = 0; y < h; ++y) {
+        auto* f = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(fill->pixels) +
+                                                   static_cast<ptrdiff_t>(y) * fill->pitch);
+        const std::uint32_t* o = outline ? reinterpret_cast<const std::uint32_t*>(
+                                               static_cast<const std::uint8_t*>(outline->pixels) +
+                                               static_cast<ptrdiff_t>(y) * outline->pitch)
+                                         : nullptr;
+        for (int x = 0; x < w; ++x) {
+            const float af = static_cast<float>(f[x] >> 24) / 255.0f;
+            const float ao = o ? static_cast<float>(o[x] >> 24) / 255.0f *
+                                     static_cast<float>(outlineColor.a) / 255.0f
+                               : 0.0f;
+            const float a = af + ao * (1.0f - af);
+            if (a <= 0.0f) {
+                f[x] = 0;
+                continue;
+            }
+            auto channel = [&](std::uint8_t fc, std::uint8_t oc) {
+                const float v =
+                    (static_cast<float>(fc) * af + static_cast<float>(oc) * ao * (1.0f - af)) / a;
+                return static_cast<std::uint32_t>(std::clamp(v + 0.5f, 0.0f, 255.0f));
+            };
+            f[x] = static_cast<std::uint32_t>(a * 255.0f + 0.5f) << 24 |
+                   channel(fillColor.r, outlineColor.r) << 16 |
+                   channel(fillColor.g, outlineColor.g) << 8 | channel(fillColor.b, outlineColor.b);
+        }
+    }
+}
+
+std::string ColorKey(Color c) {
+    return std::to_string(c.r) + '.' + std::to_string(c.g) + '.' + std::to_string(c.b) + '.' +
+           std::to_string(c.a);
+}
+
+}  // namespace
 
 TextPainter::Rendered* TextPainter::Render(const TextCommand& command, int pixels, int outline,
                                            int wrapWidth) {
-    // Colours are applied when drawing, so a fading or recoloured text reuses its pixels.
+    // The text's alpha stays out of the key so a fading text reuses its pixels.
+    Color fillColor = command.color;
+    fillColor.a = 255;
     const std::string key = command.text + '\x1f' + std::to_string(pixels) + ',' +
                             std::to_string(outline) + ',' + std::to_string(wrapWidth) + ',' +
                             std::to_string(static_cast<int>(command.hAlign)) +
-                            (command.bold ? "b" : "r");
+                            (command.bold ? "b" : "r") + ColorKey(fillColor) +
+                            (outline > 0 ? ColorKey(command.outlineColor) : std::string());
     if (auto it = renderedByKey_.find(key); it != renderedByKey_.end()) {
         rendered_.splice(rendered_.begin(), rendered_, it->second);
         return &*it->second;
@@ -250,15 +291,20 @@ TextPainter::Rendered* TextPainter::Render(const TextCommand& command, int pixel
     entry.margin = outline;
     entry.width = layout.width + 2 * outline;
     entry.height = layout.height + 2 * outline;
-    entry.fill = RenderLayer(layout, font, command.hAlign, entry.width, entry.height, outline);
+    SurfacePtr fill = RenderLayer(layout, font, command.hAlign, entry.width, entry.height, outline);
+    SurfacePtr outlined;
     if (outline > 0) {
-        if (TTF_Font* outlined = Font(command.bold, pixels, outline))
-            entry.outline =
-                RenderLayer(layout, outlined, command.hAlign, entry.width, entry.height, 0);
+        if (TTF_Font* outlineFont = Font(command.bold, pixels, outline))
+            outlined =
+                RenderLayer(layout, outlineFont, command.hAlign, entry.width, entry.height, 0);
     }
-    if (!entry.fill)
+    if (!fill)
         return nullptr;
-    entry.bytes = static_cast<size_t>(entry.width) * entry.height * 4 * (entry.outline ? 2 : 1);
+    Colorize(fill.get(), outlined.get(), fillColor, command.outlineColor);
+    entry.drawable = MakeDrawable(renderer_, std::move(fill), keepPixels_);
+    if (!entry.drawable)
+        return nullptr;
+    entry.bytes = static_cast<size_t>(entry.width) * entry.height * 4;
     renderedBytes_ += entry.bytes;
     rendered_.push_front(std::move(entry));
     renderedByKey_[key] = rendered_.begin();
@@ -307,21 +353,25 @@ void TextPainter::Paint(PaintTarget& target, const TextCommand& command) {
     const bool turned = std::fabs(command.rotationDegrees) > 0.001f;
     const SDL_Point centre{static_cast<int>(std::lround(pivot.x)) - rect.x,
                            static_cast<int>(std::lround(pivot.y)) - rect.y};
-    auto draw = [&](SDL_Texture* layer, Color c, std::uint8_t alpha) {
-        SDL_SetTextureColorMod(layer, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(layer, alpha);
-        if (turned)
-            SDL_RenderCopyEx(target.Renderer(), layer, nullptr, &rect, command.rotationDegrees,
-                             &centre, SDL_FLIP_NONE);
-        else
-            SDL_RenderCopy(target.Renderer(), layer, nullptr, &rect);
-    };
-    if (text->outline) {
-        const auto alpha =
-            static_cast<std::uint8_t>(command.outlineColor.a * command.color.a / 255);
-        draw(text->outline.get(), command.outlineColor, alpha);
+    if (target.CanBlit()) {
+        Drawable& drawable = *text->drawable;
+        if (!turned && command.color.a == 255 && target.Blit(drawable.Pixels(), nullptr, rect))
+            return;
+        if (!turned && target.BlitBlended(drawable, rect, command.color.a))
+            return;
+        if (turned && target.BlitTurned(drawable, rect, command.rotationDegrees, {pivot.x, pivot.y},
+                                        command.color.a))
+            return;
     }
-    draw(text->fill.get(), command.color, command.color.a);
+    SDL_Texture* texture = text->drawable->Texture();
+    if (!texture)
+        return;
+    SDL_SetTextureAlphaMod(texture, command.color.a);
+    if (turned)
+        SDL_RenderCopyEx(target.Renderer(), texture, nullptr, &rect, command.rotationDegrees,
+                         &centre, SDL_FLIP_NONE);
+    else
+        SDL_RenderCopy(target.Renderer(), texture, nullptr, &rect);
 }
 
 }  // namespace korvallo

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 
 #include "platform/draw_list.h"
 #include "platform/log.h"
+#include "platform/sdl/drawable.h"
 #include "platform/sdl/paint_target.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/video.h"
@@ -29,7 +31,8 @@ struct TextLines {
 
 class TextPainter {
   public:
-    TextPainter(SDL_Renderer* renderer, Log& log);
+    // `keepPixels` keeps rendered texts' pixels for direct blits on a headless surface.
+    TextPainter(SDL_Renderer* renderer, Log& log, bool keepPixels);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
@@ -46,9 +49,8 @@ class TextPainter {
     using FontKey = std::tuple<bool, int, int>;  // bold, pixel size, outline pixels
     struct Rendered {
         std::string key;
-        TexturePtr fill;
-        TexturePtr outline;
-        int width = 0;  // both layers, outline margin included
+        std::unique_ptr<Drawable> drawable;  // colours and outline baked in; a fade modulates it
+        int width = 0;                       // both layers, outline margin included
         int height = 0;
         int margin = 0;
         size_t bytes = 0;
@@ -58,11 +60,12 @@ class TextPainter {
     TextLines LayOut(TTF_Font* font, const std::string& text, int wrapWidth);
     int FitSize(const TextCommand& command, float scale);
     Rendered* Render(const TextCommand& command, int pixels, int outline, int wrapWidth);
-    TexturePtr RenderLayer(const TextLines& layout, TTF_Font* font, HAlign align, int width,
+    SurfacePtr RenderLayer(const TextLines& layout, TTF_Font* font, HAlign align, int width,
                            int height, int offset);
 
     SDL_Renderer* renderer_;
     Log& log_;
+    bool keepPixels_;
     std::map<FontKey, FontPtr> fonts_;
     std::set<std::string> missingFonts_;
     std::list<Rendered> rendered_;  // most recent first
