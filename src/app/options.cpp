@@ -53,6 +53,17 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     cli.add_flag("--autoplay", o.autoplay,
                  "The player's seats are played by the computer's move policy");
 
+    CLI::App* simulate = cli.add_subcommand(
+        "simulate", "Play matches headless without drawing and print statistics");
+    simulate->add_option("game", o.simulate.game, "The game to simulate")
+        ->check(CLI::IsMember({"ludo"}));
+    simulate->add_option("--sides", o.simulate.sides, "Sides of each match (2-4)")
+        ->check(CLI::Range(2, 4));
+    simulate->add_option("--matches", o.simulate.matches, "Number of matches")
+        ->check(CLI::Range(1, 10000000));
+    simulate->add_flag("--quick", o.simulate.quick, "The quick rule mode (2 sides, remote)");
+    simulate->add_option("--seed", seed, "Seed of every random draw");
+
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) {
         reversed.pop_back();  // the program name
@@ -69,8 +80,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                       "Run korvallo --help for the options.\n";
         return parsed;
     }
-    if (*seedOption) {
+    o.simulate.requested = simulate->parsed();
+    if (*seedOption || (o.simulate.requested && simulate->count("--seed") > 0)) {
         o.seed = seed;
+    }
+    if (o.simulate.requested && o.simulate.quick && o.simulate.sides != 2) {
+        parsed.exitNow = true;
+        parsed.exitCode = 2;
+        parsed.output = "korvallo: the quick rule mode is played by 2 sides\n";
+        return parsed;
     }
     if ((o.computer || o.remote) && o.players != 0 && o.players != 2) {
         parsed.exitNow = true;

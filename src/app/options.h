@@ -8,6 +8,15 @@
 
 namespace korvallo {
 
+// `korvallo simulate ludo ...`: headless matches without drawing, every seat by the policy.
+struct SimulateOptions {
+    bool requested = false;
+    std::string game = "ludo";
+    int sides = 2;
+    int matches = 100;
+    bool quick = false;
+};
+
 struct RunOptions {
     bool headless = false;
     std::string dataDir;  // empty: $KORVALLO_DATA_DIR or the per-user folder
@@ -24,6 +33,7 @@ struct RunOptions {
     int bet = 0;
     // Human seats are played by the computer's policy (tests and demos).
     bool autoplay = false;
+    SimulateOptions simulate;
 };
 
 struct ParsedCommandLine {

@@ -10,6 +10,7 @@
 #include "app/backends.h"
 #include "app/options.h"
 #include "app/scenes.h"
+#include "app/simulate.h"
 #include "core/ads_manager.h"
 #include "core/store_keys.h"
 #include "ludo/engine/setup_values.h"
@@ -58,6 +59,9 @@ int RunMain(int argc, char** argv) {
         return parsed.exitCode;
     }
     const RunOptions& options = parsed.options;
+    if (options.simulate.requested) {
+        return RunSimulate(options);
+    }
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);

@@ -48,9 +48,14 @@ void App::DeferDestroy(Node& node) {
     }
     // A node of a screen that is being unloaded goes with it; remembering it would
     // leave a pointer to freed memory.
-    if (root == persistentRoot_.get() || root == scenes_.ActiveRoot()) {
-        pendingDestroy_.push_back(&node);
+    if (root != persistentRoot_.get() && root != scenes_.ActiveRoot()) {
+        return;
     }
+    if (!inFrame_ && root != &node) {
+        node.DestroyNow();  // no walk is running, so nothing can see the tree change
+        return;
+    }
+    pendingDestroy_.push_back(&node);
 }
 
 bool App::IsRootActive(const Node& root) const {

@@ -360,6 +360,34 @@ void OfflineGameController::ActivateDice() {
     }
 }
 
+void OfflineGameController::LoadPosition(const ludo::RulesState& state) {
+    state_ = state;
+    PlayerTurnNum = state.PlayerTurnNum;
+    TotalPlayers = state.TotalPlayers;
+    SyncBoard();
+    for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
+        for (int position = 0; position < ludo::kPawnsPerSeat; ++position) {
+            PawnController* pawn = PawnAt(seat, position);
+            if (pawn == nullptr) {
+                continue;
+            }
+            const int square = ludo::SquareOfPawn(state_, ludo::PawnIndexNum(seat, position));
+            if (square == ludo::kNoSquare) {
+                pawn->PlaceAt(pawn->initialposition);
+                continue;
+            }
+            const ludo::SquareState& ss = state_.squares[square];
+            int order = 0;
+            for (int i = 0; i < ss.pawnsOnIt; ++i) {
+                if (ss.PawnIndexes[i] == ludo::PawnIndexNum(seat, position)) {
+                    order = i;
+                }
+            }
+            pawn->PlaceAt(SquarePosition(square) + Vec2{ludo::StackOffset(order), 0.0f});
+        }
+    }
+}
+
 void OfflineGameController::SyncBoard() {
     for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
         for (int position = 0; position < ludo::kPawnsPerSeat; ++position) {

@@ -144,6 +144,9 @@ class OfflineGameController : public Component {
     std::string PlayerPicture() const;
     // Shows the rule state on the pawns and squares (after every change).
     void SyncBoard();
+    // Puts the match in a given position at once (set-up layouts, test fixtures): the rules
+    // state, the pawns' flags and their places on the board.
+    void LoadPosition(const ludo::RulesState& state);
 
     const char* TypeName() const override { return "OfflineGameController"; }
 

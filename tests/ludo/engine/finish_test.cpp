@@ -1,0 +1,96 @@
+#include "match_fixture.h"
+#include "platform/widgets/text.h"
+
+namespace korvallo {
+namespace {
+
+using testing::Kind;
+using testing::Match;
+
+std::string TextOf(Text* text) {
+    return text != nullptr ? text->GetText() : "<none>";
+}
+
+TEST(FinishTest, AComputerWinPaysOnceWithASpinEveryThirdWin) {
+    struct Case {
+        int gamesWonBefore;
+        int spinsAfter;
+    };
+    for (const Case& c : {Case{0, 0}, Case{2, 1}, Case{3, 0}, Case{5, 1}}) {
+        Match m(Kind::kComputer);
+        m.app.Store().SetInt("GamesWon", c.gamesWonBefore);
+        m.Position("sides=2 yellow=56,56,56,53");
+        m.Roll(1, 3);
+        m.Pawn(1, 3).MakePawnMove();
+        EXPECT_TRUE(m.game->FinishPanelOffline->ActiveSelf());
+        EXPECT_EQ(m.Store("Coins"), 1000);
+        EXPECT_EQ(m.Store("TotalCoins"), 500);
+        EXPECT_EQ(m.Store("GamesWon"), c.gamesWonBefore + 1);
+        EXPECT_EQ(m.Store("SpinnerTurns"), c.spinsAfter) << c.gamesWonBefore;
+        EXPECT_EQ(TextOf(m.game->WinstatusOffline), "You Won");
+        EXPECT_EQ(TextOf(m.game->WinnerBetCoinsonline), "1,000");
+        EXPECT_TRUE(m.Context().RewardGiven);
+    }
+}
+
+TEST(FinishTest, AComputerLossShowsYouLoseAndPaysNothing) {
+    Match m(Kind::kComputer);
+    m.Position("sides=2 turn=3 red=56,56,56,54");
+    m.game->RollDice(2);
+    m.game->diceval(2);
+    m.app.RunFor(0.5);
+    EXPECT_TRUE(m.game->FinishPanelOffline->ActiveSelf());
+    EXPECT_EQ(TextOf(m.game->WinstatusOffline), "You Lose");
+    EXPECT_EQ(TextOf(m.game->WinnerBetCoinsonline), "0");
+    EXPECT_EQ(TextOf(m.game->WinnerNameOffline), "Rocky");
+    EXPECT_EQ(m.Store("Coins"), 0);
+}
+
+TEST(FinishTest, PassAndPlayNamesTheSeatThatFinished) {
+    Match m(Kind::kPassAndPlay, 4);
+    m.Position("sides=4 turn=4 blue=56,56,56,55");
+    m.Roll(4, 1);
+    m.Pawn(4, 3).MakePawnMove();
+    EXPECT_EQ(TextOf(m.game->WinnerNameOffline), "Player 4");
+    EXPECT_EQ(TextOf(m.game->LooserNameOffline), "User");
+    EXPECT_EQ(m.Store("Coins"), 0);
+}
+
+TEST(FinishTest, ARemoteWinPaysTwiceTheBetExactlyOnce) {
+    Match m(Kind::kRemote, 2, 1, 500);
+    m.Position("sides=2 yellow=56,56,56,53");
+    m.Roll(1, 3);
+    m.Pawn(1, 3).MakePawnMove();
+    EXPECT_FALSE(m.Context().GameFinished) << "the end comes a second later";
+    m.app.RunFor(1.1);
+    EXPECT_TRUE(m.Context().GameFinished);
+    EXPECT_EQ(m.app.Time().TimeScale(), 0.0f);
+    EXPECT_TRUE(m.game->FinishPanelOnline->ActiveSelf());
+    EXPECT_EQ(TextOf(m.game->WinnerBetCoinsonline), "1,000");
+    EXPECT_EQ(TextOf(m.game->WinstatusOnline), "You Won");
+    const int coins = m.Store("Coins");
+    EXPECT_EQ(coins, 1000);
+    EXPECT_EQ(m.Store("TotalCoins"), 500);
+    EXPECT_EQ(m.Store("Gems"), 1);
+    EXPECT_EQ(m.Store("SpinnerTurns"), 1);
+    EXPECT_EQ(m.Store("GamesWon"), 1);
+    m.game->EndGame();  // a second end in the same match
+    m.app.RunFrames(5);
+    EXPECT_EQ(m.Store("Coins"), coins);
+    EXPECT_EQ(m.Store("GamesWon"), 1);
+}
+
+TEST(FinishTest, QuickRemoteMatchEndsAtTheFirstPawnHome) {
+    Match m(Kind::kRemote);
+    auto state = ludo::Parse("sides=2 mode=quick yellow=53,0,y,y red=0,0,y,y");
+    ASSERT_TRUE(state);
+    m.game->LoadPosition(*state);
+    m.Roll(1, 3);
+    m.Pawn(1, 0).MakePawnMove();
+    m.app.RunFor(1.1);
+    EXPECT_TRUE(m.Context().GameFinished);
+    EXPECT_EQ(m.Store("GamesWon"), 1);
+}
+
+}  // namespace
+}  // namespace korvallo

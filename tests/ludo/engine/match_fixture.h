@@ -1,0 +1,69 @@
+#pragma once
+// A match screen in a fresh App, with the roll chosen by the test.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/ads_manager.h"
+#include "ludo/engine/offline_game_controller.h"
+#include "ludo/engine/pawn_controller.h"
+#include "ludo/engine/state_text_rules.h"
+#include "ludo/screen/game_offline_scene.h"
+#include "platform/app.h"
+#include "platform/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+
+namespace korvallo::testing {
+
+enum class Kind { kPassAndPlay, kComputer, kRemote };
+
+struct Match {
+    App app;
+    OfflineGameController* game = nullptr;
+
+    explicit Match(Kind kind, int sides = 2, std::uint64_t seed = 1, int bet = 500) {
+        app.Rand().Seed(seed);
+        GameContext& context = EnsureAdsManager(app).Context();
+        context.playercount = sides;
+        context.isbot = kind != Kind::kPassAndPlay;
+        context.isOnlinneMode = kind == Kind::kRemote;
+        context.betamount = bet;
+        app.Store().SetInt("BetAmount", bet);
+        app.Scenes().Register("GameOffline", BuildGameOfflineScene);
+        app.Scenes().Load("GameOffline");
+        game = app.Scenes().ActiveRoot()->GetComponentInChildren<OfflineGameController>(true);
+        app.RunFrame();  // Start: the match is set up and the first seat armed
+    }
+
+    // Puts the board in the position a one-line fixture describes.
+    void Position(const std::string& text) {
+        auto state = ludo::Parse(text);
+        ASSERT_TRUE(state.has_value()) << text;
+        game->LoadPosition(*state);
+    }
+
+    // Rolls seat `seat`'s dice, shows `value` as the result and waits for the face.
+    void Roll(int seat, int value) {
+        game->RollDice(seat - 1);
+        game->diceval(value);
+        app.RunFor(0.5);
+    }
+
+    Button& DiceButton(int seat) { return *game->Dice[seat - 1]->GetComponent<Button>(); }
+    PawnController& Pawn(int seat, int position) { return *game->PawnAt(seat, position); }
+    bool Marked(int seat, int position) { return Pawn(seat, position).HighlightShown(); }
+    int Store(const char* key, int fallback = 0) { return app.Store().GetInt(key, fallback); }
+    GameContext& Context() { return EnsureAdsManager(app).Context(); }
+    bool Logged(const std::string& line) {
+        for (const std::string& l : app.GetLog().All()) {
+            if (l == line) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace korvallo::testing

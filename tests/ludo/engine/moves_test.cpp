@@ -1,0 +1,129 @@
+#include "ludo/engine/path_object.h"
+#include "match_fixture.h"
+
+namespace korvallo {
+namespace {
+
+using testing::Kind;
+using testing::Match;
+
+TEST(MovesTest, ALonePawnOnTheTrackMovesByItselfTwoSecondsLater) {
+    Match m(Kind::kPassAndPlay, 2);
+    m.Position("sides=2 yellow=20,y,y,y");
+    m.Roll(1, 4);
+    EXPECT_TRUE(m.Marked(1, 0));
+    m.app.RunFor(1.4);
+    EXPECT_EQ(m.Pawn(1, 0).TotalStepsCount, 20);
+    m.app.RunFor(0.7);
+    EXPECT_EQ(m.Pawn(1, 0).TotalStepsCount, 24);
+    m.app.RunFor(0.6);
+    EXPECT_EQ(m.game->PlayerTurnNum, 3) << "a move without a six passes the turn";
+}
+
+TEST(MovesTest, OnlyPawnsThatFitKeepTheirMark) {
+    Match m(Kind::kPassAndPlay, 2);
+    m.Position("sides=2 yellow=53,10,y,y");
+    m.Roll(1, 5);
+    EXPECT_FALSE(m.Marked(1, 0));
+    EXPECT_FALSE(m.Pawn(1, 0).canmove);
+    EXPECT_TRUE(m.Marked(1, 1));
+    m.app.RunFor(3.0);
+    EXPECT_EQ(m.Pawn(1, 1).TotalStepsCount, 10) << "two pawns out: nothing moves until a tap";
+    m.Pawn(1, 1).MakePawnMove();
+    EXPECT_EQ(m.Pawn(1, 1).TotalStepsCount, 15);
+}
+
+TEST(MovesTest, ASixLeavesTheYardAndRollsAgain) {
+    Match m(Kind::kPassAndPlay, 2);
+    m.Roll(1, 6);
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_TRUE(m.Marked(1, p));
+    }
+    m.Pawn(1, 2).MakePawnMove();
+    EXPECT_FALSE(m.Pawn(1, 2).ishome);
+    EXPECT_EQ(m.Pawn(1, 2).TotalStepsCount, 0);
+    EXPECT_TRUE(m.DiceButton(1).Interactable());
+    m.app.RunFor(1.0);
+    EXPECT_EQ(m.game->PlayerTurnNum, 1);
+    // A second tap with the roll spent does nothing.
+    m.Pawn(1, 1).MakePawnMove();
+    EXPECT_TRUE(m.Pawn(1, 1).ishome);
+}
+
+TEST(MovesTest, ACaptureSendsTheVictimHomeAndGivesAnotherRoll) {
+    Match m(Kind::kPassAndPlay, 2);
+    // Red's index 40 is the ring square yellow reaches from 10 with a 4.
+    m.Position("sides=2 yellow=10,y,y,y red=40,y,y,y");
+    m.app.GetAudio().TakeNew();
+    m.Roll(1, 4);
+    m.Pawn(1, 0).MakePawnMove();
+    EXPECT_TRUE(m.Pawn(3, 0).ishome);
+    EXPECT_EQ(m.Pawn(3, 0).TotalStepsCount, 40) << "the victim keeps its index in the yard";
+    EXPECT_TRUE(m.Logged("Kill"));
+    const auto played = m.app.GetAudio().TakeNew();
+    EXPECT_NE(std::find(played.begin(), played.end(), "effect sounds/pawn_kill"), played.end());
+    EXPECT_FALSE(m.app.GetVibration().Given().empty());
+    EXPECT_EQ(m.game->Pawn_1[0]->Path[14]->pawnsOnIt, 1);
+    m.app.RunFor(1.0);
+    EXPECT_EQ(m.game->PlayerTurnNum, 1) << "a capture starts no pass";
+    m.app.RunFor(0.6);
+    EXPECT_TRUE(m.DiceButton(1).Interactable()) << "the dice comes back 1.5 s later";
+}
+
+TEST(MovesTest, NoCaptureOnAProtectedSquareOrOnTwoPawns) {
+    struct Case {
+        const char* position;
+        int roll;
+        int targetIndex;
+        int expectedCount;
+    };
+    const Case cases[] = {
+        {"sides=2 yellow=4,y,y,y red=34,y,y,y", 4, 8, 2},     // star square
+        {"sides=2 yellow=10,y,y,y red=40,40,y,y", 4, 14, 3},  // two opposing pawns
+        {"sides=2 yellow=10,14,y,y", 4, 14, 2},               // own pawn
+    };
+    for (const Case& c : cases) {
+        Match m(Kind::kPassAndPlay, 2);
+        m.Position(c.position);
+        m.Roll(1, c.roll);
+        m.Pawn(1, 0).MakePawnMove();
+        EXPECT_EQ(m.Pawn(1, 0).Path[c.targetIndex]->pawnsOnIt, c.expectedCount) << c.position;
+        EXPECT_FALSE(m.Logged("Kill")) << c.position;
+    }
+}
+
+TEST(MovesTest, ComputerMovesByItsPolicyAsSoonAsTheFaceShows) {
+    struct Case {
+        const char* position;
+        int roll;
+        int position0;  // expected index of red pawn 0 and 1 after the move
+        int position1;
+    };
+    const Case cases[] = {
+        {"sides=2 turn=3 red=5,20,y,y", 2, 5, 22},                    // farthest
+        {"sides=2 turn=3 red=53,10,y,y yellow=40,y,y,y", 4, 53, 14},  // the capture
+    };
+    for (const Case& c : cases) {
+        Match m(Kind::kComputer);
+        m.Position(c.position);
+        m.game->RollDice(2);
+        m.game->diceval(c.roll);
+        m.app.RunFor(0.5);
+        EXPECT_EQ(m.Pawn(3, 0).TotalStepsCount, c.position0) << c.position;
+        EXPECT_EQ(m.Pawn(3, 1).TotalStepsCount, c.position1) << c.position;
+    }
+}
+
+TEST(MovesTest, ComputerRollsByItselfWhenItsTurnComes) {
+    Match m(Kind::kComputer);
+    m.Roll(1, 3);       // nothing to move
+    m.app.RunFor(0.6);  // the pass arms seat 3
+    EXPECT_EQ(m.game->PlayerTurnNum, 3);
+    m.app.RunFor(1.6);  // its roll comes within 1.5 s
+    EXPECT_EQ(m.Store("Playerdicenum"), 2);
+    EXPECT_GE(m.game->temp, 0.4f);
+    EXPECT_LE(m.game->temp, 1.5f);
+}
+
+}  // namespace
+}  // namespace korvallo
