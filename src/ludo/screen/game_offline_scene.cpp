@@ -1,6 +1,8 @@
 #include "ludo/screen/game_offline_scene.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "core/ads_manager.h"
 #include "core/opponent_roster.h"
@@ -13,8 +15,13 @@
 #include "ludo/engine/offline_game_controller.h"
 #include "ludo/engine/path_object.h"
 #include "ludo/engine/pawn_controller.h"
+#include "ludo/screen/game_gui_controller_offline.h"
+#include "ludo/screen/match_dressing.h"
 #include "ludo/screen/match_layout.h"
+#include "ludo/screen/pass_and_play_dressing.h"
+#include "ludo/screen/round_image.h"
 #include "platform/app.h"
+#include "platform/motion/particle_burst.h"
 #include "platform/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
@@ -29,6 +36,10 @@ using namespace match_layout;
 
 // Seat k sits at the board side of the same number in the natural layout.
 constexpr const char* kSeatColour[4] = {"yellow", "green", "red", "blue"};
+constexpr Color kSeatGlow[4] = {{0xFF, 0xC8, 0x3D, 0xE0},
+                                {0x2D, 0xBE, 0x60, 0xE0},
+                                {0xE8, 0x45, 0x3C, 0xE0},
+                                {0x2F, 0x7D, 0xE1, 0xE0}};
 
 Vec2 CellCentre(double col, double row) {
     return {static_cast<float>(BoardCellCentrePixels(col)),
@@ -70,7 +81,8 @@ std::vector<PathObject*> BuildSquares(Node& board) {
 }
 
 void BuildPawns(Node& board, OfflineGameController& controller,
-                const std::vector<PathObject*>& squares, int pawnSet) {
+                const std::vector<PathObject*>& squares, int pawnSet,
+                std::array<std::vector<Image*>, 4>& bodies) {
     for (int seat = 1; seat <= 4; ++seat) {
         Node& group = board.CreateChild("Pawn_" + std::to_string(seat));
         group.Stretch();
@@ -85,10 +97,11 @@ void BuildPawns(Node& board, OfflineGameController& controller,
             glow.SetActive(false);
             Node& body = node.CreateChild("Body");
             body.Stretch();
-            body.AddComponent<Image>("Pawns/" + std::to_string(pawnSet) + "/" +
-                                     kSeatColour[seat - 1])
-                .SetPreserveAspect(true);
-            body.GetComponent<Image>()->SetRaycastTarget(false);
+            Image& picture = body.AddComponent<Image>("Pawns/" + std::to_string(pawnSet) + "/" +
+                                                      kSeatColour[seat - 1]);
+            picture.SetPreserveAspect(true);
+            picture.SetRaycastTarget(false);
+            bodies[seat - 1].push_back(&picture);
             Node& effect = node.CreateChild("KillEffect");
             effect.Anchor({0.5f, 0.5f}, {}, {120.0f, 120.0f});
             effect.AddComponent<Image>("ui/glow", Color{0xFF, 0x5A, 0x4E, 0xFF})
@@ -112,10 +125,28 @@ void BuildPawns(Node& board, OfflineGameController& controller,
     }
 }
 
-void BuildSeat(Node& players, Node& buttons, OfflineGameController& controller, int seat) {
+struct SeatParts {
+    Node* panel = nullptr;
+    Image* avatar = nullptr;
+    Text* name = nullptr;
+    Image* badge = nullptr;
+    Node* rank = nullptr;
+    Text* rankText = nullptr;
+    Node* dice = nullptr;
+    Node* turnGlow = nullptr;
+};
+
+SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& controller, int seat) {
+    SeatParts seatOut;
     const int i = seat - 1;
     const bool left = SeatOnLeft(seat);
     const std::string colour = kSeatColour[i];
+    // The seat on turn glows in its colour around its panel.
+    Node& glow = ui::Child(players, "TurnGlow" + std::to_string(seat), SeatPanelCentre(seat),
+                           {kSeatPanelSize.x + 24.0f, kSeatPanelSize.y + 24.0f});
+    glow.AddComponent<RoundedRect>(kSeatGlow[i], 54.0f).SetRaycastTarget(false);
+    glow.SetActive(false);
+    seatOut.turnGlow = &glow;
     Node& panel =
         ui::Child(players, "Player" + std::to_string(seat), SeatPanelCentre(seat), kSeatPanelSize);
     panel.AddComponent<Image>("ui/seat_panel_" + colour).SetSliced(50.0f);
@@ -133,11 +164,31 @@ void BuildSeat(Node& players, Node& buttons, OfflineGameController& controller, 
     ring.SetColor(Color{0x5B, 0xF0, 0x8A, 0xFF});
     ring.GetNode().SetActive(false);
     controller.Timers[i] = &ring;
-    Image& avatar =
-        ui::AddImage(panel, "Avatar", "Profile_images/user", avatarAt, {kAvatarSize, kAvatarSize});
-    ui::AddImage(panel, "AvatarFrame", "ui/avatar_frame_" + colour, avatarAt, {150.0f, 150.0f});
+    Node& avatarNode = ui::Child(panel, "Avatar", avatarAt, {kAvatarSize, kAvatarSize});
+    Image& avatar = avatarNode.AddComponent<RoundImage>("Profile_images/user");
+    avatar.SetRaycastTarget(false);
+    ui::AddImage(panel, "AvatarFrame", "ui/avatar_frame_" + colour, avatarAt,
+                 {kAvatarFrameSize, kAvatarFrameSize});
     Text& name = ui::AddText(panel, "Name", seat == 1 ? "User" : "Player " + std::to_string(seat),
-                             nameAt, {170.0f, 70.0f}, 34);
+                             nameAt, {kNameWidth, 64.0f}, 36);
+    seatOut.avatar = &avatar;
+    seatOut.name = &name;
+    seatOut.panel = &panel;
+    // Badge and rank of the two seats a remote match uses.
+    if (seat == 1 || seat == 3) {
+        // On the outer side of the picture, clear of the name and rank.
+        const Vec2 badgeAt{avatarAt.x + (left ? -52.0f : 52.0f), avatarAt.y + 52.0f};
+        seatOut.badge = &ui::AddImage(panel, seat == 1 ? "myBadge" : "OtherBadge", "shop/Badges/0",
+                                      badgeAt, {64.0f, 64.0f});
+        Node& rank = ui::Child(panel, seat == 1 ? "MyRankPanel" : "OtherRankPanel",
+                               {nameAt.x, nameAt.y + 38.0f}, {150.0f, 50.0f});
+        rank.AddComponent<Image>("ui/pill", Color{0x1F, 0x23, 0x40, 0xD8}).SetSliced(25.0f);
+        ui::AddImage(rank, "Star", "ui/star", {28.0f, 25.0f}, {40.0f, 40.0f});
+        seatOut.rankText = &ui::AddText(rank, seat == 1 ? "MyRankText" : "OtherRankText", "",
+                                        {88.0f, 25.0f}, {90.0f, 44.0f}, 32, ui::kGold);
+        seatOut.rank = &rank;
+        rank.SetActive(false);
+    }
 
     // The profile button covers the picture.
     Node& profile = ui::Child(buttons, "ProfileButton" + std::to_string(seat),
@@ -169,7 +220,8 @@ void BuildSeat(Node& players, Node& buttons, OfflineGameController& controller, 
     faceImage.SetRaycastTarget(false);
     controller.DiceFaceImage.push_back(&faceImage);
     Node& indicator = dice.CreateChild("TurnIndicator");
-    indicator.Anchor({0.5f, 0.0f}, {0.0f, -28.0f}, {64.0f, 64.0f});
+    // Straddles the panel's top edge without reaching the board above it.
+    indicator.Anchor({0.5f, 0.0f}, {0.0f, -8.0f}, {50.0f, 50.0f});
     indicator.AddComponent<Image>("ui/glyph/arrow").SetRaycastTarget(false);
     indicator.SetRotation(90.0f);
     indicator.SetActive(false);
@@ -190,6 +242,8 @@ void BuildSeat(Node& players, Node& buttons, OfflineGameController& controller, 
     } else if (seat == 1) {
         controller.myPlayerName = &name;
     }
+    seatOut.dice = &dice;
+    return seatOut;
 }
 
 void BuildRerollWindow(Node& root, OfflineGameController& controller) {
@@ -219,6 +273,7 @@ void BuildRerollWindow(Node& root, OfflineGameController& controller) {
     controller.gemsToDeductText =
         &ui::AddText(price, "gemsToDeductText", "2", {55.0f, 25.0f}, {90.0f, 44.0f}, 30);
     window.SetActive(false);
+    controller.RerollTimerObject = &window;
 }
 
 void BuildAutoPlayPanel(Node& root, OfflineGameController& controller) {
@@ -234,40 +289,78 @@ void BuildAutoPlayPanel(Node& root, OfflineGameController& controller) {
     controller.AutoPlayPanel = &panel;
 }
 
-void BuildFinishPanel(Node& root, OfflineGameController& controller, bool online) {
+void BuildFinishPanel(Node& root, OfflineGameController& controller, GameGuiControllerOffline& gui,
+                      bool online) {
     const std::string suffix = online ? "online" : "Offline";
     Node& card = ui::AddModal(root, online ? "FinishPanelOnline" : "FinishPanelOffline",
-                              {540.0f, 960.0f}, {900.0f, 1080.0f}, "Match Over");
+                              {540.0f, 960.0f}, {900.0f, 1140.0f}, "Match Over");
     Node& panel = *card.Parent();
-    ui::AddImage(card, "Rays", "ui/rays", {450.0f, 340.0f}, {560.0f, 560.0f});
-    ui::AddImage(card, "Crown", "ui/crown", {450.0f, 170.0f}, {150.0f, 110.0f});
-    Image& winner = ui::AddImage(card, "WinnerImage" + suffix, "Profile_images/user",
-                                 {450.0f, 340.0f}, {220.0f, 220.0f});
-    ui::AddImage(card, "WinnerFrame", "ui/avatar_frame", {450.0f, 340.0f}, {250.0f, 250.0f});
-    Text& winnerName = ui::AddText(card, "WinnerName" + suffix, "", {450.0f, 500.0f},
-                                   {700.0f, 80.0f}, 52, ui::kGold);
+    ui::AddImage(card, "Rays", "ui/rays", {450.0f, 350.0f}, {580.0f, 580.0f});
+    Image& winner = ui::Child(card, "WinnerImage" + suffix, {450.0f, 350.0f}, {230.0f, 230.0f})
+                        .AddComponent<RoundImage>("Profile_images/user");
+    winner.SetRaycastTarget(false);
+    ui::AddImage(card, "WinnerFrame", "ui/avatar_frame", {450.0f, 350.0f}, {270.0f, 270.0f});
+    ui::AddImage(card, "Crown", "ui/crown", {450.0f, 195.0f}, {150.0f, 110.0f});
+    Text& winnerName = ui::AddText(card, "WinnerName" + suffix, "", {450.0f, 530.0f},
+                                   {700.0f, 76.0f}, 52, ui::kGold);
     Text& status = ui::AddText(card, online ? "WinstatusOnline" : "WinstatusOffline", "",
-                               {450.0f, 585.0f}, {700.0f, 80.0f}, 60);
-    Node& coins = ui::Child(card, "Coins", {450.0f, 680.0f}, {340.0f, 80.0f});
-    coins.AddComponent<Image>("ui/pill").SetSliced(30.0f);
-    ui::AddImage(coins, "Coin", "ui/coin", {45.0f, 40.0f}, {66.0f, 66.0f});
+                               {450.0f, 615.0f}, {700.0f, 84.0f}, 64);
+    Node& coins = ui::Child(card, "Coins", {450.0f, 715.0f}, {360.0f, 86.0f});
+    coins.AddComponent<Image>("ui/pill").SetSliced(40.0f);
+    ui::AddImage(coins, "Coin", "ui/coin", {48.0f, 43.0f}, {66.0f, 66.0f});
     Text* coinLabel = nullptr;
     if (online) {
-        coinLabel = &ui::AddText(coins, "WinnerBetCoinsonline", "0", {190.0f, 40.0f},
-                                 {230.0f, 64.0f}, 44, ui::kGold);
+        coinLabel = &ui::AddText(coins, "WinnerBetCoinsonline", "0", {205.0f, 43.0f},
+                                 {240.0f, 64.0f}, 46, ui::kGold);
     } else {
         coins.SetActive(false);
     }
-    Image& loser = ui::AddImage(card, "LooserImage" + suffix, "Profile_images/user",
-                                {250.0f, 820.0f}, {120.0f, 120.0f});
+    // The placing below the winner: a smaller round picture with its name beside it.
+    Node& row = ui::Child(card, "LooserRow", {450.0f, 855.0f}, {760.0f, 150.0f});
+    row.AddComponent<Image>("ui/panel_plain", Color{0xE4, 0xE8, 0xF2, 0xFF}).SetSliced(40.0f);
+    Image& loser = ui::Child(row, "LooserImage" + suffix, {90.0f, 75.0f}, {104.0f, 104.0f})
+                       .AddComponent<RoundImage>("Profile_images/user");
+    loser.SetRaycastTarget(false);
+    ui::AddImage(row, "LooserFrame", "ui/avatar_frame_blue", {90.0f, 75.0f}, {122.0f, 122.0f});
     Text& loserName =
-        ui::AddText(card, "LooserName" + suffix, "", {540.0f, 820.0f}, {440.0f, 70.0f}, 38);
-    Button& home = ui::AddButton(card, "HomeButton", "ui/button_green", "Home", {450.0f, 970.0f},
-                                 {420.0f, 130.0f}, 52);
-    home.SetHandler("GoHome()", [&controller] {
-        controller.GetApp().Time().SetTimeScale(1.0f);
-        controller.GetApp().Scenes().Load("Splash");
-    });
+        ui::AddText(row, "LooserName" + suffix, "", {390.0f, 75.0f}, {420.0f, 64.0f}, 40, ui::kInk);
+    loserName.SetOutline(0.0f);
+    Image* winnerBadge = nullptr;
+    Image* loserBadge = nullptr;
+    if (online) {
+        winnerBadge = &ui::AddImage(card, "WinnerBorderImageonline", "shop/Badges/0",
+                                    {555.0f, 445.0f}, {90.0f, 90.0f});
+        loserBadge = &ui::AddImage(row, "LooserBorderImageonline", "shop/Badges/0", {680.0f, 75.0f},
+                                   {84.0f, 84.0f});
+    }
+
+    // Buttons: share on the left, the main action on the right.
+    Button& share =
+        ui::AddIconButton(card, "ShareButton", "ui/buttons/share", {140.0f, 1035.0f}, 120.0f);
+    share.SetHandler(
+        "shareFromFinishscreen()", [&gui] { gui.shareFromFinishscreen(); },
+        "GameGuiControllerOffline");
+    if (online) {
+        Button& again = ui::AddButton(card, "rematchbutton", "ui/button_blue", "Rematch",
+                                      {370.0f, 1035.0f}, {300.0f, 126.0f}, 46);
+        again.SetHandler(
+            "rematch()", [&gui] { gui.rematch(); }, "GameGuiControllerOffline");
+        gui.rematchbutton = &again;
+        Button& home = ui::AddButton(card, "HomeButton", "ui/button_green", "Home",
+                                     {660.0f, 1035.0f}, {300.0f, 126.0f}, 50);
+        home.SetHandler(
+            "LoadMainMenuOnline()", [&gui] { gui.LoadMainMenuOnline(); },
+            "GameGuiControllerOffline");
+    } else {
+        Button& again = ui::AddButton(card, "PlayAgainButton", "ui/button_blue", "Play Again",
+                                      {370.0f, 1035.0f}, {300.0f, 126.0f}, 44);
+        again.SetHandler(
+            "Restart()", [&gui] { gui.Restart(); }, "GameGuiControllerOffline");
+        Button& home = ui::AddButton(card, "HomeButton", "ui/button_green", "Home",
+                                     {660.0f, 1035.0f}, {300.0f, 126.0f}, 50);
+        home.SetHandler(
+            "LoadMainMenu()", [&gui] { gui.LoadMainMenu(); }, "GameGuiControllerOffline");
+    }
     panel.SetActive(false);
     if (online) {
         controller.FinishPanelOnline = &panel;
@@ -277,6 +370,9 @@ void BuildFinishPanel(Node& root, OfflineGameController& controller, bool online
         controller.LooserImageonline = &loser;
         controller.LooserNameonline = &loserName;
         controller.WinstatusOnline = &status;
+        gui.FinishPanelOnline = &panel;
+        gui.WinnerBorderImageonline = winnerBadge;
+        gui.LooserBorderImageonline = loserBadge;
     } else {
         controller.FinishPanelOffline = &panel;
         controller.WinnerImageOffline = &winner;
@@ -284,7 +380,85 @@ void BuildFinishPanel(Node& root, OfflineGameController& controller, bool online
         controller.LooserImageOffline = &loser;
         controller.LooserNameOffline = &loserName;
         controller.WinstatusOffline = &status;
+        gui.FinishPanelOffline = &panel;
     }
+}
+
+void BuildTopBar(Node& root, GameGuiControllerOffline& gui) {
+    Button& pause =
+        ui::AddIconButton(root, "PauseButton", "ui/buttons/pause", kPauseButtonCentre, 120.0f);
+    pause.SetHandler(
+        "Pause()", [&gui] { gui.Pause(); }, "GameGuiControllerOffline");
+
+    Node& pot = ui::Child(root, "BetPanel", kPotCentre, {380.0f, 110.0f});
+    pot.AddComponent<Image>("ui/pill", Color{0x1F, 0x23, 0x40, 0xE6}).SetSliced(50.0f);
+    ui::AddImage(pot, "Coin", "ui/coin", {62.0f, 55.0f}, {80.0f, 80.0f});
+    ui::AddText(pot, "Caption", "POT", {150.0f, 55.0f}, {90.0f, 50.0f}, 32,
+                Color{0xB8, 0xC0, 0xE8, 0xFF});
+    gui.BetText =
+        &ui::AddText(pot, "BetText", "0", {275.0f, 55.0f}, {170.0f, 70.0f}, 52, ui::kGold);
+    pot.SetActive(false);
+    gui.BetPanel = &pot;
+}
+
+void BuildPausePanel(Node& root, GameGuiControllerOffline& gui) {
+    Node& card = ui::AddModal(root, "PausePanel", {540.0f, 960.0f}, {760.0f, 760.0f}, "Paused");
+    const std::string owner = "GameGuiControllerOffline";
+    Button& resume = ui::AddButton(card, "ResumeButton", "ui/button_green", "Resume",
+                                   {380.0f, 250.0f}, {540.0f, 140.0f}, 54);
+    resume.SetHandler(
+        "Resume()", [&gui] { gui.Resume(); }, owner);
+    Button& restart = ui::AddButton(card, "RestartButton", "ui/button_blue", "Restart",
+                                    {380.0f, 420.0f}, {540.0f, 140.0f}, 54);
+    restart.SetHandler(
+        "Restart()", [&gui] { gui.Restart(); }, owner);
+    Button& home = ui::AddButton(card, "HomeButton", "ui/button_red", "Leave Match",
+                                 {380.0f, 590.0f}, {540.0f, 140.0f}, 54);
+    home.SetHandler(
+        "LoadMainMenu()", [&gui] { gui.LoadMainMenu(); }, owner);
+    card.Parent()->SetActive(false);
+    gui.PausePanel = card.Parent();
+    gui.RestartButton = &restart.GetNode();
+}
+
+void BuildOnlineQuitPanel(Node& root, GameGuiControllerOffline& gui) {
+    Node& card =
+        ui::AddModal(root, "OnlineQuitPanel", {540.0f, 960.0f}, {820.0f, 640.0f}, "Leave Match?");
+    Text& message = ui::AddText(card, "Message", "If you leave now, you lose your bet.",
+                                {410.0f, 260.0f}, {680.0f, 150.0f}, 40, ui::kInk);
+    message.SetWrap(true);
+    message.SetOutline(0.0f);
+    Button& leave = ui::AddButton(card, "LeaveButton", "ui/button_red", "Leave", {230.0f, 500.0f},
+                                  {320.0f, 130.0f}, 52);
+    leave.SetHandler(
+        "LoadMainMenuOnline()", [&gui] { gui.LoadMainMenuOnline(); }, "GameGuiControllerOffline");
+    Node& panel = *card.Parent();
+    Button& stay = ui::AddButton(card, "StayButton", "ui/button_green", "Stay", {590.0f, 500.0f},
+                                 {320.0f, 130.0f}, 52);
+    stay.SetHandler("Hide(OnlineQuitPanel)", [&panel] { panel.SetActive(false); });
+    panel.SetActive(false);
+    gui.OnlineQuitPanel = &panel;
+}
+
+void BuildWinParticle(Node& root, GameGuiControllerOffline& gui) {
+    Node& effect = ui::Child(root, "WinParticle", kBoardCentre, {600.0f, 600.0f});
+    Image& rays = ui::AddImage(effect, "Rays", "ui/rays", {300.0f, 300.0f}, {600.0f, 600.0f});
+    rays.SetColor(Color{0xFF, 0xFF, 0xFF, 0x90});
+    ui::AddImage(effect, "Trophy", "ui/star", {300.0f, 300.0f}, {180.0f, 180.0f});
+    ParticleSettings confetti;
+    confetti.sprite = "ui/confetti/0";
+    confetti.colors = {Color{0xFF, 0xC8, 0x3D, 0xFF}, Color{0x2D, 0xBE, 0x60, 0xFF},
+                       Color{0xE8, 0x45, 0x3C, 0xFF}, Color{0x2F, 0x7D, 0xE1, 0xFF}};
+    confetti.minAngle = 200.0f;
+    confetti.maxAngle = 340.0f;
+    confetti.minSpeed = 500.0f;
+    confetti.maxSpeed = 1100.0f;
+    confetti.minLifetime = 1.0f;
+    confetti.maxLifetime = 1.8f;
+    confetti.size = 34.0f;
+    effect.CreateChild("Confetti").Stretch().AddComponent<ParticleBurst>(confetti);
+    effect.SetActive(false);
+    gui.WinParticle = &effect;
 }
 
 void FillDiceSkins(OfflineGameController& controller) {
@@ -303,7 +477,17 @@ void BuildGameOfflineScene(Node& root) {
     App& app = root.GetApp();
     SettingsStore& store = app.Store();
     EnsureAdsManager(app);
-    root.AddComponent<Image>("Backgrounds/" + std::to_string(store.GetInt(keys::kBgNum, 0)));
+    // Out-of-range stored choices fall back to the first picture of their catalogue; the
+    // screen's controller applies the checked choice again when it starts.
+    auto orFirst = [](std::string picture, std::string first) {
+        return picture.empty() ? first : picture;
+    };
+    Node& background = root.CreateChild("BgImage");
+    background.Stretch();
+    Image& bgImage = background.AddComponent<Image>(
+        orFirst(match_dressing::ThemePicture(store.GetInt(keys::kBgNum, 0)),
+                match_dressing::ThemePicture(0)));
+    bgImage.SetRaycastTarget(false);
 
     Node& audio = root.CreateChild("AudioManager");
     AudioManager& sound = AudioManager::AddWithMatchClips(audio);
@@ -316,23 +500,72 @@ void BuildGameOfflineScene(Node& root) {
     controller.OtherPlayerName = OpponentRosterNames();
     FillDiceSkins(controller);
 
+    // After the engine's node, so its start (names, seats) has run when these dress the seats.
+    Node& guiNode = root.CreateChild("GameGui");
+    GameGuiControllerOffline& gui = guiNode.AddComponent<GameGuiControllerOffline>();
+    gui.offlineGameController = &controller;
+    gui.audiomanager = &sound;
+    gui.pinsSprites = GameGuiControllerOffline::ArtPackPinsSprites();
+    gui.BgImage = &bgImage;
+    controller.screenHooks = &gui;
+
     Node& board = ui::Child(root, "Board", kBoardCentre, {kBoardSize, kBoardSize});
-    board.AddComponent<Image>("Boards/" + std::to_string(store.GetInt(keys::kBoardNum, 0)))
-        .SetRaycastTarget(false);
     // Board pixels map one to one onto the reference space.
     board.SetScale(kBoardSize / static_cast<float>(kBoardPixels));
     board.GetLayout().size = {static_cast<float>(kBoardPixels), static_cast<float>(kBoardPixels)};
+    // Only the picture turns with a colour choice: squares and pawns keep their places.
+    Node& boardImage = board.CreateChild("BoardImage");
+    boardImage.Stretch();
+    boardImage
+        .AddComponent<Image>(orFirst(match_dressing::BoardPicture(store.GetInt(keys::kBoardNum, 0)),
+                                     match_dressing::BoardPicture(0)))
+        .SetRaycastTarget(false);
+    gui.BoardImage = &boardImage;
     std::vector<PathObject*> squares = BuildSquares(board);
     controller.SetSquareObjects(squares);
-    BuildPawns(board, controller, squares, store.GetInt(keys::kPawnNum, 0));
+    const int pawnSet = store.GetInt(keys::kPawnNum, 0);
+    std::array<std::vector<Image*>, 4> bodies;
+    BuildPawns(board, controller, squares,
+               match_dressing::InRange(pawnSet, match_dressing::kPawnSets) ? pawnSet : 0, bodies);
+    gui.tops_Yellow = bodies[0];
+    gui.tops_Green = bodies[1];
+    gui.tops_Red = bodies[2];
+    gui.tops_Blue = bodies[3];
 
     Node& players = root.CreateChild("Players");
     players.Stretch();
     Node& profileButtons = root.CreateChild("Playersprofilebtns");
     profileButtons.Stretch();
+    std::array<SeatParts, 4> seats;
     for (int seat = 1; seat <= 4; ++seat) {
-        BuildSeat(players, profileButtons, controller, seat);
+        seats[seat - 1] = BuildSeat(players, profileButtons, controller, seat);
     }
+    for (int i = 0; i < 4; ++i) {
+        gui.turnGlows[i] = seats[i].turnGlow;
+        gui.seatNames[i] = &seats[i].name->GetNode();
+    }
+    gui.MyProfie = seats[0].avatar;
+    gui.myBadge = seats[0].badge;
+    gui.OtherBadge = seats[2].badge;
+    gui.MyRankPanel = seats[0].rank;
+    gui.MyRankText = seats[0].rankText;
+    gui.OtherRankPanel = seats[2].rank;
+    gui.OtherRankText = seats[2].rankText;
+
+    Node& passAndPlay = root.CreateChild("PassAndPlay");
+    OfflinePinSetter& pins = passAndPlay.AddComponent<OfflinePinSetter>();
+    pins.downLeft = bodies[0];
+    pins.upLeft = bodies[1];
+    pins.upRight = bodies[2];
+    pins.downRight = bodies[3];
+    pins.board = &boardImage;
+    pins.dice1 = seats[1].dice;
+    pins.dice2 = seats[2].dice;
+    LudoPlayerNameSetter& names = passAndPlay.AddComponent<LudoPlayerNameSetter>();
+    names.playerOneText = seats[0].name;
+    names.playerTwoText = seats[1].name;
+    names.playerThreeText = seats[2].name;
+    names.playerFourText = seats[3].name;
 
     Node& chat = ui::Child(root, "Textchatbtn", {80.0f, 1800.0f}, {110.0f, 110.0f});
     chat.AddComponent<Image>("ui/buttons/chat").SetPreserveAspect(true);
@@ -343,10 +576,22 @@ void BuildGameOfflineScene(Node& root) {
     stickers.AddComponent<Button>().SetHandler("OpenStickers()", [] {});
     controller.emogjchatbtn = &stickers;
 
+    BuildTopBar(root, gui);
     BuildRerollWindow(root, controller);
     BuildAutoPlayPanel(root, controller);
-    BuildFinishPanel(root, controller, false);
-    BuildFinishPanel(root, controller, true);
+    BuildWinParticle(root, gui);
+    BuildFinishPanel(root, controller, gui, false);
+    BuildFinishPanel(root, controller, gui, true);
+    BuildPausePanel(root, gui);
+    BuildOnlineQuitPanel(root, gui);
+
+    // The loading cover, shown while the screen changes.
+    Node& splash = root.CreateChild("splashimage");
+    splash.Stretch();
+    Image& splashImage = splash.AddComponent<Image>(bgImage.Sprite());
+    splash.SetBlocksInput(true);
+    splash.SetActive(false);
+    gui.splashimage = &splashImage;
 }
 
 }  // namespace korvallo
