@@ -9,7 +9,14 @@ inline constexpr float kBoardSize = 1020.0f;
 inline constexpr Vec2 kBoardCentre{540.0f, 975.0f};
 inline constexpr Vec2 kSeatPanelSize{510.0f, 190.0f};
 inline constexpr float kDiceSize = 150.0f;
-inline constexpr float kAvatarSize = 132.0f;
+// The picture fills the frame's inner disc (radius 98 of its 240 pixels) and a little more,
+// so the ring covers the picture's edge.
+inline constexpr float kAvatarFrameSize = 150.0f;
+inline constexpr float kAvatarSize = 128.0f;
+inline constexpr float kNameWidth = 180.0f;
+// Pause button and pot above the top seats.
+inline constexpr Vec2 kPauseButtonCentre{90.0f, 150.0f};
+inline constexpr Vec2 kPotCentre{540.0f, 150.0f};
 inline constexpr Vec2 kPawnSize{62.0f, 84.0f};
 
 // Seat panels: seat 1 bottom-left, then clockwise (2 top-left, 3 top-right, 4 bottom-right).

@@ -1,0 +1,403 @@
+#include "ludo/screen/game_gui_controller_offline.h"
+
+#include <filesystem>
+
+#include "core/ads_manager.h"
+#include "core/player_picture.h"
+#include "core/sound/audio_manager.h"
+#include "core/store_keys.h"
+#include "ludo/engine/offline_game_controller.h"
+#include "ludo/engine/setup_values.h"
+#include "ludo/screen/match_dressing.h"
+#include "ludo/screen/pass_and_play_dressing.h"
+#include "platform/app.h"
+#include "platform/motion/particle_burst.h"
+#include "platform/node.h"
+#include "platform/web_address.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
+
+namespace korvallo {
+
+namespace {
+
+void SetShown(Node* node, bool shown) {
+    if (node != nullptr) {
+        node->SetActive(shown);
+    }
+}
+
+void SetText(Text* text, const std::string& value) {
+    if (text != nullptr) {
+        text->SetText(value);
+    }
+}
+
+constexpr const char* kFilePrefix = "file:";
+
+}  // namespace
+
+std::vector<PinsSprites> GameGuiControllerOffline::ArtPackPinsSprites() {
+    std::vector<PinsSprites> sets(match_dressing::kPawnSets);
+    for (int set = 0; set < match_dressing::kPawnSets; ++set) {
+        for (int colour = 0; colour < match_dressing::kPictureColours; ++colour) {
+            sets[set].pinSprite[colour] = match_dressing::PawnPicture(set, colour);
+        }
+    }
+    return sets;
+}
+
+void GameGuiControllerOffline::SetBanners(std::unique_ptr<MatchBanners> banners) {
+    banners_ = banners ? std::move(banners) : std::make_unique<MatchBanners>();
+}
+
+GameContext& GameGuiControllerOffline::Context() const {
+    return EnsureAdsManager(GetApp()).Context();
+}
+
+bool GameGuiControllerOffline::IsRemote() const {
+    const GameContext& context = Context();
+    return context.isbot && context.isOnlinneMode;
+}
+
+bool GameGuiControllerOffline::SetPicture(Image* image, const std::string& sprite) {
+    if (image == nullptr || sprite.empty()) {
+        return false;
+    }
+    if (sprite.rfind(kFilePrefix, 0) == 0) {
+        std::error_code error;
+        const std::filesystem::path file(sprite.substr(std::string(kFilePrefix).size()));
+        if (!std::filesystem::is_regular_file(file, error)) {
+            return false;
+        }
+    } else if (GetApp().Video().PictureSize(sprite).x <= 0.0f) {
+        return false;
+    }
+    image->SetSprite(sprite);
+    return true;
+}
+
+void GameGuiControllerOffline::OnEnable() {
+    bannersHidden_ = false;
+    banners_->ShowAdaptiveBannerTop(60);
+}
+
+void GameGuiControllerOffline::Start() {
+    App& app = GetApp();
+    // 1.
+    if (offlineGameController == nullptr && app.Scenes().ActiveRoot() != nullptr) {
+        offlineGameController =
+            app.Scenes().ActiveRoot()->GetComponentInChildren<OfflineGameController>(true);
+    }
+    if (offlineGameController != nullptr && offlineGameController->screenHooks == nullptr) {
+        offlineGameController->screenHooks = this;
+    }
+    if (audiomanager == nullptr) {
+        audiomanager = FindAudioManager(app);
+    }
+    // 2.
+    const bool remote = IsRemote();
+    SetShown(BetPanel, remote);
+    if (remote) {
+        SetShown(RestartButton, false);
+        SetText(BetText, match_dressing::PotLabel(Context().betamount));
+    }
+    // 3.
+    SetShown(FinishPanelOffline, false);
+    // 4.-7.
+    setbackgroundNBaord();
+    setProfilePic();
+    setPins();
+    LoadBadgesForAvatars();
+    // 8.
+    SetShown(MyRankPanel, remote);
+    SetShown(OtherRankPanel, remote);
+    if (remote) {
+        Invoke("giveRankstoProfile", kRankDelay, [this] { giveRankstoProfile(); });
+        // The names of the two seats make room for the rank labels below them.
+        for (Node* name : {seatNames[0], seatNames[2]}) {
+            if (name != nullptr) {
+                name->SetPosition(name->Position() + Vec2{0.0f, -22.0f});
+            }
+        }
+    }
+    ShowTurn();
+}
+
+void GameGuiControllerOffline::ShowTurn() {
+    int seat = 0;
+    if (offlineGameController != nullptr && !Context().GameFinished &&
+        offlineGameController->State().winner == 0) {
+        seat = offlineGameController->PlayerTurnNum;
+    }
+    if (seat == glowingSeat_) {
+        return;
+    }
+    glowingSeat_ = seat;
+    for (int i = 0; i < 4; ++i) {
+        SetShown(turnGlows[i], i + 1 == seat);
+    }
+}
+
+void GameGuiControllerOffline::Update(float /*deltaTime*/) {
+    ShowTurn();
+    if (GetApp().Input().BackPressed()) {
+        if (audiomanager != nullptr) {
+            audiomanager->ButtonclickSound();
+        }
+        Pause();
+    }
+}
+
+void GameGuiControllerOffline::HideBanners() {
+    if (bannersHidden_) {
+        return;
+    }
+    bannersHidden_ = true;
+    banners_->HideAdaptiveBannerTop();
+    banners_->HideAdaptiveBannerBottom();
+    banners_->HideBannerTop();
+}
+
+void GameGuiControllerOffline::OnDisable() {
+    HideBanners();
+}
+
+void GameGuiControllerOffline::OnDestroy() {
+    HideBanners();
+    // Whatever took the player off this screen, the next one runs in normal time.
+    GetApp().Time().SetTimeScale(1.0f);
+}
+
+void GameGuiControllerOffline::OnApplicationPause(bool /*paused*/) {
+    GetApp().GetLog().Write("Paused Game");
+}
+
+// --- dressing ---
+
+void GameGuiControllerOffline::setbackgroundNBaord() {
+    StartTask(LoadTheme(), "LoadTheme");
+    if (BoardImage != nullptr) {
+        SetPicture(BoardImage->GetComponent<Image>(),
+                   match_dressing::BoardPicture(GetApp().Store().GetInt(keys::kBoardNum, 0)));
+    }
+}
+
+Task GameGuiControllerOffline::LoadTheme() {
+    const std::string picture =
+        match_dressing::ThemePicture(GetApp().Store().GetInt(keys::kBgNum, 0));
+    if (picture.empty()) {
+        co_return;
+    }
+    // Pictures load on the frame loop; the theme shows on the frame after it is asked for.
+    co_await NextFrame();
+    if (GetApp().Video().PictureSize(picture).x <= 0.0f) {
+        co_return;
+    }
+    SetPicture(BgImage, picture);
+    SetPicture(splashimage, picture);
+}
+
+void GameGuiControllerOffline::setProfilePic() {
+    SetPicture(MyProfie, PlayerPictureSprite(GetApp()));
+}
+
+void GameGuiControllerOffline::setPins() {
+    if (PassAndPlayColoursInForce(GetApp())) {
+        return;
+    }
+    SetPinsForAll(GetApp().Store().GetInt(keys::kPawnNum, 0));
+    SetBoardOrientation(GetApp().Process().Get<ColorSelectPanelValues>().bottomLeft);
+    if (IsRemote()) {
+        SetPinsForOnlineEnemy(GetApp().Rand().Range(0, match_dressing::kOpponentPawnSets));
+    }
+}
+
+void GameGuiControllerOffline::SetPinsForAll(int pinNumber) {
+    if (!match_dressing::InRange(pinNumber, static_cast<int>(pinsSprites.size()))) {
+        return;
+    }
+    const ColorSelectPanelValues& corners = GetApp().Process().Get<ColorSelectPanelValues>();
+    const auto& set = pinsSprites[pinNumber].pinSprite;
+    auto dress = [&](const std::vector<Image*>& pawns, int pictureIndex) {
+        if (!match_dressing::InRange(pictureIndex, match_dressing::kPictureColours)) {
+            return;
+        }
+        for (Image* pawn : pawns) {
+            SetPicture(pawn, set[pictureIndex]);
+        }
+    };
+    dress(tops_Red, corners.topRight);
+    dress(tops_Green, corners.topLeft);
+    dress(tops_Blue, corners.bottomRight);
+    dress(tops_Yellow, corners.bottomLeft);
+}
+
+void GameGuiControllerOffline::SetPinsForOnlineEnemy(int pinNumber) {
+    const int corner = GetApp().Process().Get<ColorSelectPanelValues>().topRight;
+    if (!match_dressing::InRange(pinNumber, static_cast<int>(pinsSprites.size())) ||
+        !match_dressing::InRange(corner, match_dressing::kPictureColours)) {
+        return;
+    }
+    for (Image* pawn : tops_Red) {
+        SetPicture(pawn, pinsSprites[pinNumber].pinSprite[corner]);
+    }
+}
+
+void GameGuiControllerOffline::SetBoardOrientation(int position) {
+    const std::optional<float> turn = match_dressing::BoardTurnFor(position);
+    if (BoardImage == nullptr || !turn) {
+        return;
+    }
+    // Layout rotation runs clockwise; the board turns counter-clockwise.
+    BoardImage->SetRotation(*turn == 0.0f ? 0.0f : 360.0f - *turn);
+}
+
+void GameGuiControllerOffline::nextpin() {
+    SettingsStore& store = GetApp().Store();
+    int next = store.GetInt(keys::kPawnNum, 0) + 1;
+    // Past the last set (or from a broken value) the styles start again at the first.
+    if (!match_dressing::InRange(next, static_cast<int>(pinsSprites.size()))) {
+        next = 0;
+    }
+    store.SetInt(keys::kPawnNum, next);
+    setPins();
+}
+
+void GameGuiControllerOffline::LoadBadgesForAvatars() {
+    SettingsStore& store = GetApp().Store();
+    SetPicture(myBadge, match_dressing::BadgePicture(store.GetInt(keys::kBadgeNum, 0)));
+    if (OtherBadge != nullptr) {
+        OtherBadge->GetNode().SetActive(IsRemote());
+    }
+    if (IsRemote()) {
+        SetPicture(OtherBadge, match_dressing::BadgePicture(store.GetInt(keys::kBadgeOther, 0)));
+    }
+}
+
+void GameGuiControllerOffline::giveRankstoProfile() {
+    SettingsStore& store = GetApp().Store();
+    SetText(MyRankText, std::to_string(store.GetInt(keys::kRank, keys::kRankDefault)));
+    SetText(OtherRankText, std::to_string(store.GetInt(keys::kOtherPlayerRank, 0)));
+}
+
+void GameGuiControllerOffline::LoadBadgesForGameFinishPanel(int i) {
+    SettingsStore& store = GetApp().Store();
+    const std::string mine = match_dressing::BadgePicture(store.GetInt(keys::kBadgeNum, 0));
+    const std::string other = match_dressing::BadgePicture(store.GetInt(keys::kBadgeOther, 0));
+    Image* playerSlot = i == 1 ? WinnerBorderImageonline : LooserBorderImageonline;
+    Image* otherSlot = i == 1 ? LooserBorderImageonline : WinnerBorderImageonline;
+    SetPicture(playerSlot, mine);
+    if (IsRemote()) {
+        SetPicture(otherSlot, other);
+    }
+}
+
+// --- celebration ---
+
+void GameGuiControllerOffline::WinParticleOn() {
+    StartTask(turnonwinparticle(), "turnonwinparticle");
+}
+
+Task GameGuiControllerOffline::turnonwinparticle() {
+    if (WinParticle == nullptr) {
+        co_return;
+    }
+    WinParticle->SetActive(true);
+    if (auto* burst = WinParticle->GetComponentInChildren<ParticleBurst>()) {
+        burst->Emit(60);
+    }
+    co_await Wait(kWinParticleSeconds);
+    WinParticle->SetActive(false);
+}
+
+// --- pause and navigation ---
+
+void GameGuiControllerOffline::Pause() {
+    // A remote opponent does not wait for the player: that match runs on behind the menu.
+    if (!IsRemote()) {
+        GetApp().Time().SetTimeScale(0.0f);
+    }
+    SetShown(PausePanel, true);
+}
+
+void GameGuiControllerOffline::Resume() {
+    // A finished match stays frozen behind its finish panel.
+    if (!Context().GameFinished) {
+        GetApp().Time().SetTimeScale(1.0f);
+    }
+    SetShown(PausePanel, false);
+}
+
+void GameGuiControllerOffline::Restart() {
+    GetApp().Time().SetTimeScale(1.0f);
+    SetShown(PausePanel, false);
+    StartTask(LoadScene("GameOffline"), "LoadScene");
+}
+
+void GameGuiControllerOffline::LoadMainMenu() {
+    if (IsRemote()) {
+        SetShown(OnlineQuitPanel, true);
+        return;
+    }
+    if (leaving_ || IsInvoking("LoadMainMenuOffline")) {
+        return;
+    }
+    GetApp().Time().SetTimeScale(1.0f);
+    // Real time, so nothing that stops the game's clock meanwhile keeps the player here.
+    InvokeRealtime("LoadMainMenuOffline", kLeaveDelay, [this] { LoadMainMenuOffline(); });
+}
+
+void GameGuiControllerOffline::LoadMainMenuOnline() {
+    banners_->HideBannerTop();
+    banners_->HideAdaptiveBannerTop();
+    GetApp().Time().SetTimeScale(1.0f);
+    SetShown(PausePanel, false);
+    StartTask(LoadScene("Splash"), "LoadScene");
+}
+
+void GameGuiControllerOffline::LoadMainMenuOffline() {
+    banners_->HideBannerTop();
+    banners_->HideAdaptiveBannerTop();
+    StartTask(LoadScene("Splash"), "LoadScene");
+}
+
+Task GameGuiControllerOffline::LoadScene(std::string scene) {
+    if (leaving_) {
+        co_return;
+    }
+    leaving_ = true;
+    if (splashimage != nullptr) {
+        splashimage->GetNode().SetActive(true);
+    }
+    // The wait runs in real time: at time scale 0 (a paused or finished match) a game-time
+    // wait would never end and the player could not leave.
+    co_await WaitRealtime(kSceneWait);
+    GetApp().Time().SetTimeScale(1.0f);
+    GetApp().Scenes().Load(scene);
+}
+
+// --- finish panels ---
+
+void GameGuiControllerOffline::rematch() {
+    App& app = GetApp();
+    app.GetVibration().VibrateIf(app.Store().GetInt(keys::kPlayerVibration, 1) == 1,
+                                 VibrationPattern::kError);
+    app.GetToasts().ShowPlatform("Other player has left!", true);
+    if (rematchbutton != nullptr) {
+        rematchbutton->SetInteractable(false);
+    }
+}
+
+void GameGuiControllerOffline::shareFromFinishscreen() {
+    App& app = GetApp();
+    const std::string link = kStoreListing;
+    if (!IsWebAddress(link)) {
+        app.GetToasts().ShowPlatform("Sharing is not available", false);
+        return;
+    }
+    app.Device().Share(kShareSubject, std::string(kShareText) + link);
+}
+
+}  // namespace korvallo

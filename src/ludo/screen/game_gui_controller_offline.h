@@ -1,0 +1,137 @@
+#pragma once
+// The match screen's own controller: dresses the screen from the stored choices, and offers
+// pause, restart, leave, rematch and share, the home-arrival celebration and the badges of
+// the remote finish panel. The engine plays; this component only presents around it.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ludo/engine/match_hooks.h"
+#include "ludo/screen/match_banners.h"
+#include "platform/component.h"
+
+namespace korvallo {
+
+class AudioManager;
+class Button;
+class Image;
+class Node;
+class OfflineGameController;
+class Text;
+struct GameContext;
+
+// One cosmetic pawn style: its four pictures by picture index (0 blue, 1 green, 2 red,
+// 3 yellow).
+struct PinsSprites {
+    std::array<std::string, 4> pinSprite;
+};
+
+class GameGuiControllerOffline : public Component, public MatchScreenHooks {
+  public:
+    // Where the share text points; the package id is the listing's "id".
+    static constexpr const char* kStoreListing =
+        "https://play.google.com/store/apps/details?id=com.korvallo.ludo";
+    static constexpr const char* kShareSubject = "Share";
+    static constexpr const char* kShareText = "I am playing Zentaro, Availabe on : ";
+    static constexpr double kSceneWait = 0.5;
+    static constexpr double kLeaveDelay = 1.0;
+    static constexpr double kRankDelay = 0.25;
+    static constexpr double kWinParticleSeconds = 5.0;
+
+    OfflineGameController* offlineGameController = nullptr;
+    AudioManager* audiomanager = nullptr;
+    Node* PausePanel = nullptr;
+    Node* OnlineQuitPanel = nullptr;
+    Node* RestartButton = nullptr;
+    Button* rematchbutton = nullptr;
+    Node* BetPanel = nullptr;
+    Text* BetText = nullptr;
+    Image* BgImage = nullptr;
+    Image* splashimage = nullptr;
+    Node* BoardImage = nullptr;
+    Image* MyProfie = nullptr;
+    Image* myBadge = nullptr;
+    Image* OtherBadge = nullptr;
+    Node* MyRankPanel = nullptr;
+    Node* OtherRankPanel = nullptr;
+    Text* MyRankText = nullptr;
+    Text* OtherRankText = nullptr;
+    Node* FinishPanelOnline = nullptr;
+    Image* WinnerBorderImageonline = nullptr;
+    Image* LooserBorderImageonline = nullptr;
+    Node* FinishPanelOffline = nullptr;
+    // Pawn pictures of each engine side.
+    std::vector<Image*> tops_Yellow;
+    std::vector<Image*> tops_Green;
+    std::vector<Image*> tops_Red;
+    std::vector<Image*> tops_Blue;
+    Node* WinParticle = nullptr;
+    std::vector<PinsSprites> pinsSprites;
+    // Our own: the glow around the seat on turn, and the seat name labels (seat 1..4).
+    std::array<Node*, 4> turnGlows{};
+    std::array<Node*, 4> seatNames{};
+
+    // Every style of the art pack, in "PawnNum" order.
+    static std::vector<PinsSprites> ArtPackPinsSprites();
+
+    // The banner adverts; the default shows none.
+    void SetBanners(std::unique_ptr<MatchBanners> banners);
+    MatchBanners& Banners() { return *banners_; }
+
+    // --- handlers ---
+    void Pause();
+    void Resume();
+    void Restart();
+    void LoadMainMenu();
+    void LoadMainMenuOnline();
+    void LoadMainMenuOffline();
+    void rematch();
+    void shareFromFinishscreen();
+    void nextpin();
+
+    // --- called by the engine ---
+    void WinParticleOn() override;
+    void LoadBadgesForGameFinishPanel(int i) override;
+
+    // --- steps ---
+    void setbackgroundNBaord();
+    void setProfilePic();
+    void setPins();
+    void SetPinsForAll(int pinNumber);
+    void SetPinsForOnlineEnemy(int pinNumber);
+    void SetBoardOrientation(int position);
+    void LoadBadgesForAvatars();
+    void giveRankstoProfile();
+
+    bool IsRemote() const;
+    // A screen change has been asked for; later navigation is ignored.
+    bool Leaving() const { return leaving_; }
+
+    const char* TypeName() const override { return "GameGuiControllerOffline"; }
+
+  protected:
+    void OnEnable() override;
+    void Start() override;
+    void Update(float deltaTime) override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+  private:
+    GameContext& Context() const;
+    bool SetPicture(Image* image, const std::string& sprite);
+    void HideBanners();
+    void ShowTurn();
+    Task LoadTheme();
+    Task LoadScene(std::string scene);
+    Task turnonwinparticle();
+
+    std::unique_ptr<MatchBanners> banners_ = std::make_unique<MatchBanners>();
+    bool leaving_ = false;
+    bool bannersHidden_ = false;
+    int glowingSeat_ = 0;
+};
+
+}  // namespace korvallo
