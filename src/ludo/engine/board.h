@@ -61,18 +61,78 @@ constexpr int StartCell(int seat) {
     return (seat - 1) * kSeatStartSpacing;
 }
 
+namespace board_detail {
+
+// Built at compile time and looked up inline: move generation reads these on every roll.
+struct Tables {
+    std::array<std::array<std::int8_t, kRouteLength>, kSeatCount> routes{};
+    std::array<bool, kSquareCount> protectedPlace{};
+};
+
+constexpr Tables MakeTables() {
+    Tables tables;
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
+        auto& route = tables.routes[seat - 1];
+        for (int index = 0; index <= kLastRingIndex; ++index) {
+            route[index] = static_cast<std::int8_t>((StartCell(seat) + index) % kRingSquares);
+        }
+        for (int step = 0; step < kHomeColumnLength; ++step) {
+            route[kLastRingIndex + 1 + step] = static_cast<std::int8_t>(
+                kFirstHomeColumnSquare + (seat - 1) * kHomeColumnLength + step);
+        }
+        route[kHomeIndex] = static_cast<std::int8_t>(kFirstHomeSquare + seat - 1);
+    }
+    // Starts and stars, written as seat 1's route indexes; the board is symmetric under a
+    // quarter turn, so this covers every seat's start and the star eight squares after it.
+    for (int index : {0, 8, 13, 21, 26, 34, 39, 47}) {
+        tables.protectedPlace[tables.routes[0][index]] = true;
+    }
+    return tables;
+}
+
+inline constexpr Tables kTables = MakeTables();
+
+}  // namespace board_detail
+
+constexpr bool IsSquare(int square) {
+    return square >= 0 && square < kSquareCount;
+}
+
 // Square id at a route index of a seat, or kNoSquare when seat or index is out of range.
-int SquareAt(int seat, int routeIndex);
+constexpr int SquareAt(int seat, int routeIndex) {
+    if (!IsSeat(seat) || routeIndex < 0 || routeIndex >= kRouteLength) {
+        return kNoSquare;
+    }
+    return board_detail::kTables.routes[seat - 1][routeIndex];
+}
 
 // The route index of a square on a seat's route, or -1 when the route does not pass it.
 int RouteIndexOf(int seat, int square);
 
-bool IsRingSquare(int square);
+constexpr bool IsRingSquare(int square) {
+    return square >= 0 && square < kRingSquares;
+}
 // The ring cell (0..51) of a ring square, kNoSquare for any other square.
-int RingCell(int square);
-bool IsProtected(int square);  // ProtectedPlace: the four starts and the four stars
-bool IsEndPoint(int square);   // a seat's home square
+constexpr int RingCell(int square) {
+    return IsRingSquare(square) ? square : kNoSquare;
+}
+// ProtectedPlace: the four starts and the four stars.
+constexpr bool IsProtected(int square) {
+    return IsSquare(square) && board_detail::kTables.protectedPlace[square];
+}
+// EndPoint: a seat's home square.
+constexpr bool IsEndPoint(int square) {
+    return square >= kFirstHomeSquare && square < kSquareCount;
+}
 // The seat whose home column or home square this is; 0 for ring squares and bad ids.
-int OwnerSeat(int square);
+constexpr int OwnerSeat(int square) {
+    if (square >= kFirstHomeSquare && square < kSquareCount) {
+        return square - kFirstHomeSquare + 1;
+    }
+    if (square >= kFirstHomeColumnSquare && square < kFirstHomeSquare) {
+        return (square - kFirstHomeColumnSquare) / kHomeColumnLength + 1;
+    }
+    return 0;
+}
 
 }  // namespace korvallo::ludo

@@ -1,5 +1,8 @@
 #include "ludo/engine/move_rules.h"
 
+#include <bit>
+#include <cstring>
+
 #include "ludo/engine/turn_order.h"
 
 namespace korvallo::ludo {
@@ -10,14 +13,15 @@ struct Evaluation {
     bool resetsCounter = false;  // a non-six roll that reached the counter's reset
 };
 
-// offpawnifcantmove: a pawn beyond reach loses its mark; every other pawn may move.
-void ApplyReach(RollOptions& options, const std::array<bool, kPawnsPerSeat>& fits) {
-    for (int i = 0; i < kPawnsPerSeat; ++i) {
-        options.canmove[i] = fits[i];
-        if (!fits[i]) {
-            options.marked[i] = false;
-        }
-    }
+// One bit per pawn position: move generation runs on every roll of every playout, and
+// masks keep its branches few and predictable.
+constexpr unsigned kAllPawns = (1u << kPawnsPerSeat) - 1;
+
+void Unpack(unsigned mask, std::array<bool, kPawnsPerSeat>& flags) {
+    static_assert(sizeof(bool) == 1 && kPawnsPerSeat == 4);
+    const std::uint32_t bytes =
+        (mask & 1u) | (mask & 2u) << 7 | (mask & 4u) << 14 | (mask & 8u) << 21;
+    std::memcpy(flags.data(), &bytes, sizeof bytes);
 }
 
 Evaluation Evaluate(const RulesState& state, int seat, int roll, bool thirdSix) {
@@ -25,39 +29,27 @@ Evaluation Evaluate(const RulesState& state, int seat, int roll, bool thirdSix) 
     RollOptions& options = result.options;
     options.seat = seat;
     options.roll = roll;
-    std::array<bool, kPawnsPerSeat> inYard{};
-    std::array<bool, kPawnsPerSeat> fits{};
-    bool allInYard = true;
-    bool allBeyondReach = true;
-    bool anyBeyondReach = false;
+    unsigned inYard = 0;
+    unsigned fits = 0;
     for (int i = 0; i < kPawnsPerSeat; ++i) {
         const int pawn = PawnIndexNum(seat, i);
-        inYard[i] = state.pawns[pawn].ishome;
-        fits[i] = ReturnPathIndex(state, pawn, roll) <= kHomeIndex;
-        allInYard = allInYard && inYard[i];
-        allBeyondReach = allBeyondReach && !fits[i];
-        anyBeyondReach = anyBeyondReach || !fits[i];
+        inYard |= (state.pawns[pawn].ishome ? 1u : 0u) << i;
+        fits |= (ReturnPathIndex(state, pawn, roll) <= kHomeIndex ? 1u : 0u) << i;
     }
-
+    // offpawnifcantmove: a pawn beyond reach loses its mark; every other pawn may move.
+    unsigned marked = 0;
+    unsigned canmove = 0;
     if (roll == 6) {
-        options.marked = {true, true, true, true};
-        if (thirdSix) {
-            options.marked = {};
-            options.thirdSix = true;
-            options.passesTurn = true;
-        }
-        if (allBeyondReach) {
-            options.passesTurn = true;
-        }
-        ApplyReach(options, fits);
+        options.thirdSix = thirdSix;
+        options.passesTurn = thirdSix || fits == 0;
+        marked = thirdSix ? 0 : fits;
+        canmove = fits;
         options.handsOver = true;
     } else {
-        bool anyMovable = false;
-        for (int i = 0; i < kPawnsPerSeat; ++i) {
-            options.marked[i] = !inYard[i];
-            anyMovable = anyMovable || (!inYard[i] && fits[i]);
-        }
-        if (allInYard) {
+        const unsigned out = ~inYard & kAllPawns;
+        const unsigned movableOut = out & fits;
+        marked = out;
+        if (inYard == kAllPawns) {
             options.passesTurn = true;
             // Seat 1 goes on through the remaining steps; the other seats stop here and
             // keep their counter and flags.
@@ -65,29 +57,27 @@ Evaluation Evaluate(const RulesState& state, int seat, int roll, bool thirdSix) 
                 return result;
             }
         }
-        if (anyBeyondReach && !anyMovable) {
+        if (fits != kAllPawns && movableOut == 0) {
             options.passesTurn = true;
-            ApplyReach(options, fits);
+            Unpack(out & fits, options.marked);
+            Unpack(fits, options.canmove);
             return result;
         }
-        for (int i = 0; i < kPawnsPerSeat; ++i) {
-            bool othersInYard = true;
-            for (int j = 0; j < kPawnsPerSeat; ++j) {
-                othersInYard = othersInYard && (j == i || inYard[j]);
-            }
-            if (!inYard[i] && fits[i] && othersInYard) {
-                options.lonePawn = i;
-            }
+        // A lone move: the only pawn out of the yard, and it can make the roll.
+        if (movableOut != 0 && out == movableOut && (out & (out - 1)) == 0) {
+            options.lonePawn = std::countr_zero(out);
         }
         result.resetsCounter = true;
-        ApplyReach(options, fits);
+        marked &= fits;
+        canmove = fits;
         options.handsOver = true;
     }
-
-    for (int i = 0; i < kPawnsPerSeat; ++i) {
-        const bool canGo = inYard[i] ? roll == 6 : options.canmove[i];
-        options.movable[i] = options.marked[i] && canGo;
-    }
+    // A tap moves a marked pawn that is out of the yard with canmove, or in it with a six.
+    const unsigned movable =
+        marked & ((inYard & (roll == 6 ? kAllPawns : 0)) | (~inYard & canmove));
+    Unpack(marked, options.marked);
+    Unpack(canmove, options.canmove);
+    Unpack(movable, options.movable);
     return result;
 }
 

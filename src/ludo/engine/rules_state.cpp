@@ -61,14 +61,6 @@ int SquareOfPawn(const RulesState& state, int pawn) {
     return p.ishome ? kNoSquare : SquareAt(SeatOfPawn(pawn), p.TotalStepsCount);
 }
 
-std::int32_t& SixesCounter(RulesState& state, int seat) {
-    return seat == 1 ? state.MytempSixes : state.OthertempSixes;
-}
-
-std::int32_t SixesCounter(const RulesState& state, int seat) {
-    return seat == 1 ? state.MytempSixes : state.OthertempSixes;
-}
-
 bool SeatHasAllHome(const RulesState& state, int seat) {
     for (int position = 0; position < kPawnsPerSeat; ++position) {
         if (!state.Pawn(seat, position).Winner) {

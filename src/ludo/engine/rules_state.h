@@ -74,8 +74,13 @@ bool UnregisterFromSquare(RulesState& state, int square, int pawn);
 // The square a pawn stands on, kNoSquare while it is in its yard.
 int SquareOfPawn(const RulesState& state, int pawn);
 
-std::int32_t& SixesCounter(RulesState& state, int seat);
-std::int32_t SixesCounter(const RulesState& state, int seat);
+// Seat 1 counts its own sixes; seats 2, 3 and 4 share one counter.
+inline std::int32_t& SixesCounter(RulesState& state, int seat) {
+    return seat == 1 ? state.MytempSixes : state.OthertempSixes;
+}
+inline std::int32_t SixesCounter(const RulesState& state, int seat) {
+    return seat == 1 ? state.MytempSixes : state.OthertempSixes;
+}
 
 bool SeatHasAllHome(const RulesState& state, int seat);
 inline bool IsMatchOver(const RulesState& state) {
