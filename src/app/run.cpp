@@ -20,6 +20,7 @@
 #include "platform/frame_pacer.h"
 #include "platform/settings_store.h"
 #include "platform/store/data_dir.h"
+#include "platform/toast_overlay.h"
 
 namespace korvallo {
 
@@ -116,6 +117,7 @@ int RunMain(int argc, char** argv) {
         app.Process().Get<OnlineModeSelection>().mode = options.quick ? Mode::Quick : Mode::Classic;
     }
     app.Process().Get<DemoAutoplay>().enabled = options.autoplay;
+    InstallToastOverlay(app);
     RegisterScenes(app);
     const std::string first = options.scene.empty() ? "Splash" : options.scene;
     if (!app.Scenes().Load(first)) {

@@ -1,13 +1,18 @@
 #include "app/scenes.h"
 
+#include "app/gallery_screen.h"
+
 #include "ludo/screen/game_offline_scene.h"
 #include "platform/app.h"
+#include "shell/launcher_screen.h"
 #include "shell/splash_screen.h"
 
 namespace korvallo {
 
 void RegisterScenes(App& app) {
     app.Scenes().Register("Splash", BuildSplashScreen);
+    app.Scenes().Register("Gallery", BuildGalleryScreen);
+    app.Scenes().Register("Launcher", BuildLauncherScreen);
     app.Scenes().Register("GameOffline", BuildGameOfflineScene);
 }
 
