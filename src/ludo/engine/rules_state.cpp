@@ -4,7 +4,8 @@
 
 namespace korvallo::ludo {
 
-std::optional<RulesState> MakeStartState(int sides, RuleMode mode, int firstSeat) {
+std::optional<RulesState> MakeStartState(int sides, RuleMode mode, int firstSeat,
+                                         StartLayout layout) {
     if (!IsSides(sides) || !SeatInUse(sides, firstSeat)) {
         return std::nullopt;
     }
@@ -12,7 +13,7 @@ std::optional<RulesState> MakeStartState(int sides, RuleMode mode, int firstSeat
     state.TotalPlayers = sides;
     state.PlayerTurnNum = firstSeat;
     state.mode = mode;
-    if (mode == RuleMode::kQuick) {
+    if (layout == StartLayout::kTwoPawnsOut) {
         for (int seat = 1; seat <= kSeatCount; ++seat) {
             if (!SeatInUse(sides, seat)) {
                 continue;

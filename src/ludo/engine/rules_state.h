@@ -10,8 +10,8 @@
 
 namespace korvallo::ludo {
 
-// Quick starts with pawns 0 and 1 of every side on their start square and ends at the first
-// pawn home; classic ends when a side has all four pawns home.
+// Classic ends when a side has all four pawns home, quick at the first pawn home (a quick
+// match usually opens with two pawns per side out, see StartLayout).
 enum class RuleMode : std::uint8_t { kClassic, kQuick };
 
 // One board square without its place on screen.
@@ -63,8 +63,20 @@ struct RulesState {
     }
 };
 
-// The opening state; nullopt when sides is not 2..4 or firstSeat is not in use.
-std::optional<RulesState> MakeStartState(int sides, RuleMode mode, int firstSeat = 1);
+// Where the pawns stand when a match opens: all in their yards, or pawns 0 and 1 of every
+// side in use registered on their start square and out of the yard.
+enum class StartLayout : std::uint8_t { kAllInYard, kTwoPawnsOut };
+
+// The opening state; nullopt when sides is not 2..4 or firstSeat is not in use. A quick
+// match normally opens with two pawns out, but the layout is separate from the end rule: a
+// match dressed by the pass-and-play colour choice keeps every pawn in the yard.
+std::optional<RulesState> MakeStartState(int sides, RuleMode mode, int firstSeat,
+                                         StartLayout layout);
+inline std::optional<RulesState> MakeStartState(int sides, RuleMode mode, int firstSeat = 1) {
+    return MakeStartState(
+        sides, mode, firstSeat,
+        mode == RuleMode::kQuick ? StartLayout::kTwoPawnsOut : StartLayout::kAllInYard);
+}
 
 // Appends the pawn to both lists of the square and counts it.
 void RegisterOnSquare(RulesState& state, int square, int pawn);

@@ -46,6 +46,10 @@ TEST(StateTextTest, MatchesTheOpeningStates) {
     EXPECT_EQ(Parse("sides=2 mode=quick yellow=0,0,y,y red=0,0,y,y"),
               MakeStartState(2, RuleMode::kQuick));
     EXPECT_EQ(Parse("sides=2 turn=3"), MakeStartState(2, RuleMode::kClassic, 3));
+    EXPECT_EQ(Parse("sides=2 mode=quick"),
+              MakeStartState(2, RuleMode::kQuick, 1, StartLayout::kAllInYard));
+    EXPECT_EQ(Parse("sides=3 yellow=0,0,y,y green=0,0,y,y red=0,0,y,y"),
+              MakeStartState(3, RuleMode::kClassic, 1, StartLayout::kTwoPawnsOut));
 }
 
 class StateTextRejects : public ::testing::TestWithParam<std::string_view> {};
