@@ -37,8 +37,8 @@ class OfflinePinSetter : public Component {
     const char* TypeName() const override { return "OfflinePinSetter"; }
 
   protected:
-    // On start rather than when shown: the engine's own start dresses the seats first.
-    void Start() override { Apply(); }
+    // When shown, before the screen's controller applies the cosmetic dressing on start.
+    void OnEnable() override { Apply(); }
 };
 
 class LudoPlayerNameSetter : public Component {
@@ -52,6 +52,7 @@ class LudoPlayerNameSetter : public Component {
     const char* TypeName() const override { return "LudoPlayerNameSetter"; }
 
   protected:
+    // On start rather than when shown: the engine's own start writes the player's name first.
     void Start() override { Apply(); }
 };
 

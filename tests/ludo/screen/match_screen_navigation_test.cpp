@@ -1,0 +1,178 @@
+#include "match_screen_fixture.h"
+#include "platform/input_event.h"
+
+namespace korvallo {
+namespace {
+
+using testing::Kind;
+using testing::MatchScreen;
+
+struct RecordingBanners : MatchBanners {
+    explicit RecordingBanners(std::vector<std::string>& calls) : calls(calls) {}
+    void ShowAdaptiveBannerTop(int size) override {
+        calls.push_back("ShowAdaptiveBannerTop " + std::to_string(size));
+    }
+    void HideAdaptiveBannerTop() override { calls.push_back("HideAdaptiveBannerTop"); }
+    void HideAdaptiveBannerBottom() override { calls.push_back("HideAdaptiveBannerBottom"); }
+    void HideBannerTop() override { calls.push_back("HideBannerTop"); }
+    std::vector<std::string>& calls;
+};
+
+TEST(MatchScreenPauseTest, PauseFreezesGameTimeWaitsButNotRealTimeOnes) {
+    MatchScreen m(Kind::kComputer);
+    int gameCalls = 0;
+    int realCalls = 0;
+    m.gui->Pause();
+    EXPECT_TRUE(m.gui->PausePanel->ActiveSelf());
+    EXPECT_FLOAT_EQ(m.app.Time().TimeScale(), 0.0f);
+    m.gui->Invoke("game", 0.5, [&] { ++gameCalls; });
+    m.gui->InvokeRealtime("real", 0.5, [&] { ++realCalls; });
+    m.app.RunFor(2.0);
+    EXPECT_EQ(gameCalls, 0);
+    EXPECT_EQ(realCalls, 1);
+    m.gui->Resume();
+    EXPECT_FALSE(m.gui->PausePanel->ActiveSelf());
+    m.app.RunFor(0.6);
+    EXPECT_EQ(gameCalls, 1);
+}
+
+TEST(MatchScreenPauseTest, ARemoteMatchRunsOnBehindThePauseMenu) {
+    MatchScreen m(Kind::kRemote);
+    InputEvent back;
+    back.kind = InputKind::kBack;
+    m.app.QueueInput(back);
+    m.app.RunFrame();
+    EXPECT_TRUE(m.gui->PausePanel->ActiveSelf());
+    EXPECT_FLOAT_EQ(m.app.Time().TimeScale(), 1.0f);
+    EXPECT_FALSE(m.app.GetAudio().Played().empty());
+    // Leaving a remote match asks first.
+    m.gui->LoadMainMenu();
+    EXPECT_TRUE(m.gui->OnlineQuitPanel->ActiveSelf());
+    m.app.RunFor(2.0);
+    EXPECT_EQ(m.Scene(), "GameOffline");
+}
+
+TEST(MatchScreenPauseTest, LeavingAlwaysReachesTheSplashScreenInNormalTime) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        std::function<void(MatchScreen&)> leave;
+    };
+    const Case cases[] = {
+        {"menu from pause", Kind::kComputer,
+         [](MatchScreen& m) {
+             m.gui->Pause();
+             m.gui->LoadMainMenu();
+         }},
+        {"offline leave while frozen", Kind::kPassAndPlay,
+         [](MatchScreen& m) {
+             m.gui->Pause();
+             m.gui->LoadMainMenuOffline();
+         }},
+        {"remote leave after the end froze time", Kind::kRemote,
+         [](MatchScreen& m) {
+             m.app.Time().SetTimeScale(0.0f);
+             m.gui->LoadMainMenuOnline();
+         }},
+        {"twice", Kind::kComputer,
+         [](MatchScreen& m) {
+             m.gui->LoadMainMenu();
+             m.gui->LoadMainMenu();
+             m.gui->LoadMainMenuOffline();
+         }},
+    };
+    for (const Case& c : cases) {
+        MatchScreen m(c.kind);
+        c.leave(m);
+        m.app.RunFor(2.0);
+        EXPECT_EQ(m.Scene(), "Splash") << c.name;
+        EXPECT_FLOAT_EQ(m.app.Time().TimeScale(), 1.0f) << c.name;
+    }
+}
+
+TEST(MatchScreenPauseTest, RestartDuringAPausedMoveStartsTheMatchAfresh) {
+    MatchScreen m(Kind::kComputer);
+    m.game->RollDice(0);
+    m.app.RunFor(0.2);
+    m.gui->Pause();
+    m.gui->Restart();
+    EXPECT_FALSE(m.gui->PausePanel->ActiveSelf());
+    m.app.RunFor(1.0);
+    EXPECT_EQ(m.Scene(), "GameOffline");
+    m.Bind();
+    EXPECT_FLOAT_EQ(m.app.Time().TimeScale(), 1.0f);
+    EXPECT_EQ(m.game->steps, 0);
+}
+
+TEST(MatchScreenPauseTest, BannersShowWhenTheScreenShowsAndAllHideWhenItGoes) {
+    MatchScreen m(Kind::kComputer);
+    std::vector<std::string> calls;
+    m.gui->SetBanners(std::make_unique<RecordingBanners>(calls));
+    const std::vector<std::string> hides = {"HideAdaptiveBannerTop", "HideAdaptiveBannerBottom",
+                                            "HideBannerTop"};
+    m.gui->GetNode().SetActive(false);
+    EXPECT_EQ(calls, hides);
+    calls.clear();
+    m.gui->GetNode().SetActive(true);
+    EXPECT_EQ(calls, std::vector<std::string>{"ShowAdaptiveBannerTop 60"});
+    calls.clear();
+    m.app.Scenes().Load("Splash");
+    m.app.RunFrame();
+    EXPECT_EQ(calls, hides);
+}
+
+TEST(MatchScreenFinishTest, TheRemoteOpponentAlwaysDeclinesARematch) {
+    for (int vibration : {1, 0}) {
+        MatchScreen m(Kind::kRemote, 2,
+                      [&](App& app) { app.Store().SetInt("PlayerVibration", vibration); });
+        m.app.GetToasts().TakeShown();
+        m.app.GetVibration().TakeGiven();
+        m.gui->rematch();
+        EXPECT_EQ(m.app.GetToasts().TakeShown(),
+                  std::vector<std::string>{"Other player has left!"});
+        EXPECT_EQ(m.app.GetVibration().TakeGiven().size(), vibration == 1 ? 1u : 0u);
+        EXPECT_FALSE(m.gui->rematchbutton->Interactable());
+        EXPECT_EQ(m.Scene(), "GameOffline");
+    }
+}
+
+TEST(MatchScreenFinishTest, ShareSendsTheListingLinkAsPlainText) {
+    MatchScreen m(Kind::kComputer);
+    m.gui->shareFromFinishscreen();
+    EXPECT_TRUE(
+        m.app.GetLog().Contains("Share: Share | I am playing Zentaro, Availabe on : "
+                                "https://play.google.com/store/apps/details?id=com.korvallo.ludo"));
+}
+
+TEST(MatchScreenFinishTest, FinishBadgesFollowTheWinner) {
+    struct Case {
+        int won;
+        const char* winnerBadge;
+        const char* loserBadge;
+    };
+    for (const Case& c :
+         {Case{1, "shop/Badges/4", "shop/Badges/11"}, Case{0, "shop/Badges/11", "shop/Badges/4"}}) {
+        MatchScreen m(Kind::kRemote, 2, [](App& app) {
+            app.Store().SetInt("BadgeNum", 4);
+            app.Store().SetInt("badgeOther", 11);
+        });
+        m.gui->LoadBadgesForGameFinishPanel(c.won);
+        EXPECT_EQ(m.gui->WinnerBorderImageonline->Sprite(), c.winnerBadge);
+        EXPECT_EQ(m.gui->LooserBorderImageonline->Sprite(), c.loserBadge);
+    }
+}
+
+TEST(MatchScreenFinishTest, EachHomeArrivalRunsItsOwnFiveSecondCelebration) {
+    MatchScreen m(Kind::kComputer);
+    m.game->StopAllTasks();
+    m.gui->WinParticleOn();
+    EXPECT_TRUE(m.gui->WinParticle->ActiveSelf());
+    m.app.RunFor(2.0);
+    m.gui->WinParticleOn();
+    m.app.RunFor(3.1);
+    // The first step's end hides the effect while the second still counts.
+    EXPECT_FALSE(m.gui->WinParticle->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace korvallo
