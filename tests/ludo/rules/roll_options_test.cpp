@@ -166,6 +166,16 @@ TEST(RollOptionsTest, BadRollsAndFinishedMatchesChangeNothing) {
     }
 }
 
+TEST(RollOptionsTest, OnlyASixLeavesTheYard) {
+    for (int roll = kMinRoll; roll <= kMaxRoll; ++roll) {
+        for (std::string_view line : {"sides=4", "sides=4 turn=3", "sides=4 yellow=y12,y,y40,y"}) {
+            const RulesState state = StateOf(line);
+            const auto moves = LegalMoves(state, state.PlayerTurnNum, roll);
+            EXPECT_EQ(moves.size, roll == 6 ? kPawnsPerSeat : 0) << line << " roll " << roll;
+        }
+    }
+}
+
 TEST(RollOptionsTest, LegalMovesListsTheMovablePositions) {
     const RulesState state = StateOf("sides=2 yellow=53,10,y,20");
     const auto five = LegalMoves(state, 1, 5);
