@@ -75,6 +75,18 @@ TEST(Resample, ShrinkingAveragesAndTransparentPixelsDoNotDarkenEdges) {
     EXPECT_NEAR(one.At(0, 0).a, 128, 1);
 }
 
+TEST(Resample, UnevenShrinkingAlsoKeepsEdgeColours) {
+    PixelImage source(5, 5, {0, 0, 0, 0});
+    source.FillRect(0, 0, 2, 5, {0, 0, 255, 255});
+    const PixelImage out = Resample(source, 3, 3);
+    EXPECT_EQ(out.At(0, 1), (Color{0, 0, 255, 255}));
+    const Color edge = out.At(1, 1);  // a fifth of it covered by blue
+    EXPECT_EQ(edge.b, 255);
+    EXPECT_EQ(edge.r, 0);
+    EXPECT_NEAR(edge.a, 51, 2);
+    EXPECT_EQ(out.At(2, 1).a, 0);
+}
+
 TEST(Resample, GrowingKeepsFlatColoursAndSizes) {
     const PixelImage source(3, 2, {10, 200, 30, 255});
     const PixelImage big = Resample(source, 30, 17);

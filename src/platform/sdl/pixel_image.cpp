@@ -70,11 +70,51 @@ std::vector<std::vector<Weight>> AxisWeights(int sourceSize, int targetSize) {
 
 }  // namespace
 
+namespace {
+
+// Whole-number shrinking (a 1080x1920 background onto a 540x960 surface): plain box
+// averages, several times quicker than the general weights.
+PixelImage ShrinkByWholeFactor(const PixelImage& source, int width, int height) {
+    const int kx = source.width / width, ky = source.height / height;
+    PixelImage out(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t a = 0, r = 0, g = 0, b = 0;
+            for (int dy = 0; dy < ky; ++dy) {
+                const std::uint8_t* p =
+                    &source.rgba[(static_cast<size_t>(y * ky + dy) * source.width + x * kx) * 4];
+                for (int dx = 0; dx < kx; ++dx, p += 4) {
+                    a += p[3];
+                    r += p[0] * p[3];
+                    g += p[1] * p[3];
+                    b += p[2] * p[3];
+                }
+            }
+            std::uint8_t* d = &out.rgba[(static_cast<size_t>(y) * width + x) * 4];
+            if (a == 0) {
+                d[0] = d[1] = d[2] = d[3] = 0;
+                continue;
+            }
+            const std::uint32_t n = static_cast<std::uint32_t>(kx * ky);
+            d[0] = static_cast<std::uint8_t>((r + a / 2) / a);
+            d[1] = static_cast<std::uint8_t>((g + a / 2) / a);
+            d[2] = static_cast<std::uint8_t>((b + a / 2) / a);
+            d[3] = static_cast<std::uint8_t>((a + n / 2) / n);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 PixelImage Resample(const PixelImage& source, int width, int height) {
     if (source.Empty() || width <= 0 || height <= 0)
         return PixelImage(std::max(width, 0), std::max(height, 0));
     if (width == source.width && height == source.height)
         return source;
+    if (width <= source.width && height <= source.height && source.width % width == 0 &&
+        source.height % height == 0)
+        return ShrinkByWholeFactor(source, width, height);
     const auto xs = AxisWeights(source.width, width);
     const auto ys = AxisWeights(source.height, height);
 

@@ -84,7 +84,8 @@ TTF_Font* TextPainter::Font(bool bold, int pixels, int outline) {
             log_.Write(std::string("Missing font: ") + file);
         return nullptr;
     }
-    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    // The fonts' own hints: crisp at caption sizes, and quicker than the auto-hinter.
+    TTF_SetFontHinting(font.get(), TTF_HINTING_NORMAL);
     if (outline > 0)
         TTF_SetFontOutline(font.get(), outline);
     if (fonts_.size() >= kMaxFonts)
