@@ -10,6 +10,7 @@
 #include "core/sound/audio_manger_overall.h"
 #include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
+#include "ludo/screen/round_image.h"
 #include "platform/app.h"
 #include "platform/motion/camera_shake.h"
 #include "platform/node.h"
@@ -304,6 +305,13 @@ Node& AddFrame(Node& content, const std::string& name, Vec2 centre, const char* 
     return frame;
 }
 
+Image& AddPortrait(Node& frame, const std::string& name) {
+    Node& node = ui::Child(frame, name, {kFrame / 2.0f, kFrame / 2.0f}, {kPicture, kPicture});
+    RoundImage& picture = node.AddComponent<RoundImage>(kDefaultPlayerPicture);
+    picture.SetRaycastTarget(false);
+    return picture;
+}
+
 Node& BuildScroll(Node& frame) {
     Node& scroll =
         ui::Child(frame, "ScrollAnimation", {kFrame / 2.0f, kFrame / 2.0f}, {kPicture, kPicture});
@@ -325,7 +333,8 @@ Node& BuildScroll(Node& frame) {
 Node& BuildSearchIndicator(Node& content) {
     Node& search = ui::Child(content, "SearchAnim", {540.0f, 1230.0f}, {760.0f, 200.0f});
     Node& ring = ui::Child(search, "Ring", {380.0f, 60.0f}, {110.0f, 110.0f});
-    ring.AddComponent<Image>("ui/timer_ring").SetRaycastTarget(false);
+    ring.AddComponent<Image>("ui/timer_ring", Color{0x5C, 0x7C, 0xFA, 0xFF})
+        .SetRaycastTarget(false);
     ring.AddComponent<Spinner>();
     ui::AddText(search, "Label", "Finding an opponent", {380.0f, 160.0f}, {760.0f, 70.0f}, 44);
     return search;
@@ -377,15 +386,15 @@ Node& BuildOpponentFinderPanel(Node& parent, Component& stepsOwner) {
     ui::AddText(ribbon, "Label", "Online Match", {360.0f, 57.0f}, {640.0f, 90.0f}, 56);
 
     Node& pot = ui::Child(content, "Pot", kPot, {420.0f, 110.0f});
-    pot.AddComponent<Image>("ui/pill").SetSliced(50.0f);
-    pot.GetComponent<Image>()->SetRaycastTarget(false);
+    pot.AddComponent<RoundedRect>(Color{0x2A, 0x2F, 0x55, 0xFF}, Color{0x1F, 0x23, 0x40, 0xFF},
+                                  55.0f)
+        .SetRaycastTarget(false);
     ui::AddImage(pot, "Coin", "ui/coin", {70.0f, 55.0f}, {86.0f, 86.0f}).SetPreserveAspect(true);
     finder.BetAmoutn =
         &ui::AddText(pot, "BetAmoutn", "0", {245.0f, 55.0f}, {300.0f, 90.0f}, 56, ui::kGold);
 
     Node& mine = AddFrame(content, "MyFrame", kMySide, "ui/avatar_frame_yellow");
-    finder.MyAvatar = &ui::AddImage(mine, "playerfinderpic", kDefaultPlayerPicture,
-                                    {kFrame / 2.0f, kFrame / 2.0f}, {kPicture, kPicture});
+    finder.MyAvatar = &AddPortrait(mine, "playerfinderpic");
     finder.MyProfileBadge =
         &ui::AddImage(content, "MyProfileBadge", "shop/Badges/0",
                       {kMySide.x + 100.0f, kMySide.y + 100.0f}, {110.0f, 110.0f});
@@ -397,8 +406,7 @@ Node& BuildOpponentFinderPanel(Node& parent, Component& stepsOwner) {
         .SetPreserveAspect(true);
 
     Node& other = AddFrame(content, "OtherFrame", kOtherSide, "ui/avatar_frame_red");
-    finder.OtherAvatar = &ui::AddImage(other, "OtherAvatar", kDefaultPlayerPicture,
-                                       {kFrame / 2.0f, kFrame / 2.0f}, {kPicture, kPicture});
+    finder.OtherAvatar = &AddPortrait(other, "OtherAvatar");
     finder.ScrollAnimation = &BuildScroll(other);
     finder.OtherAvatarBadge =
         &ui::AddImage(content, "OtherAvatarBadge", "shop/Badges/0",

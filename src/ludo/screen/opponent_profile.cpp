@@ -9,6 +9,7 @@
 #include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
 #include "ludo/engine/offline_game_controller.h"
+#include "ludo/screen/round_image.h"
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/widgets/button.h"
@@ -209,7 +210,7 @@ void UserProfilegamplay::sendFbRequest() {
 
 namespace {
 
-constexpr Vec2 kCardSize{900.0f, 1180.0f};
+constexpr Vec2 kCardSize{900.0f, 1260.0f};
 
 Text& AddStatRow(Node& card, const std::string& name, const std::string& caption, float y) {
     Node& row = ui::Child(card, name + "Row", {kCardSize.x / 2.0f, y}, {760.0f, 86.0f});
@@ -251,7 +252,7 @@ UserProfilegamplay& BuildOpponentProfilePanel(Node& parent) {
     profile.Rank = &AddStatRow(card, "Rank", "Rank", 1040.0f);
 
     Node& friendArea =
-        ui::Child(card, "fbrequestobject", {kCardSize.x / 2.0f, 1130.0f}, {520.0f, 110.0f});
+        ui::Child(card, "fbrequestobject", {kCardSize.x / 2.0f, 1165.0f}, {520.0f, 110.0f});
     profile.fbrequestobject = &friendArea;
     Button& add = ui::AddButton(friendArea, "fbrequestbutton", "ui/button_blue", "Add Friend",
                                 {260.0f, 55.0f}, {520.0f, 110.0f}, 44);
