@@ -1,0 +1,131 @@
+#include <array>
+#include <string>
+
+#include "core/ui/ui_kit.h"
+#include "platform/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/panel_binding.h"
+#include "platform/widgets/text.h"
+#include "shell/bottom_tabs.h"
+#include "shell/launcher.h"
+#include "shell/menu_panels.h"
+#include "shell/menu_widgets.h"
+
+namespace korvallo::menu {
+
+namespace {
+
+Page AddTabPage(Node& pages, Launcher& launcher, const std::string& name,
+                const std::string& title) {
+    return AddPage(
+        pages, name, title, [&launcher] { launcher.MenuBtnSetter(); }, "MenuBtnSetter()");
+}
+
+// A square tile with a picture and a label.
+Button& AddTile(Node& card, const std::string& name, const std::string& picture,
+                const std::string& label, Vec2 centre) {
+    Node& tile = ui::Child(card, name, centre, {400.0f, 400.0f});
+    tile.AddComponent<Image>("ui/card").SetSliced(40.0f);
+    ui::AddImage(tile, "Picture", picture, {200.0f, 170.0f}, {220.0f, 220.0f})
+        .SetPreserveAspect(true);
+    Text& text = AddCaption(tile, "Label", label, {200.0f, 335.0f}, {360.0f, 60.0f}, 42);
+    text.SetBold(true);
+    text.SetWrap(false);
+    return tile.AddComponent<Button>();
+}
+
+void BuildShopPage(Node& pages, Node& overlay, Launcher& launcher) {
+    Page shop = AddTabPage(pages, launcher, "shoppanel", "Shop");
+    Node& card = *shop.card;
+    launcher.shopprofilepic = &AddAvatar(card, "shopprofilepic", {150.0f, 270.0f}, 150.0f);
+    AddCaption(card, "Message", "Make the board your own", {560.0f, 270.0f}, {640.0f, 70.0f}, 42);
+    Modal items = AddModal(overlay, "shopDPB", {940.0f, 1200.0f}, "Collection");
+    AddCaption(*items.card, "Message", "New looks arrive here soon.", {470.0f, 600.0f},
+               {760.0f, 70.0f}, 40);
+    launcher.shopDPB = items.panel;
+    struct Category {
+        const char* name;
+        const char* picture;
+        const char* label;
+    };
+    const std::array<Category, 4> categories{{
+        {"DiceTile", "shop/Dice/1", "Dice"},
+        {"PawnTile", "shop/Pawns/0", "Pawns"},
+        {"BoardTile", "shop/Boards/0", "Boards"},
+        {"BadgeTile", "shop/Badges/0", "Badges"},
+    }};
+    for (size_t i = 0; i < categories.size(); ++i) {
+        const Vec2 centre{290.0f + 440.0f * static_cast<float>(i % 2),
+                          620.0f + 440.0f * static_cast<float>(i / 2)};
+        Button& tile =
+            AddTile(card, categories[i].name, categories[i].picture, categories[i].label, centre);
+        BindShow(tile, *items.panel);
+    }
+    launcher.shoppanel = shop.page;
+}
+
+void BuildRewardsPage(Node& pages, Node& overlay, Launcher& launcher) {
+    Page rewards = AddTabPage(pages, launcher, "rewardPanel", "Rewards");
+    Node& card = *rewards.card;
+    Button& daily = AddTile(card, "DailyTile", "ui/calendar", "Daily Reward", {290.0f, 450.0f});
+    Bind(daily, "OpenDailyRewards()", [&launcher] { launcher.OpenDailyRewards(); });
+    Button& wheel = AddTile(card, "WheelTile", "ui/wheel", "Fortune Wheel", {730.0f, 450.0f});
+    if (Node* panel = overlay.Find("FortuneWheelPanel")) {
+        BindShow(wheel, *panel);
+    }
+    Button& video = AddTile(card, "VideoTile", "ui/buttons/video", "Free Coins", {290.0f, 890.0f});
+    BindShowHide(video, {launcher.watchVideoPanel}, {rewards.page});
+    Button& piggy = AddTile(card, "PiggyTile", "ui/piggy", "Piggy Bank", {730.0f, 890.0f});
+    BindShow(piggy, *launcher.piggyBankPanel);
+    launcher.rewardPanel = rewards.page;
+}
+
+void BuildEventsPage(Node& pages, Launcher& launcher) {
+    Page events = AddTabPage(pages, launcher, "eventPanel", "Events");
+    Node& card = *events.card;
+    ui::AddImage(card, "Cup", "ui/tournament_cup", {510.0f, 500.0f}, {360.0f, 360.0f});
+    AddCaption(card, "Message", "Play tournaments against seven players for a big prize.",
+               {510.0f, 800.0f}, {800.0f, 130.0f}, 42);
+    Button& open = ui::AddButton(card, "TournamentsButton", "ui/button_purple_wide", "Tournaments",
+                                 {510.0f, 1040.0f}, {700.0f, 170.0f}, 60);
+    open.GetNode().GetComponent<Image>()->SetSliced(56.0f);
+    Bind(open, "OpenTournaments()", [&launcher] {
+        launcher.MenuBtnSetter();
+        if (launcher.Modeselectpanel != nullptr) {
+            launcher.Modeselectpanel->SetActive(false);
+        }
+        if (launcher.TournamentSelectionPanel != nullptr) {
+            launcher.TournamentSelectionPanel->SetActive(true);
+        }
+    });
+    launcher.eventPanel = events.page;
+}
+
+void BuildProfilePage(Node& pages, Launcher& launcher) {
+    Page profile = AddTabPage(pages, launcher, "UserProfilePanel", "Profile");
+    Node& card = *profile.card;
+    launcher.userprofilepic = &AddAvatar(card, "userprofilepic", {510.0f, 420.0f}, 300.0f);
+    Button& change = ui::AddButton(card, "ChangeAvatarButton", "ui/button_blue", "Change Avatar",
+                                   {510.0f, 680.0f}, {520.0f, 120.0f}, 46);
+    BindShow(change, *launcher.AvatarPanel);
+    Node& gems = ui::Child(card, "Gems", {510.0f, 860.0f}, {360.0f, 90.0f});
+    gems.AddComponent<Image>("ui/pill").SetSliced(45.0f);
+    ui::AddImage(gems, "Gem", "ui/gem", {50.0f, 45.0f}, {84.0f, 84.0f});
+    launcher.PlayerGemsProfile =
+        &ui::AddText(gems, "PlayerGemsProfile", "0", {200.0f, 45.0f}, {220.0f, 64.0f}, 46);
+    AddCaption(card, "Stats", "Your matches and wins show here.", {510.0f, 1030.0f},
+               {800.0f, 70.0f}, 40);
+    launcher.UserProfilePanel = profile.page;
+}
+
+}  // namespace
+
+void BuildTabPages(Node& pages, Node& overlay, Launcher& launcher) {
+    BuildShopPage(pages, overlay, launcher);
+    BuildRewardsPage(pages, overlay, launcher);
+    BuildEventsPage(pages, launcher);
+    BuildProfilePage(pages, launcher);
+}
+
+}  // namespace korvallo::menu

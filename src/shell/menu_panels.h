@@ -1,0 +1,23 @@
+#pragma once
+// The main menu's panels, each built under the screen's overlay layer and registered on the
+// controller.
+
+namespace korvallo {
+
+class Launcher;
+class Node;
+
+namespace menu {
+
+// Computer, pass-and-play, bet, colour, not-enough-coins, intermediate and log-out panels.
+void BuildMatchPanels(Node& overlay, Launcher& launcher);
+// Sign-in, name, avatars, settings, piggy bank, rewarded videos, golden dice, daily reward,
+// fortune wheel, feature announcement and the tournament panels.
+void BuildServicePanels(Node& overlay, Launcher& launcher);
+// The shop, events, rewards and profile pages of the bottom tabs.
+void BuildTabPages(Node& pages, Node& overlay, Launcher& launcher);
+// The full-screen loading cover (topmost).
+void BuildLoadingCover(Node& overlay, Launcher& launcher);
+
+}  // namespace menu
+}  // namespace korvallo

@@ -1,0 +1,178 @@
+#include <array>
+#include <string>
+
+#include "core/ui/ui_kit.h"
+#include "platform/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/input_field.h"
+#include "platform/widgets/panel_binding.h"
+#include "platform/widgets/text.h"
+#include "shell/bottom_tabs.h"
+#include "shell/launcher.h"
+#include "shell/menu_panels.h"
+#include "shell/menu_widgets.h"
+
+namespace korvallo::menu {
+
+namespace {
+
+void BuildLoginPanels(Node& overlay, Launcher& launcher) {
+    Modal login = AddModal(overlay, "LoginPanel", {900.0f, 980.0f}, "Welcome!");
+    login.close->GetNode().SetActive(false);  // a choice has to be made
+    Node& card = *login.card;
+    ui::AddImage(card, "Logo", "ui/logo", {450.0f, 320.0f}, {600.0f, 267.0f})
+        .SetPreserveAspect(true);
+    AddCaption(card, "Message", "How do you want to play?", {450.0f, 510.0f}, {720.0f, 60.0f}, 40);
+    Button& guest = ui::AddButton(card, "GuestButton", "ui/button_green", "Play as Guest",
+                                  {450.0f, 650.0f}, {620.0f, 140.0f}, 52);
+    Node* modes = launcher.Modeselectpanel;
+    Bind(guest, "GuestLoginButtonclicked()", [&launcher, modes] {
+        launcher.GuestLoginButtonclicked();
+        if (modes != nullptr) {
+            modes->SetActive(true);
+        }
+    });
+    Button& name = ui::AddButton(card, "NameButton", "ui/button_blue", "Enter Your Name",
+                                 {450.0f, 820.0f}, {620.0f, 140.0f}, 52);
+
+    Modal namePanel = AddModal(overlay, "namePanel", {900.0f, 760.0f}, "Your Name", {login.panel});
+    Node& nameCard = *namePanel.card;
+    AddCaption(nameCard, "Message", "This name is shown to other players", {450.0f, 250.0f},
+               {740.0f, 60.0f}, 36);
+    Node& fieldNode =
+        ui::Child(nameCard, "PlayerNameInputField", {450.0f, 390.0f}, {680.0f, 120.0f});
+    fieldNode.AddComponent<Image>("ui/pill").SetSliced(48.0f);
+    InputField& field = fieldNode.AddComponent<InputField>();
+    field.SetCharacterLimit(16);
+    field.SetPlaceholderText("Type your name");
+    field.SetFontSize(44);
+    field.SetTextColor(ui::kInk);
+    Button& ok = ui::AddButton(nameCard, "OkButton", "ui/button_green", "OK", {450.0f, 590.0f},
+                               {400.0f, 130.0f}, 54);
+    Bind(ok, "SubmitName()", [&launcher, &field] { launcher.Hooks().SubmitName(field.GetText()); });
+    BindShowHide(name, {namePanel.panel}, {login.panel});
+    launcher.LoginPanel = login.panel;
+    launcher.namePanel = namePanel.panel;
+}
+
+void BuildSettingsPanel(Node& overlay, Launcher& launcher) {
+    Modal modal = AddModal(overlay, "settingpanel", {900.0f, 1180.0f}, "Settings",
+                           {launcher.Modeselectpanel});
+    Node& card = *modal.card;
+    struct Link {
+        const char* name;
+        const char* glyph;
+        const char* label;
+        const char* handler;
+        void (Launcher::*call)();
+    };
+    const std::array<Link, 4> links{{
+        {"RateButton", "ui/glyph/rate", "Rate Us", "Rateus()", &Launcher::Rateus},
+        {"ShareButton", "ui/glyph/share", "Share", "ShareUs()", &Launcher::ShareUs},
+        {"PrivacyButton", "ui/glyph/info", "Privacy Policy", "PrivcyPolicy()",
+         &Launcher::PrivcyPolicy},
+        {"MoreGamesButton", "ui/glyph/star", "More Games", "MoreGames()", &Launcher::MoreGames},
+    }};
+    for (size_t i = 0; i < links.size(); ++i) {
+        const Link& link = links[i];
+        Button& button =
+            AddModeButton(card, link.name, "ui/button_blue_wide", link.glyph, link.label, "",
+                          {450.0f, 300.0f + 175.0f * i}, {700.0f, 150.0f});
+        auto call = link.call;
+        Bind(button, link.handler, [&launcher, call] { (launcher.*call)(); });
+    }
+    Button& logout = AddModeButton(card, "LogOutButton", "ui/button_red_wide", "ui/glyph/logout",
+                                   "Log Out", "", {450.0f, 1000.0f}, {700.0f, 150.0f});
+    BindShowHide(logout, {launcher.LogoutPanel}, {modal.panel, launcher.Modeselectpanel});
+    launcher.settingpanel = modal.panel;
+}
+
+// A simple panel owned by later work: picture, message and its close button.
+Modal AddNoticePanel(Node& overlay, const std::string& name, const std::string& title,
+                     const std::string& picture, const std::string& message,
+                     std::vector<Node*> showAfter) {
+    Modal modal = AddModal(overlay, name, {880.0f, 900.0f}, title, std::move(showAfter));
+    ui::AddImage(*modal.card, "Picture", picture, {440.0f, 380.0f}, {300.0f, 300.0f})
+        .SetPreserveAspect(true);
+    AddCaption(*modal.card, "Message", message, {440.0f, 660.0f}, {720.0f, 130.0f}, 38);
+    return modal;
+}
+
+void BuildTournamentPanels(Node& overlay, Launcher& launcher) {
+    Modal list = AddModal(overlay, "TournamentSelectionPanel", {940.0f, 1200.0f}, "Tournaments",
+                          {launcher.Modeselectpanel});
+    Modal lobby =
+        AddModal(overlay, "TournamentUsersPanel", {940.0f, 1000.0f}, "Tournament", {list.panel});
+    ui::AddImage(*lobby.card, "Cup", "ui/tournament_cup", {470.0f, 380.0f}, {280.0f, 280.0f});
+    AddCaption(*lobby.card, "Message", "Waiting for eight players to join...", {470.0f, 640.0f},
+               {760.0f, 70.0f}, 40);
+    const std::array<int, 3> prizes{8'000, 40'000, 80'000};
+    const std::array<const char*, 3> sprites{"ui/button_green_wide", "ui/button_blue_wide",
+                                             "ui/button_purple_wide"};
+    for (size_t i = 0; i < prizes.size(); ++i) {
+        const int prize = prizes[i];
+        Button& button = AddModeButton(
+            *list.card, "Tournament" + std::to_string(prize), sprites[i], "ui/glyph/tournament",
+            "Prize " + std::to_string(prize / 1000) + "K", "Eight players, one winner",
+            {470.0f, 330.0f + 250.0f * i}, {780.0f, 200.0f});
+        Node* listPanel = list.panel;
+        Node* lobbyPanel = lobby.panel;
+        Bind(button, "OpenTournamentScreen(" + std::to_string(prize) + ")",
+             [&launcher, prize, listPanel, lobbyPanel] {
+                 launcher.OpenTournamentScreen(prize);
+                 listPanel->SetActive(false);
+                 lobbyPanel->SetActive(true);
+             });
+    }
+    launcher.TournamentSelectionPanel = list.panel;
+    launcher.TournamentUsersPanel = lobby.panel;
+}
+
+}  // namespace
+
+void BuildServicePanels(Node& overlay, Launcher& launcher) {
+    BuildLoginPanels(overlay, launcher);
+    BuildSettingsPanel(overlay, launcher);
+    BuildTournamentPanels(overlay, launcher);
+    launcher.piggyBankPanel = AddNoticePanel(overlay, "piggyBankPanel", "Piggy Bank", "ui/piggy",
+                                             "Every online win drops coins into your piggy bank.",
+                                             {launcher.Modeselectpanel})
+                                  .panel;
+    launcher.watchVideoPanel =
+        AddNoticePanel(overlay, "watchVideoPanel", "Free Coins", "ui/buttons/video",
+                       "Watch a short video to earn free coins.", {})
+            .panel;
+    AddNoticePanel(overlay, "GoldenDicePanel", "Golden Dice", "ui/golden_dice",
+                   "Roll the golden dice for a bonus prize.", {launcher.Modeselectpanel});
+    Modal wheel = AddNoticePanel(overlay, "FortuneWheelPanel", "Fortune Wheel", "ui/wheel",
+                                 "Spin the wheel for a coin prize.", {});
+    Node& wheelCoins = ui::Child(*wheel.card, "Balance", {440.0f, 180.0f}, {360.0f, 84.0f});
+    wheelCoins.AddComponent<Image>("ui/pill").SetSliced(42.0f);
+    ui::AddImage(wheelCoins, "Coin", "ui/coin", {42.0f, 42.0f}, {76.0f, 76.0f});
+    launcher.playercoinsFortuneWheel =
+        &ui::AddText(wheelCoins, "playercoinsFortuneWheel", "0", {200.0f, 42.0f}, {220.0f, 60.0f},
+                     44, ui::kGold);
+    wheel.card->Find("Picture")->GetLayout().position = {440.0f, 420.0f};
+    Node& daily = overlay.CreateChild("dailyrewards");
+    daily.Stretch();
+    AddNoticePanel(daily, "DailyRewardPanel", "Daily Reward", "ui/calendar",
+                   "Come back every day for a bigger reward.", {});
+    launcher.dailyrewards = &daily;
+    launcher.featurePanel =
+        AddNoticePanel(overlay, "featurePanel", "What's New", "ui/gift",
+                       "New things to try are waiting in the menu.", {launcher.Modeselectpanel})
+            .panel;
+    Modal avatars = AddModal(overlay, "AvatarPanel", {940.0f, 1180.0f}, "Avatars");
+    for (int i = 0; i < 12; ++i) {
+        const float x = 170.0f + 200.0f * static_cast<float>(i % 4);
+        const float y = 330.0f + 230.0f * static_cast<float>(i / 4);
+        AddAvatar(*avatars.card, "Avatar" + std::to_string(i), {x, y}, 180.0f)
+            .SetSprite("Avatars/" + std::to_string(i));
+    }
+    AddCaption(*avatars.card, "Message", "Unlock avatars with gems", {470.0f, 1040.0f},
+               {700.0f, 60.0f}, 38);
+    launcher.AvatarPanel = avatars.panel;
+}
+
+}  // namespace korvallo::menu
