@@ -31,7 +31,7 @@ struct Subsystems {
 // Drivers that exist for tests and servers: a window there is never seen by anyone.
 bool IsInvisibleDriver(const char* driver) {
     return driver == nullptr || std::strcmp(driver, "dummy") == 0 ||
-           std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "evdev") == 0;
+           std::strcmp(driver, "offscreen") == 0;
 }
 
 }  // namespace
