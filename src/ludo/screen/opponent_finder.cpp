@@ -1,10 +1,12 @@
 #include "ludo/screen/opponent_finder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
 
 #include "core/ads_manager.h"
+#include "core/number_format.h"
 #include "core/opponent_roster.h"
 #include "core/player_picture.h"
 #include "core/sound/audio_manger_overall.h"
@@ -288,6 +290,39 @@ Task PlayerFinder::Coinanim() {
                 co_await Wait(kCoinGap);
             }
         }
+    }
+}
+
+void CityDataOnline::Start() {
+    count_ = GetApp().Rand().Range(MinimumPlayrs, MaximumPlayrs);
+    // Besides the step started on being shown: on its first appearance two steps drift the
+    // one count, each with its own draws.
+    StartTask(CountStep());
+}
+
+void CityDataOnline::OnEnable() {
+    StartTask(CountStep());
+}
+
+void CityDataOnline::ShowCount() {
+    if (OnlinePlayersText != nullptr) {
+        OnlinePlayersText->SetText(FormatFullNumber(count_));
+    }
+}
+
+Task CityDataOnline::CountStep() {
+    co_await Wait(kFirstShow);
+    ShowCount();
+    for (;;) {
+        co_await Wait(kDriftEvery);
+        count_ += GetApp().Rand().Range(kSmallestDrift, kLargestDriftExclusive);
+        ShowCount();
+        co_await Wait(kDriftEvery);
+        // The drift is a random walk; left alone it would in time show fewer players than
+        // the table's floor, or a negative count.
+        count_ = std::max(MinimumPlayrs,
+                          count_ - GetApp().Rand().Range(kSmallestDrift, kLargestDriftExclusive));
+        ShowCount();
     }
 }
 

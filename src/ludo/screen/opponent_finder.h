@@ -85,6 +85,33 @@ class PlayerFinder : public Component {
     int drawnEntry_ = -1;
 };
 
+// A players-online label beside a bet table: a count drawn between the layout's bounds
+// that drifts up and down every 10 s, so the tables look busy.
+class CityDataOnline : public Component {
+  public:
+    static constexpr double kFirstShow = 0.1;
+    static constexpr double kDriftEvery = 10.0;
+    static constexpr int kSmallestDrift = 240;
+    static constexpr int kLargestDriftExclusive = 1200;
+
+    int MinimumPlayrs = 1000;
+    int MaximumPlayrs = 5000;
+    Text* OnlinePlayersText = nullptr;
+
+    int Count() const { return count_; }
+    const char* TypeName() const override { return "CityDataOnline"; }
+
+  protected:
+    void OnEnable() override;
+    void Start() override;
+
+  private:
+    Task CountStep();
+    void ShowCount();
+
+    int count_ = 0;
+};
+
 // The steps after the panel hides: the loading cover stays up for `coverSeconds`, then the
 // drawn opponent and the remote flags are stored and the match screen loads in the
 // background, appearing once its progress passes the activation threshold.
