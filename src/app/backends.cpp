@@ -2,6 +2,7 @@
 
 #include "app/options.h"
 #include "platform/app.h"
+#include "platform/sdl/sdl_audio_output.h"
 #include "platform/sdl/sdl_video.h"
 
 namespace korvallo {
@@ -18,6 +19,7 @@ bool InstallBackends(App& app, const RunOptions& options, const std::filesystem:
         return false;
     }
     app.SetVideo(std::move(backend));
+    app.GetAudio().SetOutput(SdlAudioOutput::Create(assetDir, app.GetLog()));
     return true;
 }
 

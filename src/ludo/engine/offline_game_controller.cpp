@@ -68,7 +68,16 @@ std::string OfflineGameController::PlayerPicture() const {
 
 void OfflineGameController::Start() {
     SettingsStore& store = GetApp().Store();
-    const GameContext& context = Context();
+    GameContext& context = Context();
+    // A match opened without the menu's delayed reset (a restart, a direct start) must not
+    // inherit the last match's end, and game time runs again.
+    context.GameFinished = false;
+    GetApp().Time().SetTimeScale(1.0f);
+    // Every dice starts covered and not tappable; arming uncovers the seat on turn.
+    for (int seat = 1; seat <= 4; ++seat) {
+        SetDiceTappable(seat, false);
+        SetOverlay(seat, true);
+    }
     // 1. The menu banner learns that a match was opened.
     GetApp().Process().Get<MenuBannerValues>().gameplayOpen = true;
     // 2. The paid re-roll is offered only in remote matches with the switch on.
@@ -330,6 +339,9 @@ void OfflineGameController::StartTurnPass(Component& owner) {
 
 Task OfflineGameController::changeTurnDelay() {
     co_await Wait(ludo::kTurnPassDelay);
+    if (state_.winner != 0) {
+        co_return;  // the seat that finished keeps the turn: nothing plays after the end
+    }
     auto next = ludo::NextSeat(TotalPlayers, PlayerTurnNum);
     if (!next) {
         co_return;
@@ -350,6 +362,17 @@ void OfflineGameController::ChangePawnSortOrder() {
             break;
         }
     }
+}
+
+void OfflineGameController::ScheduleActivateDice(Component& owner) {
+    const int seat = PlayerTurnNum;
+    const int roll = rollCount_;
+    owner.Invoke("ActivateDice", ludo::kActivateDiceDelay, [this, seat, roll] {
+        // Only for the seat that moved, and only if it has not rolled again meanwhile.
+        if (PlayerTurnNum == seat && rollCount_ == roll) {
+            ActivateDice();
+        }
+    });
 }
 
 void OfflineGameController::ActivateDice() {

@@ -120,11 +120,15 @@ class OfflineGameController : public Component {
     void DisableMyAutoPlay();
     void myautoplay();
     void ActivateDice();
+    // Rolls and re-rolls made so far: a delayed call made for one roll is void after the next.
+    int RollCount() const { return rollCount_; }
 
     // The timed steps the Parts name; `owner` runs them (a roll ends the controller's own).
     void StartTurnPass(Component& owner);
     Task changeTurnDelay();
 
+    // The pass-and-play dice comes back on 1.5 s after a move, if nothing moved on since.
+    void ScheduleActivateDice(Component& owner);
     // A pawn's tap: true when the pawn moved.
     bool MovePawn(PawnController& pawn);
     void EndGame();
@@ -189,6 +193,7 @@ class OfflineGameController : public Component {
     ludo::RulesState state_;
     ludo::RollOptions options_;
     std::vector<PathObject*> squares_;
+    int rollCount_ = 0;
     bool started_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The roll, its face, the remote opponent's skin and the paid re-roll.
 #include <algorithm>
 
+#include "core/ads_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"
@@ -122,9 +123,11 @@ void OfflineGameController::CloseRerollWindow() {
 }
 
 void OfflineGameController::RollDice(int val) {
-    if (val < 0 || val > 3) {
+    // After the end nothing rolls: a late countdown or computer step must not act.
+    if (val < 0 || val > 3 || Context().GameFinished || state_.winner != 0) {
         return;
     }
+    ++rollCount_;
     DisableAllTimers();
     StopAllTasks();
     SetDiceTappable(val + 1, false);
@@ -188,7 +191,7 @@ Task OfflineGameController::RerollTimer(int val, int value) {
 
 void OfflineGameController::RerollDice(int val) {
     SettingsStore& store = GetApp().Store();
-    if (val < 0 || val > 3) {
+    if (val < 0 || val > 3 || Context().GameFinished || state_.winner != 0) {
         return;
     }
     if (Gems(store) < RerollPrice()) {
@@ -208,6 +211,7 @@ void OfflineGameController::RerollDice(int val) {
     }
     DisableAllTimers();
     StopAllTasks();
+    ++rollCount_;
     store.SetInt(keys::kPlayerdicenum, val);
     StartRollAnimation(val);
     steps = GetApp().Rand().Range(1, 7);

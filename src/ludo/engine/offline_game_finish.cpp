@@ -131,8 +131,9 @@ void OfflineGameController::EndGame() {
     const std::string opponentPicture = "Profile_images/" + std::to_string(n);
     const int bet = context.betamount;
     const std::string pot = FormatFullNumber(Saturated(2LL * bet));
-    const bool playerWon = PlayerTurnNum == 1 && state_.winner == 1;
-    if (PlayerTurnNum == 1 && isbot && isOnlinneMode && playerWon && !context.RewardGiven) {
+    // The seat that finished was recorded at the arrival; the turn may have moved since.
+    const int finisher = state_.winner != 0 ? state_.winner : PlayerTurnNum;
+    if (finisher == 1 && isbot && isOnlinneMode && !context.RewardGiven) {
         SetText(WinnerNameonline, playerName);
         SetPicture(app, WinnerImageonline, playerPicture);
         SetText(WinnerBetCoinsonline, pot);
@@ -164,7 +165,7 @@ void OfflineGameController::EndGame() {
         store.Flush();
         return;
     }
-    if (PlayerTurnNum == 3 && isbot && isOnlinneMode) {
+    if (finisher == 3 && isbot && isOnlinneMode) {
         SetPicture(app, WinnerImageonline, opponentPicture);
         SetText(WinnerNameonline, opponentName);
         SetText(WinnerBetCoinsonline, pot);

@@ -167,7 +167,7 @@ void OfflineGameController::ApplyMoveEffects(PawnController& pawn,
             audiomanager->TokenMove();
         }
         if (IsPassAndPlay()) {
-            pawn.Invoke("ActivateDice", ludo::kActivateDiceDelay, [this] { ActivateDice(); });
+            ScheduleActivateDice(pawn);
         }
         UnHightlight();
         pawn.canmove = true;
@@ -226,7 +226,7 @@ void OfflineGameController::ApplyMoveEffects(PawnController& pawn,
         StartTurnPass(pawn);
     }
     if (IsPassAndPlay()) {
-        pawn.Invoke("ActivateDice", ludo::kActivateDiceDelay, [this] { ActivateDice(); });
+        ScheduleActivateDice(pawn);
     }
     UnHightlight();
     steps = 0;

@@ -27,11 +27,10 @@ void PawnController::Start() {
     initialposition = GetNode().Position();
     // TurnOffpawnBtnforOnline: the remote opponent's pawns are not the player's to tap.
     const GameContext& context = EnsureAdsManager(GetApp()).Context();
-    if (context.isbot && context.isOnlinneMode && Pawncolor == "red") {
-        if (auto* button = GetNode().GetComponent<Button>()) {
-            button->SetInteractable(false);
-        }
+    if (auto* button = GetNode().GetComponent<Button>()) {
+        button->SetInteractable(false);  // until a roll marks it
     }
+    (void)context;
     if (controller_ != nullptr) {
         // The quick layout may already have put this pawn on its start square.
         const ludo::PawnState& ps = controller_->State().Pawn(seat, position);
@@ -55,6 +54,12 @@ void PawnController::SetHighlight(bool shown) {
     if (Node* mark = Highlight()) {
         mark->SetActive(shown);
     }
+    // A pawn takes taps only while it may be chosen; the remote opponent's never.
+    if (auto* button = GetNode().GetComponent<Button>()) {
+        const GameContext& context = EnsureAdsManager(GetApp()).Context();
+        const bool opponents = context.isbot && context.isOnlinneMode && Pawncolor == "red";
+        button->SetInteractable(shown && !opponents);
+    }
 }
 
 bool PawnController::HighlightShown() const {
@@ -69,7 +74,13 @@ void PawnController::MakePawnMove() {
 }
 
 void PawnController::MakePawnMovee() {
-    Invoke("MakePawnMove", ludo::kLoneMoveDelay, [this] { MakePawnMove(); });
+    // The move belongs to the roll it was chosen for; a newer roll makes it void.
+    const int roll = controller_ != nullptr ? controller_->RollCount() : 0;
+    Invoke("MakePawnMove", ludo::kLoneMoveDelay, [this, roll] {
+        if (controller_ != nullptr && controller_->RollCount() == roll) {
+            MakePawnMove();
+        }
+    });
 }
 
 void PawnController::PlaceAt(Vec2 spot) {

@@ -215,7 +215,10 @@ std::optional<ScriptRunner::Failure> ScriptRunner::Press(const ScriptCommand& co
         return Failure{Exit::kScriptError, "press needs one handler name"};
     }
     const std::string& wanted = command.args[0];
+    // The first shown control bound to the handler that would act on a tap; where several
+    // share a handler (the pawns), an interactable one is preferred.
     Selectable* chosen = nullptr;
+    Selectable* shownButIdle = nullptr;
     bool sawInactive = false;
     for (Selectable* button : AllControls(app_)) {
         if (!HandlerMatches(*button, wanted)) {
@@ -225,15 +228,19 @@ std::optional<ScriptRunner::Failure> ScriptRunner::Press(const ScriptCommand& co
             sawInactive = true;
             continue;
         }
+        if (!button->IsInteractable()) {
+            shownButIdle = shownButIdle != nullptr ? shownButIdle : button;
+            continue;
+        }
         chosen = button;
         break;
+    }
+    if (chosen == nullptr && shownButIdle != nullptr) {
+        return Failure{Exit::kScriptError, "button bound to " + wanted + " is not interactable"};
     }
     if (chosen == nullptr) {
         return Failure{Exit::kScriptError, sawInactive ? "no active button bound to " + wanted
                                                        : "no button bound to " + wanted};
-    }
-    if (!chosen->IsInteractable()) {
-        return Failure{Exit::kScriptError, "button bound to " + wanted + " is not interactable"};
     }
     const Vec2 centre = chosen->GetNode().WorldCenter();
     if (app_.Input().TargetAt(centre) != static_cast<PointerTarget*>(chosen)) {

@@ -94,3 +94,32 @@ TEST(FinishTest, QuickRemoteMatchEndsAtTheFirstPawnHome) {
 
 }  // namespace
 }  // namespace korvallo
+
+namespace korvallo {
+namespace {
+
+using testing::Kind;
+using testing::Match;
+
+TEST(FinishTest, NothingRollsOnceTheMatchIsOverAndANewMatchStartsClean) {
+    Match m(Kind::kRemote);
+    m.Position("sides=2 yellow=56,56,56,53");
+    m.Roll(1, 3);
+    m.Pawn(1, 3).MakePawnMove();
+    m.app.RunFor(1.1);
+    ASSERT_TRUE(m.Context().GameFinished);
+    m.app.Store().SetInt("Gems", 9);
+    const int playerdice = m.Store("Playerdicenum");
+    m.game->RollDice(2);
+    m.game->RerollDice(0);
+    EXPECT_EQ(m.Store("Gems"), 9);
+    EXPECT_EQ(m.Store("Playerdicenum"), playerdice);
+    // The next match screen opens with the end cleared and time running.
+    m.app.Scenes().Load("GameOffline");
+    m.app.RunFrame();
+    EXPECT_FALSE(m.Context().GameFinished);
+    EXPECT_EQ(m.app.Time().TimeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace korvallo

@@ -127,3 +127,47 @@ TEST(MovesTest, ComputerRollsByItselfWhenItsTurnComes) {
 
 }  // namespace
 }  // namespace korvallo
+
+namespace korvallo {
+namespace {
+
+using testing::Kind;
+using testing::Match;
+
+TEST(MovesTest, PawnsTakeTapsOnlyWhileMarked) {
+    Match m(Kind::kPassAndPlay, 2);
+    m.Position("sides=2 yellow=20,30,y,y");
+    auto tappable = [&m](int position) {
+        return m.Pawn(1, position).GetNode().GetComponent<Button>()->Interactable();
+    };
+    EXPECT_FALSE(tappable(0));
+    m.Roll(1, 3);
+    EXPECT_TRUE(tappable(0));
+    EXPECT_FALSE(tappable(2)) << "a pawn in its yard has no mark for a 3";
+    m.Pawn(1, 0).MakePawnMove();
+    EXPECT_FALSE(tappable(1)) << "the move hides every mark";
+}
+
+TEST(MovesTest, ADelayedMoveIsVoidOnceANewerRollExists) {
+    Match m(Kind::kPassAndPlay, 2);
+    m.Position("sides=2 yellow=20,y,y,y");
+    m.Roll(1, 4);         // the lone pawn will move by itself 2 s later...
+    m.game->RollDice(0);  // ...but the seat rolls again first
+    m.game->diceval(1);
+    m.app.RunFor(2.2);
+    EXPECT_NE(m.Pawn(1, 0).TotalStepsCount, 24) << "the old roll's move must not happen";
+}
+
+TEST(MovesTest, TheDelayedDiceComesBackOnlyForTheSeatThatMoved) {
+    Match m(Kind::kPassAndPlay, 2);
+    m.Position("sides=2 yellow=10,y,y,y red=40,y,y,y");
+    m.Roll(1, 4);
+    m.Pawn(1, 0).MakePawnMove();  // a capture: same seat, dice back in 1.5 s
+    m.game->RollDice(0);          // the player rolls again at once
+    m.game->diceval(2);
+    m.app.RunFor(1.6);
+    EXPECT_FALSE(m.DiceButton(1).Interactable()) << "no free re-roll from the old move";
+}
+
+}  // namespace
+}  // namespace korvallo
