@@ -1,5 +1,7 @@
 #include "app/backends.h"
 
+#include <cstdlib>
+
 #include "app/options.h"
 #include "platform/app.h"
 #include "platform/sdl/sdl_audio_output.h"
@@ -19,6 +21,10 @@ bool InstallBackends(App& app, const RunOptions& options, const std::filesystem:
         return false;
     }
     app.SetVideo(std::move(backend));
+    if (options.headless) {
+        // Nobody listens to a headless run; the dummy device keeps timing and logs the same.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
     app.GetAudio().SetOutput(SdlAudioOutput::Create(assetDir, app.GetLog()));
     return true;
 }

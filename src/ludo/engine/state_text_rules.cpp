@@ -49,7 +49,11 @@ std::string PawnToken(const PawnState& pawn) {
     if (!pawn.ishome) {
         return std::to_string(pawn.TotalStepsCount);
     }
-    return pawn.TotalStepsCount == 0 ? "y" : "y" + std::to_string(pawn.TotalStepsCount);
+    std::string token = "y";
+    if (pawn.TotalStepsCount != 0) {
+        token.append(std::to_string(pawn.TotalStepsCount));
+    }
+    return token;
 }
 
 bool ParsePawn(std::string_view token, PawnState& pawn) {
@@ -210,7 +214,10 @@ std::string Print(const RulesState& state) {
         }
         text += " stack=";
         for (int entry = 0; entry < place.pawnsOnIt; ++entry) {
-            text += (entry == 0 ? "" : ",") + PawnName(place.PawnIndexes[entry]);
+            if (entry != 0) {
+                text += ',';
+            }
+            text.append(PawnName(place.PawnIndexes[entry]));
         }
     }
     return text;
