@@ -54,15 +54,18 @@ std::string FullNumber(std::int64_t value) {
     const bool negative = value < 0;
     std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
+    const std::string digits = std::to_string(magnitude);
     std::string out;
+    if (negative) {
+        out.push_back('-');
+    }
     const size_t first = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
     out.append(digits, 0, first);
     for (size_t i = first; i < digits.size(); i += 3) {
         out += ',';
         out.append(digits, i, 3);
     }
-    return negative ? "-" + out : out;
+    return out;
 }
 
 std::string BadgePicture(int badge) {
