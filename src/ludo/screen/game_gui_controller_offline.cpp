@@ -140,8 +140,19 @@ void GameGuiControllerOffline::ShowTurn() {
     }
 }
 
+void GameGuiControllerOffline::TintStatus() {
+    constexpr Color kWon{0x1F, 0xA8, 0x55, 0xFF};
+    constexpr Color kLost{0xE0, 0x31, 0x31, 0xFF};
+    for (Text* status : statusTexts) {
+        if (status != nullptr && status->GetNode().ActiveInHierarchy()) {
+            status->SetColor(status->GetText() == "You Lose" ? kLost : kWon);
+        }
+    }
+}
+
 void GameGuiControllerOffline::Update(float /*deltaTime*/) {
     ShowTurn();
+    TintStatus();
     if (GetApp().Input().BackPressed()) {
         if (audiomanager != nullptr) {
             audiomanager->ButtonclickSound();

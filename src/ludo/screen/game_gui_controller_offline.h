@@ -72,6 +72,8 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     // Our own: the glow around the seat on turn, and the seat name labels (seat 1..4).
     std::array<Node*, 4> turnGlows{};
     std::array<Node*, 4> seatNames{};
+    // The finish panels' status lines, coloured by the result the engine writes into them.
+    std::array<Text*, 2> statusTexts{};
 
     // Every style of the art pack, in "PawnNum" order.
     static std::vector<PinsSprites> ArtPackPinsSprites();
@@ -124,6 +126,7 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     bool SetPicture(Image* image, const std::string& sprite);
     void HideBanners();
     void ShowTurn();
+    void TintStatus();
     Task LoadTheme();
     Task LoadScene(std::string scene);
     Task turnonwinparticle();

@@ -302,9 +302,12 @@ void BuildFinishPanel(Node& root, OfflineGameController& controller, GameGuiCont
     ui::AddImage(card, "WinnerFrame", "ui/avatar_frame", {450.0f, 350.0f}, {270.0f, 270.0f});
     ui::AddImage(card, "Crown", "ui/crown", {450.0f, 195.0f}, {150.0f, 110.0f});
     Text& winnerName = ui::AddText(card, "WinnerName" + suffix, "", {450.0f, 530.0f},
-                                   {700.0f, 76.0f}, 52, ui::kGold);
+                                   {700.0f, 76.0f}, 52, ui::kInk);
+    winnerName.SetOutline(0.0f);
     Text& status = ui::AddText(card, online ? "WinstatusOnline" : "WinstatusOffline", "",
-                               {450.0f, 615.0f}, {700.0f, 84.0f}, 64);
+                               {450.0f, 615.0f}, {700.0f, 84.0f}, 66);
+    status.SetOutline(4.0f, ui::kWhite);
+    gui.statusTexts[online ? 1 : 0] = &status;
     Node& coins = ui::Child(card, "Coins", {450.0f, 715.0f}, {360.0f, 86.0f});
     coins.AddComponent<Image>("ui/pill").SetSliced(40.0f);
     ui::AddImage(coins, "Coin", "ui/coin", {48.0f, 43.0f}, {66.0f, 66.0f});
@@ -316,7 +319,8 @@ void BuildFinishPanel(Node& root, OfflineGameController& controller, GameGuiCont
         coins.SetActive(false);
     }
     // The placing below the winner: a smaller round picture with its name beside it.
-    Node& row = ui::Child(card, "LooserRow", {450.0f, 855.0f}, {760.0f, 150.0f});
+    // Without a coin amount (matches without a bet) the row moves up into its place.
+    Node& row = ui::Child(card, "LooserRow", {450.0f, online ? 855.0f : 770.0f}, {760.0f, 150.0f});
     row.AddComponent<Image>("ui/panel_plain", Color{0xE4, 0xE8, 0xF2, 0xFF}).SetSliced(40.0f);
     Image& loser = ui::Child(row, "LooserImage" + suffix, {90.0f, 75.0f}, {104.0f, 104.0f})
                        .AddComponent<RoundImage>("Profile_images/user");
