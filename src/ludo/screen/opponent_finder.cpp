@@ -15,6 +15,7 @@
 #include "ludo/screen/round_image.h"
 #include "platform/app.h"
 #include "platform/motion/camera_shake.h"
+#include "platform/motion/tween.h"
 #include "platform/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/mask.h"
@@ -196,6 +197,11 @@ void PlayerFinder::OnEnable() {
         BetAmoutn->SetText(FinderPotLabel(EnsureAdsManager(GetApp()).Context().betamount));
     }
     ShowPlayer();
+    if (shake != nullptr) {
+        Node& content = shake->GetNode();
+        content.SetScale(0.85f);
+        Tween::ScaleTo(content, 1.0f, 0.22f, Ease::kOutBack);
+    }
     StartTask(LoadOtehruserimage(), kSearchTag);
 }
 
@@ -390,6 +396,7 @@ CoinAnimation& AddCoins(Node& content, const std::string& name, Node& from, Node
 
 Node& BuildOwnCover(Node& parent) {
     Node& cover = parent.CreateChild("FinderLoadingCover");
+    cover.SetActive(false);
     cover.Stretch();
     cover.AddComponent<RoundedRect>(Color{0x3A, 0x1C, 0x71, 0xFF}, Color{0x1E, 0x5A, 0xA8, 0xFF},
                                     0.0f);
@@ -397,7 +404,6 @@ Node& BuildOwnCover(Node& parent) {
     ui::AddImage(cover, "Logo", "ui/logo", {540.0f, 760.0f}, {760.0f, 380.0f})
         .SetPreserveAspect(true);
     ui::AddText(cover, "Label", "Loading...", {540.0f, 1300.0f}, {700.0f, 90.0f}, 54);
-    cover.SetActive(false);
     return cover;
 }
 
@@ -405,6 +411,8 @@ Node& BuildOwnCover(Node& parent) {
 
 Node& BuildOpponentFinderPanel(Node& parent, Component& stepsOwner) {
     Node& panel = parent.CreateChild("OnlinePlayerFinderPanel");
+    // Hidden before anything is added, so building it into a shown screen starts nothing.
+    panel.SetActive(false);
     panel.Stretch();
     // A full-screen dimmer: stray taps during the search reach nothing underneath.
     panel.AddComponent<RoundedRect>(ui::kDim).SetRaycastTarget(true);
@@ -460,7 +468,6 @@ Node& BuildOpponentFinderPanel(Node& parent, Component& stepsOwner) {
     finder.OtherCoinAnim = &AddCoins(content, "OtherCoinAnim", other, pot);
 
     finder.ownCover = &BuildOwnCover(parent);
-    panel.SetActive(false);
     return panel;
 }
 

@@ -225,3 +225,18 @@ TEST_F(FinderSearch, PotLabelShowsThePotForEveryStake) {
 
 }  // namespace
 }  // namespace korvallo
+
+namespace korvallo {
+namespace {
+
+TEST_F(FinderSearch, BuildingThePanelIntoAShownScreenStartsNothing) {
+    OpenMenu(6);
+    Node& late = BuildOpponentFinderPanel(*app.Scenes().ActiveRoot(), *menu);
+    EXPECT_FALSE(late.ActiveSelf());
+    app.RunFor(PlayerFinder::kLongestSearch + 1.0);
+    EXPECT_EQ(late.GetComponent<PlayerFinder>()->DrawnEntry(), -1);
+    EXPECT_FALSE(app.Store().HasKey(keys::kBadgeOther));
+}
+
+}  // namespace
+}  // namespace korvallo
