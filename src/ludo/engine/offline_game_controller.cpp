@@ -157,11 +157,14 @@ void OfflineGameController::playerSelector() {
     if (isbot && isOnlinneMode) {
         first = GetApp().Rand().Range(0, 2) == 0 ? 1 : 3;
     }
-    const bool quick = isbot && isOnlinneMode &&
-                       GetApp().Process().Get<OnlineModeSelection>().mode == Mode::Quick &&
-                       GetApp().Store().GetInt(keys::kOfflinePinSelection, 0) != 1;
+    // The quick rule ends a remote match at the first pawn home; its opening layout (two
+    // pawns out) is skipped when the pass-and-play colour choice dresses the match.
+    const bool quick =
+        isbot && isOnlinneMode && GetApp().Process().Get<OnlineModeSelection>().mode == Mode::Quick;
+    const bool quickLayout = quick && GetApp().Store().GetInt(keys::kOfflinePinSelection, 0) != 1;
     auto made = ludo::MakeStartState(
-        TotalPlayers, quick ? ludo::RuleMode::kQuick : ludo::RuleMode::kClassic, first);
+        TotalPlayers, quick ? ludo::RuleMode::kQuick : ludo::RuleMode::kClassic, first,
+        quickLayout ? ludo::StartLayout::kTwoPawnsOut : ludo::StartLayout::kAllInYard);
     if (!made) {
         // An unknown number of sides: the screen shows, no seat is ever armed.
         made = ludo::MakeStartState(2, ludo::RuleMode::kClassic, 1);
