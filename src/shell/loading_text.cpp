@@ -19,16 +19,8 @@ Task SplashLogo::Cycle() {
     }
 }
 
-void LoadingTextAnim::Start() {
-    started_ = true;
-    if (text != nullptr) {
-        StartTask(Cycle(), "LoadingTextAnim");
-    }
-}
-
 void LoadingTextAnim::OnEnable() {
-    // Hiding ends the cycle; showing again picks it up from the start.
-    if (started_ && text != nullptr) {
+    if (text != nullptr) {
         StartTask(Cycle(), "LoadingTextAnim");
     }
 }

@@ -25,7 +25,8 @@ class SplashLogo : public Component {
     Task Cycle();
 };
 
-// "L O A D I N G" with spaced dots, each shown for 0.5 s, the first at once.
+// "L O A D I N G" with spaced dots, each shown for 0.5 s, the first at once; hiding ends the
+// cycle and showing again starts it over.
 class LoadingTextAnim : public Component {
   public:
     static constexpr double kStepSeconds = 0.5;
@@ -34,12 +35,10 @@ class LoadingTextAnim : public Component {
     const char* TypeName() const override { return "LoadingTextAnim"; }
 
   protected:
-    void Start() override;
     void OnEnable() override;
 
   private:
     Task Cycle();
-    bool started_ = false;
 };
 
 // One tip drawn uniformly from the list each time its panel shows.

@@ -35,12 +35,13 @@ Button& AddTile(Node& card, const std::string& name, const std::string& picture,
     return tile.AddComponent<Button>();
 }
 
-void BuildShopPage(Node& pages, Node& overlay, Launcher& launcher) {
+void BuildShopPage(Node& pages, Launcher& launcher) {
     Page shop = AddTabPage(pages, launcher, "shoppanel", "Shop");
     Node& card = *shop.card;
     launcher.shopprofilepic = &AddAvatar(card, "shopprofilepic", {150.0f, 270.0f}, 150.0f);
     AddCaption(card, "Message", "Make the board your own", {560.0f, 270.0f}, {640.0f, 70.0f}, 42);
-    Modal items = AddModal(overlay, "shopDPB", {940.0f, 1200.0f}, "Collection");
+    // Under the shop page, so leaving the shop leaves its item page too.
+    Modal items = AddModal(*shop.page, "shopDPB", {940.0f, 1200.0f}, "Collection");
     AddCaption(*items.card, "Message", "New looks arrive here soon.", {470.0f, 600.0f},
                {760.0f, 70.0f}, 40);
     launcher.shopDPB = items.panel;
@@ -122,7 +123,7 @@ void BuildProfilePage(Node& pages, Launcher& launcher) {
 }  // namespace
 
 void BuildTabPages(Node& pages, Node& overlay, Launcher& launcher) {
-    BuildShopPage(pages, overlay, launcher);
+    BuildShopPage(pages, launcher);
     BuildRewardsPage(pages, overlay, launcher);
     BuildEventsPage(pages, launcher);
     BuildProfilePage(pages, launcher);
