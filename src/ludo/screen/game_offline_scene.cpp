@@ -182,7 +182,8 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
                                       badgeAt, {64.0f, 64.0f});
         Node& rank = ui::Child(panel, seat == 1 ? "MyRankPanel" : "OtherRankPanel",
                                {nameAt.x, nameAt.y + 38.0f}, {150.0f, 50.0f});
-        rank.AddComponent<Image>("ui/pill", Color{0x1F, 0x23, 0x40, 0xD8}).SetSliced(25.0f);
+        rank.AddComponent<RoundedRect>(Color{0x2A, 0x2F, 0x5A, 0xE6}, Color{0x14, 0x17, 0x30, 0xE6},
+                                       25.0f);
         ui::AddImage(rank, "Star", "ui/star", {28.0f, 25.0f}, {40.0f, 40.0f});
         seatOut.rankText = &ui::AddText(rank, seat == 1 ? "MyRankText" : "OtherRankText", "",
                                         {88.0f, 25.0f}, {90.0f, 44.0f}, 32, ui::kGold);
@@ -395,7 +396,8 @@ void BuildTopBar(Node& root, GameGuiControllerOffline& gui) {
         "Pause()", [&gui] { gui.Pause(); }, "GameGuiControllerOffline");
 
     Node& pot = ui::Child(root, "BetPanel", kPotCentre, {380.0f, 110.0f});
-    pot.AddComponent<Image>("ui/pill", Color{0x1F, 0x23, 0x40, 0xE6}).SetSliced(50.0f);
+    pot.AddComponent<RoundedRect>(Color{0x2A, 0x2F, 0x5A, 0xF0}, Color{0x14, 0x17, 0x30, 0xF0},
+                                  55.0f);
     ui::AddImage(pot, "Coin", "ui/coin", {62.0f, 55.0f}, {80.0f, 80.0f});
     ui::AddText(pot, "Caption", "POT", {150.0f, 55.0f}, {90.0f, 50.0f}, 32,
                 Color{0xB8, 0xC0, 0xE8, 0xFF});
@@ -444,8 +446,10 @@ void BuildOnlineQuitPanel(Node& root, GameGuiControllerOffline& gui) {
     gui.OnlineQuitPanel = &panel;
 }
 
-void BuildWinParticle(Node& root, GameGuiControllerOffline& gui) {
-    Node& effect = ui::Child(root, "WinParticle", kBoardCentre, {600.0f, 600.0f});
+// Drawn over the board picture and under the pawns, so the celebration never hides a pawn.
+void BuildWinParticle(Node& board, GameGuiControllerOffline& gui) {
+    const float centre = static_cast<float>(kBoardPixels) / 2.0f;
+    Node& effect = ui::Child(board, "WinParticle", {centre, centre}, {600.0f, 600.0f});
     Image& rays = ui::AddImage(effect, "Rays", "ui/rays", {300.0f, 300.0f}, {600.0f, 600.0f});
     rays.SetColor(Color{0xFF, 0xFF, 0xFF, 0x90});
     ui::AddImage(effect, "Trophy", "ui/star", {300.0f, 300.0f}, {180.0f, 180.0f});
@@ -525,6 +529,7 @@ void BuildGameOfflineScene(Node& root) {
                                      match_dressing::BoardPicture(0)))
         .SetRaycastTarget(false);
     gui.BoardImage = &boardImage;
+    BuildWinParticle(board, gui);
     std::vector<PathObject*> squares = BuildSquares(board);
     controller.SetSquareObjects(squares);
     const int pawnSet = store.GetInt(keys::kPawnNum, 0);
@@ -583,7 +588,6 @@ void BuildGameOfflineScene(Node& root) {
     BuildTopBar(root, gui);
     BuildRerollWindow(root, controller);
     BuildAutoPlayPanel(root, controller);
-    BuildWinParticle(root, gui);
     BuildFinishPanel(root, controller, gui, false);
     BuildFinishPanel(root, controller, gui, true);
     BuildPausePanel(root, gui);

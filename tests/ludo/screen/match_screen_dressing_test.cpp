@@ -150,5 +150,13 @@ TEST(MatchScreenDressingTest, PortraitsAreDrawnRound) {
     EXPECT_STREQ(m.game->botPic->TypeName(), "RoundImage");
 }
 
+TEST(MatchScreenDressingTest, OnlyTheSeatOnTurnGlows) {
+    MatchScreen m(Kind::kPassAndPlay, 4);
+    m.app.RunFrame();
+    for (int seat = 1; seat <= 4; ++seat) {
+        EXPECT_EQ(m.gui->turnGlows[seat - 1]->ActiveSelf(), seat == m.game->PlayerTurnNum) << seat;
+    }
+}
+
 }  // namespace
 }  // namespace korvallo
