@@ -57,6 +57,7 @@ void BuildTopBar(Node& safe, Launcher& launcher, BottomTabs& tabs) {
     Bind(
         *gemPlus, "SelectTab(3)", [&tabs] { tabs.SelectTab(3); }, "BottomTabs");
     launcher.PlayerCoins->SetColor(ui::kGold);
+    ui::AddIconButton(bar, "SettingsButton", "ui/buttons/settings", {1022.0f, 90.0f}, 100.0f);
 }
 
 // The home area: logo, reward buttons at the sides and the mode selection.
@@ -126,6 +127,9 @@ void BindHome(Node& home, Node& overlay, Launcher& launcher) {
                  {launcher.PlayerSelectorpanel}, {&modes});
     BindShowHide(*modes.Find("TournamentsButton")->GetComponent<Button>(),
                  {launcher.TournamentSelectionPanel}, {&modes});
+
+    Node& gear = *home.Parent()->Find("TopBar/SettingsButton");
+    BindShowHide(*gear.GetComponent<Button>(), {launcher.settingpanel}, {&modes});
 
     Button& wheel = AddSideButton(home, "WheelButton", "ui/wheel", "Spin", {95.0f, 330.0f});
     BindShow(wheel, *overlay.Find("FortuneWheelPanel"));

@@ -16,10 +16,10 @@ namespace korvallo::menu {
 
 namespace {
 
-Page AddTabPage(Node& pages, Launcher& launcher, const std::string& name,
-                const std::string& title) {
+Page AddTabPage(Node& pages, Launcher& launcher, const std::string& name, const std::string& title,
+                float height) {
     return AddPage(
-        pages, name, title, [&launcher] { launcher.MenuBtnSetter(); }, "MenuBtnSetter()");
+        pages, name, title, height, [&launcher] { launcher.MenuBtnSetter(); }, "MenuBtnSetter()");
 }
 
 // A square tile with a picture and a label.
@@ -29,14 +29,12 @@ Button& AddTile(Node& card, const std::string& name, const std::string& picture,
     tile.AddComponent<Image>("ui/card").SetSliced(40.0f);
     ui::AddImage(tile, "Picture", picture, {200.0f, 170.0f}, {220.0f, 220.0f})
         .SetPreserveAspect(true);
-    Text& text = AddCaption(tile, "Label", label, {200.0f, 335.0f}, {360.0f, 60.0f}, 42);
-    text.SetBold(true);
-    text.SetWrap(false);
+    ui::AddText(tile, "Label", label, {200.0f, 335.0f}, {360.0f, 60.0f}, 44);
     return tile.AddComponent<Button>();
 }
 
 void BuildShopPage(Node& pages, Launcher& launcher) {
-    Page shop = AddTabPage(pages, launcher, "shoppanel", "Shop");
+    Page shop = AddTabPage(pages, launcher, "shoppanel", "Shop", 1400.0f);
     Node& card = *shop.card;
     launcher.shopprofilepic = &AddAvatar(card, "shopprofilepic", {150.0f, 270.0f}, 150.0f);
     AddCaption(card, "Message", "Make the board your own", {560.0f, 270.0f}, {640.0f, 70.0f}, 42);
@@ -53,7 +51,7 @@ void BuildShopPage(Node& pages, Launcher& launcher) {
     const std::array<Category, 4> categories{{
         {"DiceTile", "shop/Dice/1", "Dice"},
         {"PawnTile", "shop/Pawns/0", "Pawns"},
-        {"BoardTile", "shop/Boards/0", "Boards"},
+        {"BoardTile", "shop/Boards/Boards/0", "Boards"},
         {"BadgeTile", "shop/Badges/0", "Badges"},
     }};
     for (size_t i = 0; i < categories.size(); ++i) {
@@ -67,29 +65,29 @@ void BuildShopPage(Node& pages, Launcher& launcher) {
 }
 
 void BuildRewardsPage(Node& pages, Node& overlay, Launcher& launcher) {
-    Page rewards = AddTabPage(pages, launcher, "rewardPanel", "Rewards");
+    Page rewards = AddTabPage(pages, launcher, "rewardPanel", "Rewards", 1260.0f);
     Node& card = *rewards.card;
-    Button& daily = AddTile(card, "DailyTile", "ui/calendar", "Daily Reward", {290.0f, 450.0f});
+    Button& daily = AddTile(card, "DailyTile", "ui/calendar", "Daily Reward", {290.0f, 480.0f});
     Bind(daily, "OpenDailyRewards()", [&launcher] { launcher.OpenDailyRewards(); });
-    Button& wheel = AddTile(card, "WheelTile", "ui/wheel", "Fortune Wheel", {730.0f, 450.0f});
+    Button& wheel = AddTile(card, "WheelTile", "ui/wheel", "Fortune Wheel", {730.0f, 480.0f});
     if (Node* panel = overlay.Find("FortuneWheelPanel")) {
         BindShow(wheel, *panel);
     }
-    Button& video = AddTile(card, "VideoTile", "ui/buttons/video", "Free Coins", {290.0f, 890.0f});
+    Button& video = AddTile(card, "VideoTile", "ui/buttons/video", "Free Coins", {290.0f, 920.0f});
     BindShowHide(video, {launcher.watchVideoPanel}, {rewards.page});
-    Button& piggy = AddTile(card, "PiggyTile", "ui/piggy", "Piggy Bank", {730.0f, 890.0f});
+    Button& piggy = AddTile(card, "PiggyTile", "ui/piggy", "Piggy Bank", {730.0f, 920.0f});
     BindShow(piggy, *launcher.piggyBankPanel);
     launcher.rewardPanel = rewards.page;
 }
 
 void BuildEventsPage(Node& pages, Launcher& launcher) {
-    Page events = AddTabPage(pages, launcher, "eventPanel", "Events");
+    Page events = AddTabPage(pages, launcher, "eventPanel", "Events", 1260.0f);
     Node& card = *events.card;
-    ui::AddImage(card, "Cup", "ui/tournament_cup", {510.0f, 500.0f}, {360.0f, 360.0f});
+    ui::AddImage(card, "Cup", "ui/tournament_cup", {510.0f, 470.0f}, {360.0f, 360.0f});
     AddCaption(card, "Message", "Play tournaments against seven players for a big prize.",
-               {510.0f, 800.0f}, {800.0f, 130.0f}, 42);
+               {510.0f, 760.0f}, {800.0f, 130.0f}, 42);
     Button& open = ui::AddButton(card, "TournamentsButton", "ui/button_purple_wide", "Tournaments",
-                                 {510.0f, 1040.0f}, {700.0f, 170.0f}, 60);
+                                 {510.0f, 990.0f}, {700.0f, 170.0f}, 60);
     open.GetNode().GetComponent<Image>()->SetSliced(56.0f);
     Bind(open, "OpenTournaments()", [&launcher] {
         launcher.MenuBtnSetter();
@@ -104,7 +102,7 @@ void BuildEventsPage(Node& pages, Launcher& launcher) {
 }
 
 void BuildProfilePage(Node& pages, Launcher& launcher) {
-    Page profile = AddTabPage(pages, launcher, "UserProfilePanel", "Profile");
+    Page profile = AddTabPage(pages, launcher, "UserProfilePanel", "Profile", 1200.0f);
     Node& card = *profile.card;
     launcher.userprofilepic = &AddAvatar(card, "userprofilepic", {510.0f, 420.0f}, 300.0f);
     Button& change = ui::AddButton(card, "ChangeAvatarButton", "ui/button_blue", "Change Avatar",
@@ -115,7 +113,7 @@ void BuildProfilePage(Node& pages, Launcher& launcher) {
     ui::AddImage(gems, "Gem", "ui/gem", {50.0f, 45.0f}, {84.0f, 84.0f});
     launcher.PlayerGemsProfile =
         &ui::AddText(gems, "PlayerGemsProfile", "0", {200.0f, 45.0f}, {220.0f, 64.0f}, 46);
-    AddCaption(card, "Stats", "Your matches and wins show here.", {510.0f, 1030.0f},
+    AddCaption(card, "Stats", "Your matches and wins show here.", {510.0f, 1010.0f},
                {800.0f, 70.0f}, 40);
     launcher.UserProfilePanel = profile.page;
 }

@@ -100,7 +100,7 @@ Modal AddNoticePanel(Node& overlay, const std::string& name, const std::string& 
 }
 
 void BuildTournamentPanels(Node& overlay, Launcher& launcher) {
-    Modal list = AddModal(overlay, "TournamentSelectionPanel", {940.0f, 1200.0f}, "Tournaments",
+    Modal list = AddModal(overlay, "TournamentSelectionPanel", {940.0f, 1020.0f}, "Tournaments",
                           {launcher.Modeselectpanel});
     Modal lobby =
         AddModal(overlay, "TournamentUsersPanel", {940.0f, 1000.0f}, "Tournament", {list.panel});

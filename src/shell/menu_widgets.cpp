@@ -27,13 +27,14 @@ Modal AddModal(Node& parent, const std::string& name, Vec2 cardSize, const std::
     return modal;
 }
 
-Page AddPage(Node& parent, const std::string& name, const std::string& title,
+Page AddPage(Node& parent, const std::string& name, const std::string& title, float height,
              std::function<void()> onClose, const std::string& closeHandler) {
     Page page;
     Node& node = parent.CreateChild(name);
     node.Stretch();
     page.page = &node;
-    Node& card = ui::Child(node, "Card", {540.0f, 1000.0f}, {1020.0f, 1420.0f});
+    // Just under the top bar, whatever its height.
+    Node& card = ui::Child(node, "Card", {540.0f, 260.0f + height / 2.0f}, {1020.0f, height});
     card.AddComponent<Image>("ui/panel").SetSliced(100.0f);
     page.card = &card;
     Node& ribbon = ui::Child(card, "Title", {510.0f, 85.0f}, {720.0f, 150.0f});
@@ -59,9 +60,9 @@ Button& AddModeButton(Node& parent, const std::string& name, const std::string& 
         .SetPreserveAspect(true);
     const float textLeft = size.y * 1.15f;
     const float textWidth = size.x - textLeft - 50.0f;
-    Text& titleText =
-        ui::AddText(node, "Label", title, {textLeft + textWidth / 2.0f, size.y * 0.36f},
-                    {textWidth, size.y * 0.42f}, 64);
+    const float titleY = caption.empty() ? size.y * 0.46f : size.y * 0.36f;
+    Text& titleText = ui::AddText(node, "Label", title, {textLeft + textWidth / 2.0f, titleY},
+                                  {textWidth, size.y * 0.42f}, 64);
     titleText.SetAlignment(HAlign::kLeft, VAlign::kMiddle);
     if (!caption.empty()) {
         Text& captionText =

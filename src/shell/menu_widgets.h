@@ -35,7 +35,7 @@ struct Page {
     Node* page = nullptr;
     Node* card = nullptr;
 };
-Page AddPage(Node& parent, const std::string& name, const std::string& title,
+Page AddPage(Node& parent, const std::string& name, const std::string& title, float height,
              std::function<void()> onClose, const std::string& closeHandler);
 
 // A wide mode button: glyph on the left, title and a caption.
