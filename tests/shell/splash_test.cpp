@@ -4,6 +4,7 @@
 
 #include "menu_fixture.h"
 #include "platform/safe_area.h"
+#include "shell/loading_panel.h"
 #include "shell/loading_text.h"
 #include "shell/safe_area_fit.h"
 
@@ -90,6 +91,42 @@ TEST(SafeArea, HiddenPanelsStopListening) {
     const size_t listening = menu.app.Process().Get<SafeAreaChangedEvent>().listeners.size();
     menu.Find("SafeArea").SetActive(false);
     EXPECT_EQ(menu.app.Process().Get<SafeAreaChangedEvent>().listeners.size(), listening - 1);
+}
+
+}  // namespace
+}  // namespace korvallo::testing
+
+namespace korvallo::testing {
+namespace {
+
+TEST(LoadingPanel, CoversTheDiceForTwoSecondsAndAsksForOneInterstitial) {
+    App app;
+    app.GetLog().SetEcho(false);
+    EnsureAdsManager(app);
+    int requests = 0;
+    app.Scenes().Register("Cover", [&requests](Node& root) {
+        Node& dice = root.CreateChild("Dice");
+        Node& panel = root.CreateChild("LoadingPanel");
+        Node& cover = panel.CreateChild("Cover");
+        cover.SetActive(false);
+        LoadingPanel& loading = panel.AddComponent<LoadingPanel>();
+        loading.dice = &dice;
+        loading.cover = &cover;
+        loading.requestInterstitial = [&requests] { ++requests; };
+        panel.SetActive(false);
+    });
+    app.Scenes().Load("Cover");
+    Node& root = *app.Scenes().ActiveRoot();
+    root.Find("LoadingPanel")->SetActive(true);
+    EXPECT_FALSE(root.Find("Dice")->ActiveSelf());
+    EXPECT_TRUE(root.Find("LoadingPanel/Cover")->ActiveSelf());
+    EXPECT_EQ(requests, 1);
+    app.RunFor(1.9);
+    EXPECT_TRUE(root.Find("LoadingPanel/Cover")->ActiveSelf());
+    app.RunFor(0.2);
+    EXPECT_FALSE(root.Find("LoadingPanel/Cover")->ActiveSelf());
+    EXPECT_TRUE(root.Find("Dice")->ActiveSelf());
+    EXPECT_EQ(requests, 1);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "shell/loading_panel.h"
+
+#include "core/ads_manager.h"
+#include "platform/node.h"
+
+namespace korvallo {
+
+void LoadingPanel::OnEnable() {
+    StartTask(Cover(), "LoadingPanel");
+}
+
+Task LoadingPanel::Cover() {
+    if (dice != nullptr) {
+        dice->SetActive(false);
+    }
+    if (cover != nullptr) {
+        cover->SetActive(true);
+    }
+    if (FindAdsManager(GetApp()) != nullptr && requestInterstitial) {
+        requestInterstitial();
+    }
+    co_await Wait(kCoverSeconds);
+    if (cover != nullptr) {
+        cover->SetActive(false);
+    }
+    if (dice != nullptr) {
+        dice->SetActive(true);
+    }
+}
+
+}  // namespace korvallo

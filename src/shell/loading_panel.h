@@ -1,0 +1,31 @@
+#pragma once
+// The short cover shown before a match: the dice are hidden while it shows, the advertising
+// adapter is asked for an interstitial, and after 2 s the cover goes and the dice come back.
+
+#include <functional>
+
+#include "platform/component.h"
+
+namespace korvallo {
+
+class Node;
+
+class LoadingPanel : public Component {
+  public:
+    static constexpr double kCoverSeconds = 2.0;
+
+    Node* dice = nullptr;   // may be null
+    Node* cover = nullptr;  // a child of the panel
+    // Asked only when the advertising adapter exists; it keeps its own pacing.
+    std::function<void()> requestInterstitial;
+
+    const char* TypeName() const override { return "LoadingPanel"; }
+
+  protected:
+    void OnEnable() override;
+
+  private:
+    Task Cover();
+};
+
+}  // namespace korvallo
