@@ -403,7 +403,7 @@ void GameGuiControllerOffline::rematch() {
 
 void GameGuiControllerOffline::shareFromFinishscreen() {
     App& app = GetApp();
-    const std::string link = kStoreListing;
+    const std::string& link = storeListing;
     if (!IsWebAddress(link)) {
         app.GetToasts().ShowPlatform("Sharing is not available", false);
         return;

@@ -30,7 +30,7 @@ struct PinsSprites {
 
 class GameGuiControllerOffline : public Component, public MatchScreenHooks {
   public:
-    // Where the share text points; the package id is the listing's "id".
+    // Where the share text points by default; the package id is the listing's "id".
     static constexpr const char* kStoreListing =
         "https://play.google.com/store/apps/details?id=com.korvallo.ludo";
     static constexpr const char* kShareSubject = "Share";
@@ -69,6 +69,8 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     std::vector<Image*> tops_Blue;
     Node* WinParticle = nullptr;
     std::vector<PinsSprites> pinsSprites;
+    // The listing the share text links to (a setting); only http and https are sent.
+    std::string storeListing = kStoreListing;
     // Our own: the glow around the seat on turn, and the seat name labels (seat 1..4).
     std::array<Node*, 4> turnGlows{};
     std::array<Node*, 4> seatNames{};

@@ -67,6 +67,7 @@ struct MatchScreen {
     std::string TextOf(const std::string& name) {
         return Find(name).GetComponent<Text>()->GetText();
     }
+    GameContext& Context() { return EnsureAdsManager(app).Context(); }
     std::string Scene() { return app.Scenes().ActiveName(); }
     std::string PawnSprite(int seat, int position) {
         return game->PawnAt(seat, position)

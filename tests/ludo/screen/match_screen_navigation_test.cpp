@@ -144,6 +144,33 @@ TEST(MatchScreenFinishTest, ShareSendsTheListingLinkAsPlainText) {
                                 "https://play.google.com/store/apps/details?id=com.korvallo.ludo"));
 }
 
+TEST(MatchScreenFinishTest, ALinkThePlatformCannotServeShowsAToastInstead) {
+    for (const char* link :
+         {"javascript:alert(1)", "", "https://example.com/a b", "file:///etc/passwd"}) {
+        MatchScreen m(Kind::kComputer);
+        m.gui->storeListing = link;
+        m.app.GetToasts().TakeShown();
+        m.gui->shareFromFinishscreen();
+        EXPECT_EQ(m.app.GetToasts().TakeShown(),
+                  std::vector<std::string>{"Sharing is not available"})
+            << link;
+        EXPECT_FALSE(m.app.GetLog().Contains("Share: ")) << link;
+    }
+}
+
+TEST(MatchScreenPauseTest, AFinishedRemoteMatchStaysFrozenBehindThePauseMenu) {
+    MatchScreen m(Kind::kRemote);
+    m.Context().GameFinished = true;
+    m.app.Time().SetTimeScale(0.0f);
+    m.gui->Pause();
+    m.gui->Resume();
+    EXPECT_FLOAT_EQ(m.app.Time().TimeScale(), 0.0f);
+    m.gui->LoadMainMenuOnline();
+    m.app.RunFor(1.0);
+    EXPECT_EQ(m.Scene(), "Splash");
+    EXPECT_FLOAT_EQ(m.app.Time().TimeScale(), 1.0f);
+}
+
 TEST(MatchScreenFinishTest, FinishBadgesFollowTheWinner) {
     struct Case {
         int won;
