@@ -16,6 +16,7 @@
 #include "platform/web_address.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/rounded_rect.h"
 #include "platform/widgets/text.h"
 
 namespace korvallo {
@@ -109,6 +110,7 @@ void GameGuiControllerOffline::Start() {
     setbackgroundNBaord();
     setProfilePic();
     setPins();
+    DressSeatColours();
     LoadBadgesForAvatars();
     // 8.
     SetShown(MyRankPanel, remote);
@@ -263,6 +265,38 @@ void GameGuiControllerOffline::SetBoardOrientation(int position) {
     }
     // Layout rotation runs clockwise; the board turns counter-clockwise.
     BoardImage->SetRotation(*turn == 0.0f ? 0.0f : 360.0f - *turn);
+}
+
+void GameGuiControllerOffline::DressSeatColours() {
+    App& app = GetApp();
+    const std::array<int, 4> colours =
+        PassAndPlayColoursInForce(app)
+            ? match_dressing::SeatColours(match_dressing::PassAndPlayLayoutFor(
+                  app.Process().Get<OfflinePinSelecterValues>().PinColorVariable))
+            : match_dressing::SeatColours(app.Process().Get<ColorSelectPanelValues>());
+    for (int i = 0; i < 4; ++i) {
+        if (!match_dressing::InRange(colours[i], match_dressing::kPictureColours)) {
+            continue;
+        }
+        const std::string name = match_dressing::PictureColourName(colours[i]);
+        Node* panel =
+            offlineGameController != nullptr ? offlineGameController->Players[i] : nullptr;
+        if (panel != nullptr) {
+            SetPicture(panel->GetComponent<Image>(), "ui/seat_panel_" + name);
+            if (Node* frame = panel->Find("AvatarFrame")) {
+                SetPicture(frame->GetComponent<Image>(), "ui/avatar_frame_" + name);
+            }
+        }
+        Node* dice = offlineGameController != nullptr ? offlineGameController->Dice[i] : nullptr;
+        if (dice != nullptr) {
+            SetPicture(dice->GetComponent<Image>(), "ui/dice_box_" + name);
+        }
+        if (turnGlows[i] != nullptr) {
+            if (auto* glow = turnGlows[i]->GetComponent<RoundedRect>()) {
+                glow->SetColor(match_dressing::SeatGlowColour(colours[i]));
+            }
+        }
+    }
 }
 
 void GameGuiControllerOffline::nextpin() {

@@ -128,6 +128,9 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     bool SetPicture(Image* image, const std::string& sprite);
     void HideBanners();
     void ShowTurn();
+    // Seat panels, picture frames, dice boxes and turn glows take the colour of the yard
+    // their pawns now stand in.
+    void DressSeatColours();
     void TintStatus();
     Task LoadTheme();
     Task LoadScene(std::string scene);

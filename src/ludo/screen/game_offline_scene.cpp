@@ -36,10 +36,6 @@ using namespace match_layout;
 
 // Seat k sits at the board side of the same number in the natural layout.
 constexpr const char* kSeatColour[4] = {"yellow", "green", "red", "blue"};
-constexpr Color kSeatGlow[4] = {{0xFF, 0xC8, 0x3D, 0xE0},
-                                {0x2D, 0xBE, 0x60, 0xE0},
-                                {0xE8, 0x45, 0x3C, 0xE0},
-                                {0x2F, 0x7D, 0xE1, 0xE0}};
 
 Vec2 CellCentre(double col, double row) {
     return {static_cast<float>(BoardCellCentrePixels(col)),
@@ -144,7 +140,10 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
     // The seat on turn glows in its colour around its panel.
     Node& glow = ui::Child(players, "TurnGlow" + std::to_string(seat), SeatPanelCentre(seat),
                            {kSeatPanelSize.x + 24.0f, kSeatPanelSize.y + 24.0f});
-    glow.AddComponent<RoundedRect>(kSeatGlow[i], 54.0f).SetRaycastTarget(false);
+    glow.AddComponent<RoundedRect>(match_dressing::SeatGlowColour(
+                                       match_dressing::SeatColours(ColorSelectPanelValues{})[i]),
+                                   54.0f)
+        .SetRaycastTarget(false);
     glow.SetActive(false);
     seatOut.turnGlow = &glow;
     Node& panel =

@@ -104,6 +104,24 @@ PassAndPlayLayout PassAndPlayLayoutFor(PinColor color) {
     }
 }
 
+std::array<int, 4> SeatColours(const ColorSelectPanelValues& corners) {
+    return {corners.bottomLeft, corners.topLeft, corners.topRight, corners.bottomRight};
+}
+
+std::array<int, 4> SeatColours(const PassAndPlayLayout& layout) {
+    return {layout.downLeft, layout.upLeft, layout.upRight, layout.downRight};
+}
+
+Color SeatGlowColour(int pictureIndex) {
+    static constexpr std::array<Color, kPictureColours> kGlow = {{
+        {0x2F, 0x7D, 0xE1, 0xE0},
+        {0x2D, 0xBE, 0x60, 0xE0},
+        {0xE8, 0x45, 0x3C, 0xE0},
+        {0xFF, 0xC8, 0x3D, 0xE0},
+    }};
+    return InRange(pictureIndex, kPictureColours) ? kGlow[pictureIndex] : Color{};
+}
+
 std::string SeatNameOr(const std::string& stored, int seat) {
     if (stored == "Null" || stored.empty() || stored == " ") {
         return "Player " + std::to_string(seat);

@@ -2,10 +2,12 @@
 // The values that dress the match screen, as plain functions: catalogue sizes, picture names,
 // the pot label, the corner map of a colour choice and the board's turn.
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "ludo/engine/setup_values.h"
+#include "platform/geometry.h"
 
 namespace korvallo::match_dressing {
 
@@ -51,6 +53,12 @@ struct PassAndPlayLayout {
     int downRight = 0;
 };
 PassAndPlayLayout PassAndPlayLayoutFor(PinColor color);
+
+// The colour (picture index) each seat's yard shows, seat 1 first (bottom-left, then clockwise).
+std::array<int, 4> SeatColours(const ColorSelectPanelValues& corners);
+std::array<int, 4> SeatColours(const PassAndPlayLayout& layout);
+// The glow around a seat on turn, in its yard's colour.
+Color SeatGlowColour(int pictureIndex);
 
 // A pass-and-play name for seats 2..4; "Null", empty and a lone space stand for no name.
 std::string SeatNameOr(const std::string& stored, int seat);

@@ -55,7 +55,9 @@ void LudoPlayerNameSetter::Apply() {
         return;
     }
     const SettingsStore& store = GetApp().Store();
-    if (playerOneText != nullptr) {
+    // Shown as stored, even empty; a match opened without the names panel ever having
+    // stored one keeps the profile name already on the label.
+    if (playerOneText != nullptr && store.HasKey(keys::kLudoPlayerOneName)) {
         playerOneText->SetText(store.GetString(keys::kLudoPlayerOneName, ""));
     }
     const std::array<std::pair<Text*, std::string_view>, 3> others = {{

@@ -49,6 +49,11 @@ TEST(MatchScreenDressingTest, ChoosingRedTurnsTheBoardAndRecoloursEverySide) {
     EXPECT_EQ(m.PawnSprite(3, 2), "Pawns/0/yellow");
     EXPECT_EQ(m.PawnSprite(2, 0), "Pawns/0/blue");
     EXPECT_EQ(m.PawnSprite(4, 0), "Pawns/0/green");
+    // The seats wear the colour of the yard their pawns stand in.
+    EXPECT_EQ(m.game->Players[0]->GetComponent<Image>()->Sprite(), "ui/seat_panel_red");
+    EXPECT_EQ(m.game->Players[2]->Find("AvatarFrame")->GetComponent<Image>()->Sprite(),
+              "ui/avatar_frame_yellow");
+    EXPECT_EQ(m.game->Dice[0]->GetComponent<Image>()->Sprite(), "ui/dice_box_red");
 }
 
 TEST(MatchScreenDressingTest, BoardTurnsCounterClockwiseForGreenAndBlue) {
