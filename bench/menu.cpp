@@ -20,7 +20,7 @@ namespace {
 
 std::unique_ptr<App> ColdApp() {
     auto app = std::make_unique<App>();
-    app->GetLog().SetEcho(false);
+    app->GetLog().SetEcho(getenv("MENU_BENCH_LOG") != nullptr);
     VideoOptions options;
     options.headless = true;
     options.assetDir = KORVALLO_ASSET_DIR;
