@@ -1,10 +1,7 @@
 #include "ludo/screen/match_dressing.h"
 
 #include <array>
-#include <limits>
 #include <utility>
-
-#include "core/number_format.h"
 
 namespace korvallo::match_dressing {
 
@@ -51,13 +48,20 @@ std::string PotLabel(int betamount) {
             return label;
         }
     }
-    // Twice a huge bet would overflow an int; the label stops at the largest one.
+    // Twice a large bet does not fit an int; the pot is written from 64 bits.
     const long long pot = 2LL * betamount;
-    const long long shown = pot > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                            : pot < std::numeric_limits<int>::min()
-                                ? std::numeric_limits<int>::min()
-                                : pot;
-    return FormatFullNumber(static_cast<int>(shown));
+    const std::string digits = std::to_string(pot < 0 ? -pot : pot);
+    std::string out;
+    if (pot < 0) {
+        out.push_back('-');
+    }
+    const size_t first = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    out.append(digits, 0, first);
+    for (size_t i = first; i < digits.size(); i += 3) {
+        out.push_back(',');
+        out.append(digits, i, 3);
+    }
+    return out;
 }
 
 std::optional<ColorSelectPanelValues> CornerMapFor(int pinColor) {

@@ -14,7 +14,8 @@ TEST(MatchDressingTest, PotLabelIsTwiceTheBetShortForMenuBets) {
     };
     for (const Case& c : {Case{250, "500"}, Case{500, "1K"}, Case{2500, "5K"}, Case{5000, "10K"},
                           Case{500000, "1M"}, Case{5000000, "10M"}, Case{25000000, "50,000,000"},
-                          Case{1234, "2,468"}, Case{0, "0"}, Case{2000000000, "2,147,483,647"}}) {
+                          Case{1234, "2,468"}, Case{0, "0"}, Case{2000000000, "4,000,000,000"},
+                          Case{-1234, "-2,468"}}) {
         EXPECT_EQ(PotLabel(c.bet), c.label) << c.bet;
     }
 }
