@@ -4,9 +4,11 @@
 #include "ludo/screen/round_image.h"
 #include "platform/node.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/canvas_group.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/panel_binding.h"
 #include "platform/widgets/text.h"
+#include "shell/panel_pop.h"
 
 namespace korvallo::menu {
 
@@ -20,6 +22,8 @@ Modal AddModal(Node& parent, const std::string& name, Vec2 cardSize, const std::
     Modal modal;
     modal.card = &ui::AddModal(parent, name, {540.0f, 960.0f}, cardSize, title);
     modal.panel = modal.card->Parent();
+    modal.card->AddComponent<CanvasGroup>(1.0f);
+    modal.card->AddComponent<PanelPop>();
     modal.close = &ui::AddIconButton(*modal.card, "CloseButton", "ui/buttons/close",
                                      {cardSize.x - kCardInset, kCardInset + 20.0f}, 110.0f);
     BindShowHide(*modal.close, std::move(showAfter), {modal.panel});
