@@ -19,7 +19,7 @@ namespace korvallo {
 namespace {
 
 // Waits and walks need no smoothness without a picture: bigger frames, same rules.
-constexpr double kFrameSeconds = 1.0 / 20.0;
+constexpr double kFrameSeconds = 1.0 / 8.0;
 constexpr int kFrameCap = 2'000'000;
 
 double CpuSeconds() {

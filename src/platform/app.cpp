@@ -117,14 +117,17 @@ void App::DispatchInput() {
 }
 
 void App::UpdateComponents(bool late, float delta) {
-    // A snapshot, so components created during this pass start next frame and the walk
-    // never sees the tree change under it.
-    std::vector<Component*> all;
-    ForEachRoot([&](Node& root) {
-        if (root.ActiveInHierarchy()) {
-            root.GetComponentsInChildren<Component>(all);
-        }
-    });
+    // Every component of the tree, hidden ones included (they are skipped below), rebuilt
+    // only when the tree changed. The pass walks a copy, so components created during it
+    // start next frame and the walk never sees the tree change under it.
+    if (updateListVersion_ != treeVersion_) {
+        updateList_.clear();
+        ForEachRoot(
+            [&](Node& root) { root.GetComponentsInChildren<Component>(updateList_, true); });
+        std::erase_if(updateList_, [](const Component* c) { return !c->HasFrameCalls(); });
+        updateListVersion_ = treeVersion_;
+    }
+    const std::vector<Component*> all = updateList_;
     for (Component* c : all) {
         if (!c->IsActiveAndEnabled() || c->GetNode().IsDestroyPending()) {
             continue;

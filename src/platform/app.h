@@ -108,6 +108,8 @@ class App {
     }
 
     // --- used by Node and SceneManager ---
+    // Nodes or components were added, removed or reordered: the update list is rebuilt.
+    void TreeChanged() { ++treeVersion_; }
     void DeferDestroy(Node& node);
     bool IsRootActive(const Node& root) const;
     // Visits every node of the active scene and the persistent root in drawing order.
@@ -145,6 +147,9 @@ class App {
     std::vector<std::function<void()>> endOfFrameHooks_;
     std::vector<std::function<void(bool)>> pauseHooks_;
     std::vector<std::function<void(DrawContext&)>> overlays_;
+    std::vector<Component*> updateList_;
+    std::uint64_t treeVersion_ = 1;
+    std::uint64_t updateListVersion_ = 0;
     DrawList drawList_;
     DrawList lastRendered_;
     bool renderedOnce_ = false;

@@ -47,6 +47,10 @@ class Component {
     virtual void PrepareHit(HitContext& /*context*/) {}
     // Whether a touch on this node stops here (pictures, buttons).
     virtual bool IsRaycastTarget() const { return false; }
+    // Whether the frame loop calls Start, Update and LateUpdate at all. Pictures, labels and
+    // controls say no, so a screen of hundreds of them costs nothing per frame; a subclass
+    // that adds per-frame work must say yes again.
+    virtual bool HasFrameCalls() const { return true; }
     // Name used by automation to pick one component's handler ("OfflineGameController").
     virtual const char* TypeName() const { return "Component"; }
 

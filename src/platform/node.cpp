@@ -42,6 +42,7 @@ std::string Node::Path() const {
 }
 
 Node& Node::CreateChild(std::string name) {
+    app_.TreeChanged();
     children_.push_back(std::make_unique<Node>(app_, std::move(name), this));
     Node& child = *children_.back();
     child.activeInHierarchy_ = activeInHierarchy_ && child.activeSelf_;
@@ -74,6 +75,7 @@ void Node::SetSiblingIndex(size_t index) {
     std::unique_ptr<Node> self = std::move(sib[from]);
     sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(from));
     sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    app_.TreeChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -102,6 +104,7 @@ void Node::SetParent(Node& newParent) {
     DetachFromParent(self);
     parent_ = &newParent;
     newParent.children_.push_back(std::move(self));
+    app_.TreeChanged();
     PropagateActive(newParent.activeInHierarchy_);
 }
 
@@ -221,6 +224,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->node_ = this;
     components_.push_back(std::move(component));
+    app_.TreeChanged();
     if (activeInHierarchy_) {
         c->awoken_ = true;
         c->Awake();
@@ -253,6 +257,7 @@ void Node::RunDestroyCallbacks() {
 }
 
 void Node::DestroyNow() {
+    app_.TreeChanged();
     if (activeInHierarchy_) {
         Deactivate();
     }

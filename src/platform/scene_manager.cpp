@@ -79,6 +79,7 @@ void SceneManager::ApplyPending() {
 
 void SceneManager::Unload() {
     if (root_) {
+        app_.TreeChanged();
         std::unique_ptr<Node> old = std::move(root_);
         old->DestroyNow();
     }
@@ -90,6 +91,7 @@ void SceneManager::Activate(const std::string& name) {
     // A load replaces any background load still in progress.
     async_.reset();
     root_ = std::make_unique<Node>(app_, name, nullptr);
+    app_.TreeChanged();
     activeName_ = name;
     app_.GetLog().Write("Scene loaded: " + name);
     // Build inactive, then show, so every component sees a complete tree in Awake.

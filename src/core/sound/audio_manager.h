@@ -27,6 +27,7 @@ enum class MatchCue {
 
 class AudioManager : public Component {
   public:
+      bool HasFrameCalls() const override { return false; }
     // The clips a match screen configures. The match result clips are left unset there, so
     // those two cues log "Null Audio Clip" instead of playing.
     static AudioManager& AddWithMatchClips(class Node& node);

@@ -13,6 +13,7 @@ enum class ImageType { kSimple, kSliced };
 
 class Image : public Component {
   public:
+      bool HasFrameCalls() const override { return false; }
     Image() = default;
     explicit Image(std::string sprite, Color color = {})
         : sprite_(std::move(sprite)), color_(color) {}

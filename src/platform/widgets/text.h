@@ -12,6 +12,7 @@ namespace korvallo {
 
 class Text : public Component {
   public:
+      bool HasFrameCalls() const override { return false; }
     Text() = default;
     explicit Text(std::string text, int size = 40, Color color = {})
         : text_(std::move(text)), size_(size), color_(color) {}
