@@ -231,12 +231,12 @@ void BuildLoadingCover(Node& overlay, Launcher& launcher) {
     cover.Stretch();
     cover.AddComponent<Image>("Loading/0").SetRaycastTarget(true);
     cover.SetBlocksInput(true);
-    Node& dots = ui::Child(cover, "LoadingText", {540.0f, 1420.0f}, {800.0f, 80.0f});
+    Node& dots = ui::Child(cover, "LoadingText", {540.0f, 1540.0f}, {800.0f, 80.0f});
     Text& dotsText = dots.AddComponent<Text>();
     dotsText.SetSize(48);
     dotsText.SetOutline(3.0f);
     dots.AddComponent<LoadingTextAnim>().text = &dotsText;
-    Node& tip = ui::Child(cover, "SplashTips", {540.0f, 1620.0f}, {900.0f, 140.0f});
+    Node& tip = ui::Child(cover, "SplashTips", {540.0f, 1700.0f}, {900.0f, 140.0f});
     Text& tipText = tip.AddComponent<Text>();
     tipText.SetSize(36);
     tipText.SetWrap(true);
