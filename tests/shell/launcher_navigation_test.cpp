@@ -289,3 +289,36 @@ TEST_F(Links, ShareNeedsNoInternet) {
 
 }  // namespace
 }  // namespace korvallo::testing
+
+namespace korvallo::testing {
+namespace {
+
+TEST(SignIn, GuestGoesToTheModesAndTheNameButtonToTheNamePanel) {
+    MenuScreen menu;
+    menu.PassCover();
+    menu.Find("NameButton").GetComponent<Button>()->Click();
+    EXPECT_TRUE(menu.Shown("namePanel"));
+    EXPECT_FALSE(menu.Shown("LoginPanel"));
+    menu.Find("namePanel").Find("Card/CloseButton")->GetComponent<Button>()->Click();
+    EXPECT_TRUE(menu.Shown("LoginPanel"));
+    menu.Find("GuestButton").GetComponent<Button>()->Click();
+    EXPECT_FALSE(menu.Shown("LoginPanel"));
+    EXPECT_TRUE(menu.Shown("Modeselectpanel"));
+    EXPECT_FALSE(menu.app.Store().HasKey("PlayerName"));
+}
+
+TEST(Profile, NameAndPictureRefreshWhenAskedTo) {
+    MenuScreen menu = MenuScreen::SignedIn();
+    menu.app.Store().SetString("PlayerName", "Grace");
+    menu.launcher->SetPlayerNameText();
+    EXPECT_EQ(menu.TextOf("playerName"), "Grace");
+    menu.launcher->AvatarPanel->SetActive(true);
+    menu.app.Store().SetInt("AppliedAvatar", 5);
+    menu.launcher->profileUploaded();
+    EXPECT_FALSE(menu.Shown("AvatarPanel"));
+    EXPECT_TRUE(menu.Shown("UserProfilePanel"));
+    EXPECT_EQ(menu.launcher->MenuprofilePic->Sprite(), "Avatars/5");
+}
+
+}  // namespace
+}  // namespace korvallo::testing
