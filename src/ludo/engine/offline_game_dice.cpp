@@ -59,6 +59,17 @@ void OfflineGameController::SetDices() {
 }
 
 void OfflineGameController::StartRollAnimation(int val) {
+    // A roll ends every other dice's tumble (its result step may have been cancelled).
+    for (int other = 0; other < 4; ++other) {
+        Node* d = Dice[other];
+        Node* tumbling = d != nullptr ? d->Find("RollAnim") : nullptr;
+        if (other != val && tumbling != nullptr && tumbling->ActiveSelf()) {
+            tumbling->SetActive(false);
+            if (Node* face = d->Find("Face")) {
+                face->SetActive(true);
+            }
+        }
+    }
     Node* dice = Dice[val];
     if (dice == nullptr) {
         return;
