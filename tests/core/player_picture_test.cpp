@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "core/player_picture.h"
+#include "platform/app.h"
+
+namespace korvallo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PictureCase {
+    const char* name;
+    bool photo;
+    std::optional<int> appliedAvatar;
+    std::string expected;  // "photo" for the data-folder file
+};
+
+TEST(PlayerPictureTest, PhotoThenAvatarThenTheDefault) {
+    const fs::path dir = fs::temp_directory_path() / "korvallo-player-picture";
+    const PictureCase cases[] = {
+        {"nothing at all", false, std::nullopt, "Profile_images/user"},
+        {"avatar cleared", false, -1, "Profile_images/user"},
+        {"avatar 3", false, 3, "Avatars/3"},
+        {"photo beats avatar", true, 3, "photo"},
+        {"photo alone", true, std::nullopt, "photo"},
+    };
+    for (const PictureCase& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        App app;
+        app.SetDataDir(dir);
+        if (c.photo) {
+            // PNG bytes under the JPEG name, as the social sign-in writes them.
+            std::ofstream(dir / kProfilePhotoFile, std::ios::binary) << "\x89PNG\r\n\x1a\n";
+        }
+        if (c.appliedAvatar) {
+            app.Store().SetInt("AppliedAvatar", *c.appliedAvatar);
+        }
+        const std::string expected =
+            c.expected == "photo" ? "file:" + (dir / kProfilePhotoFile).string() : c.expected;
+        EXPECT_EQ(PlayerPictureSprite(app), expected) << c.name;
+    }
+    fs::remove_all(dir);
+}
+
+TEST(PlayerPictureTest, WithoutADataFolderThereIsNoPhoto) {
+    App app;
+    app.Store().SetInt("AppliedAvatar", 5);
+    EXPECT_EQ(PlayerPictureSprite(app), "Avatars/5");
+    EXPECT_TRUE(ProfilePhotoPath(app).empty());
+}
+
+}  // namespace
+}  // namespace korvallo
