@@ -18,6 +18,7 @@
 #include "ludo/screen/game_gui_controller_offline.h"
 #include "ludo/screen/match_dressing.h"
 #include "ludo/screen/match_layout.h"
+#include "ludo/screen/opponent_profile.h"
 #include "ludo/screen/pass_and_play_dressing.h"
 #include "ludo/screen/round_image.h"
 #include "platform/app.h"
@@ -591,6 +592,16 @@ void BuildGameOfflineScene(Node& root) {
     BuildFinishPanel(root, controller, gui, true);
     BuildPausePanel(root, gui);
     BuildOnlineQuitPanel(root, gui);
+
+    // The seat pictures open the profile panel of that seat.
+    UserProfilegamplay& profile = BuildOpponentProfilePanel(root);
+    for (int i = 0; i < 4; ++i) {
+        if (auto* button = controller.Playersprofilebtns[i]->GetComponent<Button>()) {
+            button->SetHandler(
+                "LoadProfile(" + std::to_string(i + 1) + ")",
+                [&profile, i] { profile.LoadProfile(i + 1); }, "UserProfilegamplay");
+        }
+    }
 
     // The loading cover, shown while the screen changes.
     Node& splash = root.CreateChild("splashimage");

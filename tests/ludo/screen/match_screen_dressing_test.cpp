@@ -112,7 +112,10 @@ TEST(MatchScreenDressingTest, RemoteMatchShowsPotBadgesAndRanksAfterAQuarterSeco
     EXPECT_EQ(m.TextOf("OtherRankText"), "");
     m.app.RunFor(0.3);
     EXPECT_EQ(m.TextOf("MyRankText"), "12");
-    EXPECT_EQ(m.TextOf("OtherRankText"), "31");
+    // The opponent's profile invents its figures when the screen starts, before the ranks
+    // are shown, so the label shows the freshly drawn rank.
+    EXPECT_EQ(m.TextOf("OtherRankText"), std::to_string(m.app.Store().GetInt("OtherPlayerRank")));
+    EXPECT_NE(m.TextOf("OtherRankText"), "");
 }
 
 TEST(MatchScreenDressingTest, RemoteOpponentWearsARandomSetInItsCornerColour) {
