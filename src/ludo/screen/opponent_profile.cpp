@@ -234,10 +234,12 @@ UserProfilegamplay& BuildOpponentProfilePanel(Node& parent) {
     Node& panel = *card.Parent();
     profile.UserProfilePanel = &panel;
 
+    // The round picture first, so the frame's ring covers its edge.
+    Node& picture = ui::Child(card, "profilePic", {kCardSize.x / 2.0f, 290.0f}, {204.0f, 204.0f});
+    profile.profilePic = &picture.AddComponent<RoundImage>(kDefaultPlayerPicture);
+    profile.profilePic->SetRaycastTarget(false);
     Node& frame = ui::Child(card, "Frame", {kCardSize.x / 2.0f, 290.0f}, {240.0f, 240.0f});
     frame.AddComponent<Image>("ui/avatar_frame").SetRaycastTarget(false);
-    profile.profilePic = &ui::AddImage(frame, "profilePic", kDefaultPlayerPicture, {120.0f, 120.0f},
-                                       {196.0f, 196.0f});
     profile.profileBadge =
         &ui::AddImage(card, "profileBadge", "shop/Badges/0", {630.0f, 370.0f}, {110.0f, 110.0f});
     profile.MyName = &ui::AddText(card, "MyName", "User", {kCardSize.x / 2.0f, 460.0f},
