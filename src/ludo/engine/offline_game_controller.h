@@ -187,6 +187,8 @@ class OfflineGameController : public Component {
     Task BotDiceRoll(int val);
     Task OnlinePlayerDiceRoll(int val);
     Task computerDesicions();
+    // What an empty ring does: the player's turn goes to autoplay, another seat passes.
+    void CountdownExpired(bool moveCountdown);
     Task StartTimer();
     Task StartTimerWhenPinsOn();
 

@@ -31,26 +31,36 @@ void OfflineGameController::DisableAllTimers() {
     }
 }
 
+void OfflineGameController::CountdownExpired(bool moveCountdown) {
+    if (PlayerTurnNum == 3 && IsRemoteMatch()) {
+        // The remote opponent's roll still comes when its own wait ends.
+    } else if (PlayerTurnNum == 1 && IsRemoteMatch()) {
+        if (moveCountdown) {
+            MyAutoPlaybool = true;
+            if (AutoPlayPanel != nullptr) {
+                AutoPlayPanel->SetActive(true);
+            }
+            Invoke("myautoplay", ludo::kAutoplayDelay, [this] { myautoplay(); });
+        } else {
+            Invoke("MyAutoPlayOnline", ludo::kAutoplayDelay, [this] { MyAutoPlayOnline(); });
+        }
+    } else {
+        StartTurnPass(*this);
+    }
+    ludo::ResetSixes(state_);
+    SyncBoard();
+}
+
 Task OfflineGameController::StartTimer() {
     for (;;) {
         if (PlayerTurnNum >= 1 && PlayerTurnNum <= 4) {
             turn = PlayerTurnNum - 1;
         }
         co_await Wait(kTurnTickSeconds);
-        if (!Drain(Timers[turn])) {
-            continue;
+        if (Drain(Timers[turn])) {
+            CountdownExpired(false);
+            co_return;
         }
-        if (PlayerTurnNum == 3 && IsRemoteMatch()) {
-            ludo::ResetSixes(state_);
-        } else if (PlayerTurnNum == 1 && IsRemoteMatch()) {
-            Invoke("MyAutoPlayOnline", ludo::kAutoplayDelay, [this] { MyAutoPlayOnline(); });
-            ludo::ResetSixes(state_);
-        } else {
-            StartTurnPass(*this);
-            ludo::ResetSixes(state_);
-        }
-        SyncBoard();
-        co_return;
     }
 }
 
@@ -62,24 +72,10 @@ Task OfflineGameController::StartTimerWhenPinsOn() {
     }
     for (;;) {
         co_await Wait(kMoveTickSeconds);
-        if (!Drain(Timers[turn])) {
-            continue;
+        if (Drain(Timers[turn])) {
+            CountdownExpired(true);
+            co_return;
         }
-        if (PlayerTurnNum == 3 && IsRemoteMatch()) {
-            ludo::ResetSixes(state_);
-        } else if (PlayerTurnNum == 1 && IsRemoteMatch()) {
-            MyAutoPlaybool = true;
-            if (AutoPlayPanel != nullptr) {
-                AutoPlayPanel->SetActive(true);
-            }
-            Invoke("myautoplay", ludo::kAutoplayDelay, [this] { myautoplay(); });
-            ludo::ResetSixes(state_);
-        } else {
-            StartTurnPass(*this);
-            ludo::ResetSixes(state_);
-        }
-        SyncBoard();
-        co_return;
     }
 }
 
