@@ -15,7 +15,12 @@ std::vector<std::uint8_t> Tone(float seconds) {
     const std::uint32_t rate = 22050;
     const auto samples = static_cast<std::uint32_t>(static_cast<float>(rate) * seconds);
     std::vector<std::uint8_t> b;
-    auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
+    b.reserve(44 + samples * 2);
+    auto text = [&](const char* s) {
+        for (int i = 0; i < 4; ++i) {
+            b.push_back(static_cast<std::uint8_t>(s[i]));
+        }
+    };
     auto u32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
