@@ -72,7 +72,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         cli.parse(reversed);
     } catch (const CLI::ParseError& e) {
         parsed.exitNow = true;
-        parsed.exitCode = e.get_exit_code();
+        // A usage error exits with 2, as script errors do.
+        parsed.exitCode = e.get_exit_code() == 0 ? 0 : 2;
         parsed.output =
             e.get_exit_code() == 0
                 ? (e.get_name() == "CallForHelp" ? cli.help() : std::string(e.what()) + "\n")

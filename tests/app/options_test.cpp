@@ -46,7 +46,7 @@ TEST(OptionsTest, FlagsFillTheOptionsAndBadOnesExitWithAMessage) {
                                                            {"korvallo", "--seed", "-x"}}) {
         ParsedCommandLine bad = ParseCommandLine(args);
         EXPECT_TRUE(bad.exitNow) << args.back();
-        EXPECT_NE(bad.exitCode, 0) << args.back();
+        EXPECT_EQ(bad.exitCode, 2) << args.back();
         EXPECT_FALSE(bad.output.empty());
     }
 }
