@@ -172,6 +172,11 @@ void BuildNotEnoughCoinsPanel(Node& overlay, Launcher& launcher) {
         if (launcher.computerpanel != nullptr) {
             launcher.computerpanel->SetActive(false);
         }
+        // The computer button hid the mode panel; put it back on the home page, or coming
+        // home from the shop would show no play buttons at all.
+        if (launcher.Modeselectpanel != nullptr) {
+            launcher.Modeselectpanel->SetActive(true);
+        }
         if (launcher.botSetter != nullptr) {
             launcher.botSetter->SelectTab(3);
         }

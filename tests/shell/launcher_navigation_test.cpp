@@ -320,5 +320,23 @@ TEST(Profile, NameAndPictureRefreshWhenAskedTo) {
     EXPECT_EQ(menu.launcher->MenuprofilePic->Sprite(), "Avatars/5");
 }
 
+TEST(MenuButtons, GetCoinsGoesToTheShopAndHomeStillOffersThePlayButtons) {
+    MenuScreen menu = MenuScreen::SignedIn([](App& app) {
+        app.Store().SetInt("FirstTime", 1);
+        app.Store().SetInt("Coins", 100);
+    });
+    menu.PassCover();
+    menu.Find("ComputerButton").GetComponent<Button>()->Click();
+    menu.launcher->PlayerSelectorComputer();
+    ASSERT_TRUE(menu.Shown("NotenoughcoinsPanel"));
+    menu.Find("NotenoughcoinsPanel").Find("Card/ShopButton")->GetComponent<Button>()->Click();
+    EXPECT_TRUE(menu.Shown("shoppanel"));
+    EXPECT_FALSE(menu.Shown("computerpanel"));
+    EXPECT_FALSE(menu.Shown("NotenoughcoinsPanel"));
+    menu.PressBack();
+    EXPECT_FALSE(menu.Shown("shoppanel"));
+    EXPECT_TRUE(menu.Shown("Modeselectpanel"));
+}
+
 }  // namespace
 }  // namespace korvallo::testing
