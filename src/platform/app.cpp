@@ -116,20 +116,43 @@ void App::DispatchInput() {
     }
 }
 
+void App::CollectFrameComponents(const Node& node) {
+    for (const auto& c : node.components_) {
+        if (c->HasFrameCalls()) {
+            updateList_.push_back(c.get());
+        }
+    }
+    for (const auto& child : node.children_) {
+        CollectFrameComponents(*child);
+    }
+}
+
 void App::UpdateComponents(bool late, float delta) {
     // Every component of the tree, hidden ones included (they are skipped below), rebuilt
     // only when the tree changed. The pass walks a copy, so components created during it
     // start next frame and the walk never sees the tree change under it.
     if (updateListVersion_ != treeVersion_) {
         updateList_.clear();
-        ForEachRoot(
-            [&](Node& root) { root.GetComponentsInChildren<Component>(updateList_, true); });
-        std::erase_if(updateList_, [](const Component* c) { return !c->HasFrameCalls(); });
+        if (Node* root = scenes_.ActiveRoot()) {
+            CollectFrameComponents(*root);
+        }
+        CollectFrameComponents(*persistentRoot_);
         updateListVersion_ = treeVersion_;
     }
-    const std::vector<Component*> all = updateList_;
+    // One buffer per nesting depth, kept between frames: the copy costs no allocation, and
+    // a frame run from inside a pass cannot overwrite the list the outer pass is walking.
+    if (passBuffers_.size() <= passDepth_) {
+        passBuffers_.resize(passDepth_ + 1);
+    }
+    std::vector<Component*>& all = passBuffers_[passDepth_];
+    all.assign(updateList_.begin(), updateList_.end());
+    ++passDepth_;
     for (Component* c : all) {
-        if (!c->IsActiveAndEnabled() || c->GetNode().IsDestroyPending()) {
+        // IsActiveAndEnabled and IsDestroyPending, read in place: this runs for every
+        // component twice a frame.
+        const Node* node = c->node_;
+        if (!c->enabled_ || c->destroyed_ || node == nullptr || !node->activeInHierarchy_ ||
+            node->destroyPending_) {
             continue;
         }
         if (late) {
@@ -147,6 +170,7 @@ void App::UpdateComponents(bool late, float delta) {
         }
         c->Update(delta);
     }
+    --passDepth_;
 }
 
 void App::ApplyDeferred() {

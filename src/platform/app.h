@@ -118,6 +118,8 @@ class App {
   private:
     void DispatchInput();
     void UpdateComponents(bool late, float delta);
+    // Appends the components of `node`'s subtree that take frame calls, in tree order.
+    void CollectFrameComponents(const Node& node);
     void ApplyDeferred();
 
     Log log_;
@@ -148,6 +150,8 @@ class App {
     std::vector<std::function<void(bool)>> pauseHooks_;
     std::vector<std::function<void(DrawContext&)>> overlays_;
     std::vector<Component*> updateList_;
+    std::vector<std::vector<Component*>> passBuffers_;
+    size_t passDepth_ = 0;
     std::uint64_t treeVersion_ = 1;
     std::uint64_t updateListVersion_ = 0;
     DrawList drawList_;
