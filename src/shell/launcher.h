@@ -72,6 +72,7 @@ class Launcher : public Component {
     Node* TournamentUsersPanel = nullptr;
     Node* internetnotconnectedImage = nullptr;
     Node* dailyrewards = nullptr;  // the seven-day reward; its first child is its panel
+    Node* FortuneWheelPanel = nullptr;
     Image* MenuprofilePic = nullptr;
     Image* userprofilepic = nullptr;
     Image* shopprofilepic = nullptr;

@@ -132,7 +132,8 @@ void BindHome(Node& home, Node& overlay, Launcher& launcher) {
     BindShowHide(*gear.GetComponent<Button>(), {launcher.settingpanel}, {&modes});
 
     Button& wheel = AddSideButton(home, "WheelButton", "ui/wheel", "Spin", {95.0f, 330.0f});
-    BindShow(wheel, *overlay.Find("FortuneWheelPanel"));
+    launcher.FortuneWheelPanel = overlay.Find("FortuneWheelPanel");
+    BindShow(wheel, *launcher.FortuneWheelPanel);
     Button& daily = AddSideButton(home, "DailyButton", "ui/calendar", "Daily", {95.0f, 500.0f});
     Bind(daily, "OpenDailyRewards()", [&launcher] { launcher.OpenDailyRewards(); });
     Button& piggy = AddSideButton(home, "PiggyButton", "ui/piggy", "Piggy", {985.0f, 330.0f});

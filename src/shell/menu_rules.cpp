@@ -86,7 +86,7 @@ BackRule ChooseBackRule(const MenuVisibility& visible) {
     if (visible.tournamentLobby) {
         return BackRule::kCloseTournamentLobby;
     }
-    if (visible.modePanel && visible.home) {
+    if (visible.modePanel && visible.home && !visible.popup) {
         return BackRule::kOfferLogOut;
     }
     return BackRule::kNone;

@@ -46,6 +46,9 @@ struct MenuVisibility {
     bool tournamentLobby = false;
     bool modePanel = false;
     bool home = false;
+    // A notice drawn over the home area (fortune wheel, daily reward, not enough coins): the
+    // log-out panel would open unseen beneath it.
+    bool popup = false;
 };
 
 enum class BackRule {

@@ -84,6 +84,17 @@ TEST(BackKey, HomeOffersToLeaveAndTheColourPanelFallsThrough) {
     EXPECT_FALSE(colour.Shown("LogoutPanel"));
 }
 
+TEST(BackKey, ANoticeOverTheHomeAreaKeepsTheLogOutPanelClosed) {
+    for (const char* button : {"WheelButton", "DailyButton"}) {
+        MenuScreen menu = MenuScreen::SignedIn();
+        menu.PassCover();
+        menu.Find(button).GetComponent<Button>()->Click();
+        menu.PressBack();
+        EXPECT_FALSE(menu.Shown("LogoutPanel")) << button;
+        EXPECT_TRUE(menu.Shown("Modeselectpanel")) << button;
+    }
+}
+
 TEST(BackKey, NothingDuringTheCover) {
     MenuScreen menu = MenuScreen::SignedIn();
     menu.PressBack();

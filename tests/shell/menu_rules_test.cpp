@@ -75,6 +75,8 @@ TEST(BackRule, FirstMatchingRuleInTheMenusOrder) {
          BackRule::kOfferLogOut},
         {"mode panel without the home area", with([](V& v) { v.modePanel = true; }),
          BackRule::kNone},
+        {"a notice over the home area", with([](V& v) { v.modePanel = v.home = v.popup = true; }),
+         BackRule::kNone},
         {"nothing", V{}, BackRule::kNone},
     };
     for (const auto& c : cases) {
