@@ -44,8 +44,8 @@ void Buttons(Node& root) {
                                 {200.0f, 110.0f}, 40);
     off.SetHandler("Locked()", [] {});
     off.SetInteractable(false);
-    const char* icons[] = {"settings", "sound_on", "music",  "share",
-                           "cart",     "gift",     "trophy", "chat"};
+    const char* icons[] = {"settings", "sound_on", "music",       "share",
+                           "cart",     "gift",     "leaderboard", "chat"};
     for (int i = 0; i < 8; ++i) {
         ui::AddIconButton(root, std::string("Icon") + icons[i],
                           std::string("ui/buttons/") + icons[i], {95.0f + i * 127.0f, 420.0f},
