@@ -16,6 +16,9 @@ class Drawable {
   public:
     // `argb` must be ARGB8888 with straight alpha.
     Drawable(SDL_Renderer* renderer, SurfacePtr argb, bool keepPixels);
+    // Takes ARGB8888 pixels, rows packed, as they are: no surface in between.
+    Drawable(SDL_Renderer* renderer, std::vector<std::uint32_t> argb, int width, int height,
+             bool keepPixels);
 
     // Made on first use when pixels are kept; null if the renderer refuses it.
     SDL_Texture* Texture();
@@ -31,11 +34,13 @@ class Drawable {
     size_t Bytes() const { return static_cast<size_t>(width_) * height_ * 4; }
 
   private:
+    void KeepPixels();
+
     SDL_Renderer* renderer_;
     std::vector<std::uint32_t> buffer_;
     SurfacePtr pixels_;
     TexturePtr texture_;
-    std::uint64_t id_;
+    std::uint64_t id_ = 0;
     int width_ = 0;
     int height_ = 0;
     bool opaque_ = false;

@@ -19,6 +19,9 @@ constexpr std::int64_t kScalePixelsPerFrame = 1200 * 1200;
 constexpr size_t kScaledBudgetBytes = 64u * 1024u * 1024u;
 // A texture not drawn for this many frames is let go even under budget.
 constexpr std::uint64_t kScaledIdleFrames = 600;
+// Decoded originals kept for making new sizes: room for the small pictures whose size
+// animates, while a full-screen background (8 MB at 1080x1920) is let go once its copy is made.
+constexpr size_t kOriginalBudgetBytes = 6u * 1024u * 1024u;
 
 bool IsFileSprite(const std::string& sprite) {
     return sprite.compare(0, kFilePrefix.size(), kFilePrefix) == 0;
@@ -76,6 +79,40 @@ void PictureCache::BeginFrame() {
     ++frame_;
     budgetPixels_ = kScalePixelsPerFrame;
     Evict();
+    TrimOriginals(nullptr);
+}
+
+void PictureCache::DropOriginal(Picture& picture) {
+    originalBytes_ -= picture.pixels.rgba.size();
+    picture.pixels = {};
+}
+
+void PictureCache::TrimOriginals(const Picture* keep) {
+    while (originalBytes_ > kOriginalBudgetBytes) {
+        Picture* oldest = nullptr;
+        for (auto& [name, picture] : pictures_)
+            if (&picture != keep && !picture.pixels.rgba.empty() &&
+                (oldest == nullptr || picture.pixelsUsed < oldest->pixelsUsed))
+                oldest = &picture;
+        if (oldest == nullptr)
+            return;
+        DropOriginal(*oldest);
+    }
+}
+
+const PixelImage* PictureCache::Original(const std::string& sprite, Picture& picture) {
+    picture.pixelsUsed = frame_;
+    if (picture.pixels.rgba.empty()) {
+        // The file was read and checked when the picture was first asked for.
+        std::string why;
+        PixelImage pixels = DecodePictureImage(Resolve(sprite), why);
+        if (pixels.width != picture.width || pixels.height != picture.height)
+            return nullptr;
+        picture.pixels = std::move(pixels);
+        originalBytes_ += picture.pixels.rgba.size();
+        TrimOriginals(&picture);
+    }
+    return &picture.pixels;
 }
 
 void PictureCache::DropScaled() {
@@ -139,7 +176,8 @@ void PictureCache::Forget(Picture& picture) {
         scaledBytes_ -= scaled.bytes;
     picture.scaled.clear();
     picture.native.reset();
-    picture.pixels = {};
+    DropOriginal(picture);
+    picture.width = picture.height = 0;
     picture.missing = true;
 }
 
@@ -148,8 +186,8 @@ void PictureCache::Load(const std::string& sprite, Picture& picture) {
     const auto path = Resolve(sprite);
     picture.mtime = ModifiedTime(path);
     std::string why = "not a resource path";
-    SurfacePtr surface = path.empty() ? nullptr : DecodePictureFile(path, why);
-    if (!surface) {
+    PixelImage pixels = path.empty() ? PixelImage{} : DecodePictureImage(path, why);
+    if (pixels.Empty()) {
         if (reported_.insert(sprite).second) {
             if (why == "no such file" || why == "not a resource path")
                 log_.Write("Missing picture: " + sprite);
@@ -158,11 +196,16 @@ void PictureCache::Load(const std::string& sprite, Picture& picture) {
         }
         return;
     }
-    picture.pixels = SurfaceToImage(surface.get());
-    picture.missing = picture.pixels.Empty();
+    picture.missing = false;
+    picture.width = pixels.width;
+    picture.height = pixels.height;
     picture.opaque = true;
-    for (size_t i = 3; i < picture.pixels.rgba.size() && picture.opaque; i += 4)
-        picture.opaque = picture.pixels.rgba[i] == 255;
+    for (size_t i = 3; i < pixels.rgba.size() && picture.opaque; i += 4)
+        picture.opaque = pixels.rgba[i] == 255;
+    picture.pixels = std::move(pixels);
+    picture.pixelsUsed = frame_;
+    originalBytes_ += picture.pixels.rgba.size();
+    TrimOriginals(&picture);
 }
 
 PictureCache::Picture* PictureCache::Find(const std::string& sprite) {
@@ -186,7 +229,7 @@ Vec2 PictureCache::Size(const std::string& sprite) {
     const Picture* picture = Find(sprite);
     if (!picture)
         return {};
-    return {static_cast<float>(picture->pixels.width), static_cast<float>(picture->pixels.height)};
+    return {static_cast<float>(picture->width), static_cast<float>(picture->height)};
 }
 
 bool PictureCache::IsOpaque(const std::string& sprite) {
@@ -194,9 +237,13 @@ bool PictureCache::IsOpaque(const std::string& sprite) {
     return picture && picture->opaque;
 }
 
-Drawable* PictureCache::Native(Picture& picture) {
-    if (!picture.native)
-        picture.native = MakeDrawable(renderer_, picture.pixels, keepPixels_);
+Drawable* PictureCache::Native(const std::string& sprite, Picture& picture) {
+    if (!picture.native) {
+        const PixelImage* pixels = Original(sprite, picture);
+        if (pixels == nullptr)
+            return nullptr;
+        picture.native = MakeDrawable(renderer_, *pixels, keepPixels_);
+    }
     return picture.native.get();
 }
 
@@ -207,8 +254,8 @@ PictureCache::Texture PictureCache::At(const std::string& sprite, int width, int
         return {};
     const bool sliced = sourceBorder > 0.0f;
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
-    if (!sliced && white && width == picture->pixels.width && height == picture->pixels.height)
-        return {Native(*picture), true, width, height, true};
+    if (!sliced && white && width == picture->width && height == picture->height)
+        return {Native(sprite, *picture), true, width, height, true};
 
     const ScaledKey key{width, height,
                         sliced ? static_cast<int>(std::lround(sourceBorder * 16)) : 0,
@@ -218,11 +265,14 @@ PictureCache::Texture PictureCache::At(const std::string& sprite, int width, int
     if (it == picture->scaled.end()) {
         const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
         if (pixels > budgetPixels_)
-            return {Native(*picture), false, picture->pixels.width, picture->pixels.height, white};
+            return {Native(sprite, *picture), false, picture->width, picture->height, white};
+        const PixelImage* original = Original(sprite, *picture);
+        if (original == nullptr)
+            return {};
         budgetPixels_ -= pixels;
-        PixelImage image =
-            sliced ? ComposeSliced(picture->pixels, width, height, sourceBorder, destBorder)
-                   : Resample(picture->pixels, width, height);
+        PixelImage image = sliced
+                               ? ComposeSliced(*original, width, height, sourceBorder, destBorder)
+                               : Resample(*original, width, height);
         if (!white) {
             for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
                 image.rgba[i] = static_cast<std::uint8_t>(image.rgba[i] * tint.r / 255);
@@ -233,7 +283,7 @@ PictureCache::Texture PictureCache::At(const std::string& sprite, int width, int
         Scaled scaled;
         scaled.drawable = MakeDrawable(renderer_, image, keepPixels_);
         if (!scaled.drawable)
-            return {Native(*picture), false, picture->pixels.width, picture->pixels.height, white};
+            return {Native(sprite, *picture), false, picture->width, picture->height, white};
         scaled.bytes = static_cast<size_t>(pixels) * 4;
         scaledBytes_ += scaled.bytes;
         it = picture->scaled.emplace(key, std::move(scaled)).first;

@@ -1,6 +1,8 @@
 #pragma once
-// Pictures by resource path, decoded once, with textures pre-scaled to the sizes they are
-// drawn at so the software renderer only ever copies pixels one to one.
+// Pictures by resource path, with textures pre-scaled to the sizes they are drawn at so the
+// software renderer only ever copies pixels one to one. The decoded originals are only
+// needed to make those copies: a few recently used ones are kept, the rest are let go and
+// decoded again if a new size is ever asked for.
 
 #include <cstdint>
 #include <filesystem>
@@ -49,6 +51,8 @@ class PictureCache {
                float destBorder, Color tint);
 
     size_t ScaledBytes() const { return scaledBytes_; }
+    // Decoded originals held right now.
+    size_t OriginalBytes() const { return originalBytes_; }
 
   private:
     struct Scaled {
@@ -60,7 +64,10 @@ class PictureCache {
     struct Picture {
         bool missing = true;
         bool opaque = false;
-        PixelImage pixels;
+        int width = 0;  // of the decoded picture, known even while `pixels` is let go
+        int height = 0;
+        PixelImage pixels;  // the decoded original; empty while let go
+        std::uint64_t pixelsUsed = 0;
         std::unique_ptr<Drawable> native;
         std::filesystem::file_time_type mtime{};
         std::uint64_t checkedFrame = 0;
@@ -70,7 +77,12 @@ class PictureCache {
     Picture* Find(const std::string& sprite);
     void Load(const std::string& sprite, Picture& picture);
     std::filesystem::path Resolve(const std::string& sprite) const;
-    Drawable* Native(Picture& picture);
+    // The decoded original, decoded again when it was let go; null if that fails.
+    const PixelImage* Original(const std::string& sprite, Picture& picture);
+    void DropOriginal(Picture& picture);
+    // Lets go of the least recently used originals, other than `keep`, over the budget.
+    void TrimOriginals(const Picture* keep);
+    Drawable* Native(const std::string& sprite, Picture& picture);
     void Forget(Picture& picture);
     void Evict();
 
@@ -83,6 +95,7 @@ class PictureCache {
     std::uint64_t frame_ = 1;
     std::int64_t budgetPixels_ = 0;
     size_t scaledBytes_ = 0;
+    size_t originalBytes_ = 0;
 };
 
 }  // namespace korvallo

@@ -7,7 +7,9 @@ namespace korvallo {
 
 PixelImage::PixelImage(int w, int h, Color fill) : width(std::max(w, 0)), height(std::max(h, 0)) {
     rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    FillRect(0, 0, width, height, fill);
+    // New bytes are zero already: a transparent image (decoding, resampling) needs no pass.
+    if (fill.r != 0 || fill.g != 0 || fill.b != 0 || fill.a != 0)
+        FillRect(0, 0, width, height, fill);
 }
 
 Color PixelImage::At(int x, int y) const {

@@ -48,7 +48,10 @@ bool ReadBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& out
 
 }  // namespace
 
-SurfacePtr DecodePictureFile(const std::filesystem::path& path, std::string& error) {
+namespace {
+
+// The decoder's own surface, checked against the limits, in whatever format it chose.
+SurfacePtr DecodeChecked(const std::filesystem::path& path, std::string& error) {
     InitImageCodecs();
     std::vector<std::uint8_t> bytes;
     if (!ReadBytes(path, bytes, error))
@@ -69,10 +72,47 @@ SurfacePtr DecodePictureFile(const std::filesystem::path& path, std::string& err
         error = "wider or taller than 4096 pixels";
         return nullptr;
     }
+    return decoded;
+}
+
+}  // namespace
+
+SurfacePtr DecodePictureFile(const std::filesystem::path& path, std::string& error) {
+    SurfacePtr decoded = DecodeChecked(path, error);
+    if (!decoded)
+        return nullptr;
+    // Most pictures decode as RGBA already; converting them would only copy every pixel.
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32)
+        return decoded;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba)
         error = "cannot be decoded";
     return rgba;
+}
+
+PixelImage DecodePictureImage(const std::filesystem::path& path, std::string& error) {
+    SurfacePtr decoded = DecodeChecked(path, error);
+    if (!decoded)
+        return {};
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32)
+        return SurfaceToImage(decoded.get());
+    // Converted once, straight into the image, instead of through a second surface: a
+    // 1080x1920 background is 8 MB a copy. Palettes and colour keys need the surface
+    // conversion, which turns the key into transparency.
+    if (!SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) && !SDL_HasColorKey(decoded.get())) {
+        PixelImage image(decoded->w, decoded->h);
+        if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
+                              decoded->pitch, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                              decoded->w * 4) == 0)
+            return image;
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    decoded.reset();
+    if (!rgba) {
+        error = "cannot be decoded";
+        return {};
+    }
+    return SurfaceToImage(rgba.get());
 }
 
 PixelImage SurfaceToImage(SDL_Surface* surface) {

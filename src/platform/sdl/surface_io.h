@@ -11,6 +11,9 @@ namespace korvallo {
 
 // A straight-alpha RGBA32 surface, or null with `error` set.
 SurfacePtr DecodePictureFile(const std::filesystem::path& path, std::string& error);
+// The same pixels as DecodePictureFile, converted once straight into the image; empty with
+// `error` set when the file cannot be read.
+PixelImage DecodePictureImage(const std::filesystem::path& path, std::string& error);
 
 PixelImage SurfaceToImage(SDL_Surface* surface);
 // A surface over a copy of the image's pixels.
