@@ -339,7 +339,8 @@ void BuildFinishPanel(Node& root, OfflineGameController& controller, GameGuiCont
                                    {84.0f, 84.0f});
     }
 
-    // Buttons: share on the left, the main action on the right.
+    // Buttons: share on the left, the main action on the right, a small gap between the two
+    // wide ones so their rims do not overlap.
     Button& share =
         ui::AddIconButton(card, "ShareButton", "ui/buttons/share", {140.0f, 1035.0f}, 120.0f);
     share.SetHandler(
@@ -347,22 +348,22 @@ void BuildFinishPanel(Node& root, OfflineGameController& controller, GameGuiCont
         "GameGuiControllerOffline");
     if (online) {
         Button& again = ui::AddButton(card, "rematchbutton", "ui/button_blue", "Rematch",
-                                      {370.0f, 1035.0f}, {300.0f, 126.0f}, 46);
+                                      {365.0f, 1035.0f}, {290.0f, 126.0f}, 46);
         again.SetHandler(
             "rematch()", [&gui] { gui.rematch(); }, "GameGuiControllerOffline");
         gui.rematchbutton = &again;
         Button& home = ui::AddButton(card, "HomeButton", "ui/button_green", "Home",
-                                     {660.0f, 1035.0f}, {300.0f, 126.0f}, 50);
+                                     {665.0f, 1035.0f}, {290.0f, 126.0f}, 50);
         home.SetHandler(
             "LoadMainMenuOnline()", [&gui] { gui.LoadMainMenuOnline(); },
             "GameGuiControllerOffline");
     } else {
         Button& again = ui::AddButton(card, "PlayAgainButton", "ui/button_blue", "Play Again",
-                                      {370.0f, 1035.0f}, {300.0f, 126.0f}, 44);
+                                      {365.0f, 1035.0f}, {290.0f, 126.0f}, 44);
         again.SetHandler(
             "Restart()", [&gui] { gui.Restart(); }, "GameGuiControllerOffline");
         Button& home = ui::AddButton(card, "HomeButton", "ui/button_green", "Home",
-                                     {660.0f, 1035.0f}, {300.0f, 126.0f}, 50);
+                                     {665.0f, 1035.0f}, {290.0f, 126.0f}, 50);
         home.SetHandler(
             "LoadMainMenu()", [&gui] { gui.LoadMainMenu(); }, "GameGuiControllerOffline");
     }

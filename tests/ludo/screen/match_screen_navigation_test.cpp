@@ -136,6 +136,26 @@ TEST(MatchScreenFinishTest, TheRemoteOpponentAlwaysDeclinesARematch) {
     }
 }
 
+TEST(MatchScreenFinishTest, TheFinishPanelButtonsDoNotOverlap) {
+    const struct {
+        Kind kind;
+        const char* panel;
+        const char* middle;
+    } cases[] = {
+        {Kind::kComputer, "FinishPanelOffline", "PlayAgainButton"},
+        {Kind::kRemote, "FinishPanelOnline", "rematchbutton"},
+    };
+    for (const auto& c : cases) {
+        MatchScreen m(c.kind);
+        Node& card = *m.Find(c.panel).Find("Card");
+        const RectF share = card.Find("ShareButton")->World().rect;
+        const RectF middle = card.Find(c.middle)->World().rect;
+        const RectF home = card.Find("HomeButton")->World().rect;
+        EXPECT_LE(share.x + share.w, middle.x) << c.panel;
+        EXPECT_LE(middle.x + middle.w, home.x) << c.panel;
+    }
+}
+
 TEST(MatchScreenFinishTest, ShareSendsTheListingLinkAsPlainText) {
     MatchScreen m(Kind::kComputer);
     m.gui->shareFromFinishscreen();
