@@ -589,12 +589,8 @@ void BuildGameOfflineScene(Node& root) {
     BuildTopBar(root, gui);
     BuildRerollWindow(root, controller);
     BuildAutoPlayPanel(root, controller);
-    BuildFinishPanel(root, controller, gui, false);
-    BuildFinishPanel(root, controller, gui, true);
-    BuildPausePanel(root, gui);
-    BuildOnlineQuitPanel(root, gui);
-
-    // The seat pictures open the profile panel of that seat.
+    // The seat pictures open the profile panel of that seat. It lies below the finish, pause
+    // and leave panels: a match that ends or a back key while it is open shows on top.
     UserProfilegamplay& profile = BuildOpponentProfilePanel(root);
     for (int i = 0; i < 4; ++i) {
         if (auto* button = controller.Playersprofilebtns[i]->GetComponent<Button>()) {
@@ -603,6 +599,11 @@ void BuildGameOfflineScene(Node& root) {
                 [&profile, i] { profile.LoadProfile(i + 1); }, "UserProfilegamplay");
         }
     }
+
+    BuildFinishPanel(root, controller, gui, false);
+    BuildFinishPanel(root, controller, gui, true);
+    BuildPausePanel(root, gui);
+    BuildOnlineQuitPanel(root, gui);
 
     // The loading cover, shown while the screen changes.
     Node& splash = root.CreateChild("splashimage");

@@ -156,6 +156,31 @@ TEST(MatchScreenFinishTest, TheFinishPanelButtonsDoNotOverlap) {
     }
 }
 
+// Whether a finger at the centre of `target` reaches it (or something inside it).
+bool Reaches(App& app, Node& target) {
+    for (Node* hit = app.Input().TopmostAt(target.World().rect.Center()); hit != nullptr;
+         hit = hit->Parent()) {
+        if (hit == &target) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(MatchScreenPauseTest, ThePauseAndFinishPanelsShowOverAnOpenProfile) {
+    MatchScreen m(Kind::kComputer);
+    m.Find("ProfileButton1").GetComponent<Button>()->Click();
+    m.app.RunFrame();
+    ASSERT_TRUE(m.Find("UserProfilePanel").ActiveInHierarchy());
+    m.gui->Pause();
+    m.app.RunFrame();
+    EXPECT_TRUE(Reaches(m.app, *m.Find("PausePanel").Find("Card/ResumeButton")));
+    m.gui->Resume();
+    m.Find("FinishPanelOffline").SetActive(true);
+    m.app.RunFrame();
+    EXPECT_TRUE(Reaches(m.app, *m.Find("FinishPanelOffline").Find("Card/HomeButton")));
+}
+
 TEST(MatchScreenFinishTest, ShareSendsTheListingLinkAsPlainText) {
     MatchScreen m(Kind::kComputer);
     m.gui->shareFromFinishscreen();
