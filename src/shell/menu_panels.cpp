@@ -136,7 +136,9 @@ void BuildBetPanel(Node& overlay, Launcher& launcher) {
         tile.GetNode().GetComponent<Image>()->SetSliced(44.0f);
         Node& node = tile.GetNode();
         ui::AddImage(node, "Coin", "ui/coin", {52.0f, 68.0f}, {62.0f, 62.0f});
-        ui::AddText(node, "Pot", labels[i], {162.0f, 68.0f}, {164.0f, 70.0f}, 56);
+        // Four-character pots ("100K", "500K") shrink to stay clear of the coin.
+        ui::AddText(node, "Pot", labels[i], {174.0f, 68.0f}, {150.0f, 70.0f}, 56)
+            .SetBestFit(true, 40);
         Text& entry = ui::AddText(node, "Entry", std::string("Entry ") + stakes[i],
                                   {140.0f, 132.0f}, {240.0f, 40.0f}, 30);
         entry.SetBold(false);

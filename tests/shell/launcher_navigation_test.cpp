@@ -123,6 +123,18 @@ TEST(MenuButtons, ModeButtonsOpenTheirPanelsAndCloseButtonsReturn) {
     }
 }
 
+TEST(MenuButtons, EveryBetTileLabelStaysClearOfItsCoin) {
+    MenuScreen menu = MenuScreen::SignedIn();
+    for (const char* label :
+         {"500", "1K", "5K", "10K", "50K", "100K", "500K", "1M", "5M", "10M", "50M"}) {
+        Node& tile = menu.Find(std::string("Bet") + label);
+        const RectF coin = tile.Find("Coin")->World().rect;
+        const RectF pot = tile.Find("Pot")->World().rect;
+        EXPECT_GE(pot.x, coin.x + coin.w) << label;
+        EXPECT_LE(pot.x + pot.w, tile.World().rect.x + tile.World().rect.w) << label;
+    }
+}
+
 TEST(MenuButtons, PlayOnlineShowsTheBetsBehindTheCover) {
     MenuScreen menu = MenuScreen::SignedIn();
     menu.PassCover();
