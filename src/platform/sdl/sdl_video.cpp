@@ -266,7 +266,7 @@ void SdlVideo::Render(const DrawList& list) {
 bool SdlVideo::SaveScreenshot(const std::string& path) {
     SurfacePtr frame = impl_->ReadFrame();
     std::string error;
-    if (!SaveSurface(frame.get(), path, PictureCodec::kPng, 0, error)) {
+    if (!SaveScreenshotPng(frame.get(), path, error)) {
         impl_->log.Write("Screenshot failed: " + path + " (" + error + ")");
         return false;
     }

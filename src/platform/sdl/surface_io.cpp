@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sdl/picture_header.h"
+#include "platform/sdl/png_encoder.h"
 
 namespace korvallo {
 
@@ -99,6 +100,23 @@ PixelImage DecodePictureImage(const std::filesystem::path& path, std::string& er
     // Converted once, straight into the image, instead of through a second surface: a
     // 1080x1920 background is 8 MB a copy. Palettes and colour keys need the surface
     // conversion, which turns the key into transparency.
+    if (decoded->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(decoded.get())) {
+        // Opaque pictures (backgrounds) come as RGB; SDL's general converter is several
+        // times slower than filling in the alpha here.
+        PixelImage image(decoded->w, decoded->h);
+        for (int y = 0; y < decoded->h; ++y) {
+            const auto* in = static_cast<const std::uint8_t*>(decoded->pixels) +
+                             static_cast<ptrdiff_t>(y) * decoded->pitch;
+            std::uint8_t* out = &image.rgba[static_cast<size_t>(y) * decoded->w * 4];
+            for (int x = 0; x < decoded->w; ++x, in += 3, out += 4) {
+                out[0] = in[0];
+                out[1] = in[1];
+                out[2] = in[2];
+                out[3] = 255;
+            }
+        }
+        return image;
+    }
     if (!SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) && !SDL_HasColorKey(decoded.get())) {
         PixelImage image(decoded->w, decoded->h);
         if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
@@ -149,6 +167,36 @@ SurfacePtr ImageToSurface(const PixelImage& image) {
                     &image.rgba[static_cast<size_t>(y) * image.width * 4],
                     static_cast<size_t>(image.width) * 4);
     return surface;
+}
+
+bool SaveScreenshotPng(SDL_Surface* rgba, const std::filesystem::path& dest, std::string& error) {
+    if (rgba == nullptr || rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        error = "nothing to save";
+        return false;
+    }
+    const std::vector<std::uint8_t> png =
+        EncodePng(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h,
+                  static_cast<std::size_t>(rgba->pitch));
+    auto temp = dest;
+    temp += ".part";
+    std::error_code ec;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out || !out.write(reinterpret_cast<const char*>(png.data()),
+                               static_cast<std::streamsize>(png.size()))) {
+            error = "cannot write " + temp.string();
+            out.close();
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, dest, ec);
+    if (ec) {
+        error = ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
 }
 
 bool SaveSurface(SDL_Surface* surface, const std::filesystem::path& dest, PictureCodec codec,

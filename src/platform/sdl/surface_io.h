@@ -19,6 +19,9 @@ PixelImage SurfaceToImage(SDL_Surface* surface);
 // A surface over a copy of the image's pixels.
 SurfacePtr ImageToSurface(const PixelImage& image);
 
+// Writes a screenshot of an RGBA32 surface as PNG, atomically, with the quick encoder.
+bool SaveScreenshotPng(SDL_Surface* rgba, const std::filesystem::path& dest, std::string& error);
+
 enum class PictureCodec { kPng, kJpeg };
 bool SaveSurface(SDL_Surface* surface, const std::filesystem::path& dest, PictureCodec codec,
                  int quality, std::string& error);
