@@ -278,7 +278,8 @@ void BuildRerollWindow(Node& root, OfflineGameController& controller) {
 }
 
 void BuildAutoPlayPanel(Node& root, OfflineGameController& controller) {
-    Node& panel = ui::Child(root, "AutoPlayPanel", {540.0f, 1790.0f}, {760.0f, 120.0f});
+    // Below the gem counter of the first seat, which it would otherwise cover.
+    Node& panel = ui::Child(root, "AutoPlayPanel", {540.0f, 1852.0f}, {760.0f, 120.0f});
     panel.AddComponent<Image>("ui/pill", Color{0x2C, 0x2F, 0x5E, 0xF0}).SetSliced(50.0f);
     ui::AddText(panel, "Label", "Autoplay is on", {250.0f, 60.0f}, {420.0f, 70.0f}, 40);
     Button& off = ui::AddButton(panel, "Disable", "ui/button_orange", "Stop", {620.0f, 60.0f},

@@ -136,6 +136,14 @@ TEST(MatchScreenFinishTest, TheRemoteOpponentAlwaysDeclinesARematch) {
     }
 }
 
+TEST(MatchScreenPauseTest, TheAutoplayBannerLeavesTheGemCounterInSight) {
+    MatchScreen m(Kind::kRemote);
+    const RectF gems = m.Find("GemCounter").World().rect;
+    const RectF banner = m.Find("AutoPlayPanel").World().rect;
+    const RectF both = Intersect(gems, banner);
+    EXPECT_TRUE(both.w <= 0.0f || both.h <= 0.0f);
+}
+
 TEST(MatchScreenFinishTest, TheFinishPanelButtonsDoNotOverlap) {
     const struct {
         Kind kind;
