@@ -28,6 +28,7 @@ constexpr const char* kPictureRefresh = "ChangeAllAvatars";
 constexpr int kAvatarCount = 24;
 constexpr const char* kNotEnoughCoins = "Not Enough Coins. Buy From Shop";
 constexpr const char* kNoInternetPlay = "Connect to the Internet :(";
+constexpr const char* kEmptyName = "Please Write Your Name";
 constexpr const char* kNoInternetLink = "Sorry! Check Internet Connection";
 
 void Show(Node* node, bool shown) {
@@ -310,6 +311,20 @@ void Launcher::ShowComingSoonToast() {
 
 void Launcher::GuestLoginButtonclicked() {
     Show(LoginPanel, false);
+}
+
+void Launcher::setname(const std::string& typed) {
+    App& app = GetApp();
+    if (typed.empty()) {
+        ErrorVibration();
+        app.GetToasts().ShowPlatform(kEmptyName, true);
+        return;
+    }
+    app.Store().SetString(keys::kPlayerName, typed);
+    SetPlayerNameText();
+    Show(namePanel, false);
+    Show(Modeselectpanel, true);
+    hooks_->SubmitName(typed);
 }
 
 void Launcher::LogOut() {

@@ -97,6 +97,9 @@ class Launcher : public Component {
     void OpenPanelAfterLoading(Node& panel);
     void ShowComingSoonToast();
     void GuestLoginButtonclicked();
+    // The name panel's OK: a typed name signs the player in and opens the modes; an empty
+    // one is refused with a toast. The hooks hear of every accepted name.
+    void setname(const std::string& typed);
     void LogOut();
     void Quit();
     void Rateus();

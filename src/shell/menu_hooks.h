@@ -17,7 +17,7 @@ class MenuHooks {
     virtual void RefreshProfileFigures() {}
     // The seven-day reward opens its first panel.
     virtual void OpenDailyRewards() {}
-    // A typed name was submitted on the name panel.
+    // A typed name was accepted on the name panel (the menu has stored it already).
     virtual void SubmitName(const std::string& /*name*/) {}
     // A tournament button was pressed; its panels open themselves.
     virtual void TournamentOpened(int /*totalPrize*/) {}

@@ -50,7 +50,7 @@ void BuildLoginPanels(Node& overlay, Launcher& launcher) {
     field.SetTextColor(ui::kInk);
     Button& ok = ui::AddButton(nameCard, "OkButton", "ui/button_green", "OK", {450.0f, 590.0f},
                                {400.0f, 130.0f}, 54);
-    Bind(ok, "SubmitName()", [&launcher, &field] { launcher.Hooks().SubmitName(field.GetText()); });
+    Bind(ok, "SubmitName()", [&launcher, &field] { launcher.setname(field.GetText()); });
     BindShowHide(name, {namePanel.panel}, {login.panel});
     launcher.LoginPanel = login.panel;
     launcher.namePanel = namePanel.panel;

@@ -330,6 +330,26 @@ TEST(SignIn, GuestGoesToTheModesAndTheNameButtonToTheNamePanel) {
     EXPECT_FALSE(menu.app.Store().HasKey("PlayerName"));
 }
 
+TEST(SignIn, ATypedNameSignsInAndAnEmptyOneIsRefused) {
+    MenuScreen menu;
+    menu.PassCover();
+    menu.Find("NameButton").GetComponent<Button>()->Click();
+    menu.app.GetToasts().TakeShown();
+    menu.app.GetVibration().TakeGiven();
+    Button& ok = *menu.Find("namePanel").Find("Card/OkButton")->GetComponent<Button>();
+    ok.Click();
+    EXPECT_EQ(menu.app.GetToasts().TakeShown(), std::vector<std::string>{"Please Write Your Name"});
+    EXPECT_EQ(menu.app.GetVibration().TakeGiven().size(), 1u);
+    EXPECT_FALSE(menu.app.Store().HasKey("PlayerName"));
+    EXPECT_TRUE(menu.Shown("namePanel"));
+
+    menu.launcher->setname(" Ada Lovelace");
+    EXPECT_EQ(menu.app.Store().GetString("PlayerName", ""), " Ada Lovelace");
+    EXPECT_EQ(menu.TextOf("playerName"), " Ada Lovelace");
+    EXPECT_FALSE(menu.Shown("namePanel"));
+    EXPECT_TRUE(menu.Shown("Modeselectpanel"));
+}
+
 TEST(Profile, NameAndPictureRefreshWhenAskedTo) {
     MenuScreen menu = MenuScreen::SignedIn();
     menu.app.Store().SetString("PlayerName", "Grace");
