@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_audio_output.h"
 
+#include <cstring>
 #include <system_error>
 
 #include "platform/sdl/sdl_handles.h"
@@ -31,7 +32,13 @@ SdlAudioOutput::SdlAudioOutput(const std::filesystem::path& assetDir, Log& log)
         return;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // A device nobody hears (tests, headless runs) gets short buffers: closing it waits for
+    // its thread to finish sleeping out one buffer, which at 1024 samples is 23-46 ms of
+    // every headless run's exit.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const bool silent = driver != nullptr &&
+                        (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, silent ? 256 : 1024) != 0) {
         log_.Write(std::string("Sound is off: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
