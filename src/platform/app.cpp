@@ -1,6 +1,7 @@
 #include "platform/app.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "platform/http.h"
@@ -116,15 +117,53 @@ void App::DispatchInput() {
     }
 }
 
-void App::CollectFrameComponents(const Node& node) {
+void App::CollectFrameComponents(const Node& node, std::vector<Component*>& out) {
     for (const auto& c : node.components_) {
         if (c->HasFrameCalls()) {
-            updateList_.push_back(c.get());
+            out.push_back(c.get());
         }
     }
     for (const auto& child : node.children_) {
-        CollectFrameComponents(*child);
+        CollectFrameComponents(*child, out);
     }
+}
+
+void App::MoveToLastSibling(Node& node) {
+    const Node* parent = node.Parent();
+    const bool listCurrent = updateListVersion_ == treeVersion_;
+    const std::uint64_t before = treeVersion_;
+    const size_t from = node.SiblingIndex();
+    node.SetAsLastSibling();
+    if (parent == nullptr || !listCurrent || treeVersion_ != before + 1) {
+        return;  // it did not move, or the list is rebuilt anyway
+    }
+    // The list is in tree order, so the node's components are one run; they now come
+    // after those of the siblings it passed, and everything else keeps its place.
+    std::vector<Component*> moved;
+    CollectFrameComponents(node, moved);
+    std::vector<Component*> passed;
+    const auto& siblings = parent->children_;
+    for (size_t i = from; i + 1 < siblings.size(); ++i) {
+        CollectFrameComponents(*siblings[i], passed);
+    }
+    if (!moved.empty() && !passed.empty()) {
+        const auto first = std::find(updateList_.begin(), updateList_.end(), moved.front());
+        const auto last = std::find(first, updateList_.end(), passed.back());
+        if (last == updateList_.end() || static_cast<size_t>(last - first) < moved.size() ||
+            !std::equal(moved.begin(), moved.end(), first)) {
+            return;  // not the list this tree would give: rebuild it
+        }
+        std::rotate(first, first + static_cast<std::ptrdiff_t>(moved.size()), last + 1);
+    }
+    updateListVersion_ = treeVersion_;
+#ifndef NDEBUG
+    std::vector<Component*> rebuilt;
+    if (Node* root = scenes_.ActiveRoot()) {
+        CollectFrameComponents(*root, rebuilt);
+    }
+    CollectFrameComponents(*persistentRoot_, rebuilt);
+    assert(rebuilt == updateList_);
+#endif
 }
 
 void App::UpdateComponents(bool late, float delta) {
@@ -134,9 +173,9 @@ void App::UpdateComponents(bool late, float delta) {
     if (updateListVersion_ != treeVersion_) {
         updateList_.clear();
         if (Node* root = scenes_.ActiveRoot()) {
-            CollectFrameComponents(*root);
+            CollectFrameComponents(*root, updateList_);
         }
-        CollectFrameComponents(*persistentRoot_);
+        CollectFrameComponents(*persistentRoot_, updateList_);
         updateListVersion_ = treeVersion_;
     }
     // One buffer per nesting depth, kept between frames: the copy costs no allocation, and

@@ -107,6 +107,10 @@ class App {
         overlays_.push_back(std::move(overlay));
     }
 
+    // Moves `node` after its siblings (it draws above them) and keeps the frame loop's list
+    // in step with the tree instead of rebuilding it from the whole tree.
+    void MoveToLastSibling(Node& node);
+
     // --- used by Node and SceneManager ---
     // Nodes or components were added, removed or reordered: the update list is rebuilt.
     void TreeChanged() { ++treeVersion_; }
@@ -119,7 +123,7 @@ class App {
     void DispatchInput();
     void UpdateComponents(bool late, float delta);
     // Appends the components of `node`'s subtree that take frame calls, in tree order.
-    void CollectFrameComponents(const Node& node);
+    static void CollectFrameComponents(const Node& node, std::vector<Component*>& out);
     void ApplyDeferred();
 
     Log log_;

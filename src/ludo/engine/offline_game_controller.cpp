@@ -363,7 +363,7 @@ void OfflineGameController::ChangePawnSortOrder() {
     // The seat on turn draws above the others: its pawns go last among their siblings.
     for (PawnController* pawn : PawnsOf(PlayerTurnNum)) {
         if (pawn != nullptr) {
-            pawn->GetNode().Parent()->SetAsLastSibling();
+            GetApp().MoveToLastSibling(*pawn->GetNode().Parent());
             break;
         }
     }
