@@ -1,7 +1,5 @@
 #include "ludo/engine/offline_game_controller.h"
 
-#include <algorithm>
-
 #include "core/ads_manager.h"
 #include "core/player_picture.h"
 #include "core/sound/audio_manager.h"
@@ -435,14 +433,11 @@ void OfflineGameController::SyncBoard() {
         }
         const ludo::SquareState& ss = state_.squares[square->squareId];
         square->pawnsOnIt = ss.pawnsOnIt;
-        // Resized and assigned in place: this runs for every square on every roll, and the
-        // strings keep their buffers instead of being made anew.
-        const auto count = static_cast<size_t>(std::max(ss.pawnsOnIt, 0));
-        square->PawnIndexes.resize(count);
-        square->PawnColor.resize(count);
-        for (size_t i = 0; i < count; ++i) {
-            square->PawnIndexes[i] = ss.PawnIndexes[i];
-            square->PawnColor[i] = ludo::TagText(ss.PawnColor[i]);
+        square->PawnIndexes.clear();
+        square->PawnColor.clear();
+        for (int i = 0; i < ss.pawnsOnIt; ++i) {
+            square->PawnIndexes.push_back(ss.PawnIndexes[i]);
+            square->PawnColor.emplace_back(ludo::TagText(ss.PawnColor[i]));
         }
     }
     MytempSixes = state_.MytempSixes;

@@ -27,7 +27,7 @@ void PawnController::Start() {
     initialposition = GetNode().Position();
     // TurnOffpawnBtnforOnline: the remote opponent's pawns are not the player's to tap.
     const GameContext& context = EnsureAdsManager(GetApp()).Context();
-    if (auto* button = GetNode().GetComponent<Button>()) {
+    if (auto* button = OwnButton()) {
         button->SetInteractable(false);  // until a roll marks it
     }
     (void)context;
@@ -43,6 +43,14 @@ int PawnController::ReturnPathIndex() const {
     return TotalStepsCount + (controller_ != nullptr ? controller_->steps : 0);
 }
 
+Button* PawnController::OwnButton() {
+    const auto& components = GetNode().Components();
+    for (; button_ == nullptr && componentsSearched_ < components.size(); ++componentsSearched_) {
+        button_ = dynamic_cast<Button*>(components[componentsSearched_].get());
+    }
+    return button_;
+}
+
 Node* PawnController::Highlight() const {
     return GetNode().Find("Highlight");
 }
@@ -55,7 +63,7 @@ void PawnController::SetHighlight(bool shown) {
         mark->SetActive(shown);
     }
     // A pawn takes taps only while it may be chosen; the remote opponent's never.
-    if (auto* button = GetNode().GetComponent<Button>()) {
+    if (auto* button = OwnButton()) {
         const GameContext& context = EnsureAdsManager(GetApp()).Context();
         const bool opponents = context.isbot && context.isOnlinneMode && Pawncolor == "red";
         button->SetInteractable(shown && !opponents);

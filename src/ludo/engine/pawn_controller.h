@@ -12,6 +12,7 @@
 namespace korvallo {
 
 class AudioManager;
+class Button;
 class GameGuiControllerOffline;
 class Node;
 class OfflineGameController;
@@ -62,8 +63,13 @@ class PawnController : public Component {
   private:
     Task StepSounds(int steps);
     Task CapturedBack(std::vector<Vec2> wayBack);
+    // The node's first Button, as GetComponent finds it. Components are only ever added to
+    // a node, so a found one stays first and only newly added ones need looking at.
+    Button* OwnButton();
 
     OfflineGameController* controller_ = nullptr;
+    Button* button_ = nullptr;
+    size_t componentsSearched_ = 0;
 };
 
 }  // namespace korvallo
