@@ -139,15 +139,19 @@ PixelImage Resample(const PixelImage& source, int width, int height) {
         }
     }
 
+    // Vertical pass a whole row at a time: each sum still takes its terms in the same
+    // order, but the source rows are read straight through instead of down columns.
     PixelImage out(width, height);
+    std::vector<float> sums(static_cast<size_t>(width) * 4);
     for (int y = 0; y < height; ++y) {
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        for (const Weight& w : ys[static_cast<size_t>(y)]) {
+            const float* p = &rows[static_cast<size_t>(w.index) * width * 4];
+            for (size_t i = 0; i < sums.size(); ++i)
+                sums[i] += p[i] * w.weight;
+        }
         for (int x = 0; x < width; ++x) {
-            float acc[4] = {0, 0, 0, 0};
-            for (const Weight& w : ys[static_cast<size_t>(y)]) {
-                const float* p = &rows[(static_cast<size_t>(w.index) * width + x) * 4];
-                for (int c = 0; c < 4; ++c)
-                    acc[c] += p[c] * w.weight;
-            }
+            const float* acc = &sums[static_cast<size_t>(x) * 4];
             std::uint8_t* d = &out.rgba[(static_cast<size_t>(y) * width + x) * 4];
             if (acc[3] <= 0.0f) {
                 d[0] = d[1] = d[2] = d[3] = 0;
