@@ -203,6 +203,11 @@ void App::UpdateComponents(bool late, float delta) {
         if (!c->started_) {
             c->started_ = true;
             c->Start();
+            // A component may need its Start only (its frame calls are the empty ones):
+            // from now on the list, as a rebuild would make it, leaves it out.
+            if (!c->HasFrameCalls()) {
+                std::erase(updateList_, c);
+            }
             if (!c->IsActiveAndEnabled()) {
                 continue;
             }

@@ -18,6 +18,7 @@ constexpr float kCaptureEffectTime = 2.0f;
 }  // namespace
 
 void PawnController::Start() {
+    startRan_ = true;
     for (Node* n = GetNode().Parent(); n != nullptr && controller_ == nullptr; n = n->Parent()) {
         controller_ = n->GetComponentInChildren<OfflineGameController>(true);
     }

@@ -56,6 +56,8 @@ class PawnController : public Component {
     void PlaceAt(Vec2 spot);
 
     const char* TypeName() const override { return "PawnController"; }
+    // Only Start runs per frame; once it has, the frame loop can leave the pawn out.
+    bool HasFrameCalls() const override { return !startRan_; }
 
   protected:
     void Start() override;
@@ -70,6 +72,7 @@ class PawnController : public Component {
     OfflineGameController* controller_ = nullptr;
     Button* button_ = nullptr;
     size_t componentsSearched_ = 0;
+    bool startRan_ = false;
 };
 
 }  // namespace korvallo
