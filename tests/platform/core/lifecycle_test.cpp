@@ -128,3 +128,34 @@ TEST(LifecycleTest, EveryComponentOfANodeGetsItsUpdates) {
 
 }  // namespace
 }  // namespace korvallo
+
+namespace korvallo {
+namespace {
+
+// A component that needs only Start leaves the per-frame passes afterwards.
+class StartOnly : public Component {
+  public:
+    void Start() override { ++starts; }
+    void Update(float) override { ++updates; }
+    bool HasFrameCalls() const override { return starts == 0; }
+    int starts = 0;
+    int updates = 0;
+};
+
+TEST(LifecycleTest, AComponentThatNeedsOnlyStartGetsNoMoreFrameCalls) {
+    App app;
+    StartOnly* c = nullptr;
+    testing::OpenTestScene(
+        app, [&](Node& root) { c = &root.CreateChild("S").AddComponent<StartOnly>(); });
+    app.RunFrames(3);
+    EXPECT_EQ(c->starts, 1);
+    EXPECT_LE(c->updates, 1) << "at most the frame it started in";
+    // A change of the tree rebuilds the list; the component must stay out of it.
+    app.Scenes().ActiveRoot()->CreateChild("Other");
+    const int before = c->updates;
+    app.RunFrames(3);
+    EXPECT_EQ(c->updates, before);
+}
+
+}  // namespace
+}  // namespace korvallo
