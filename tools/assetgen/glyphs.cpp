@@ -17,6 +17,20 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1) {
     cairo_line_to(cr, x1, y1);
 }
 
+// Cuts the current path out of what is drawn (holes in a glyph), then draws normally again.
+void Punch(cairo_t* cr) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+// Cuts a line of `width` along the current path.
+void PunchStroke(cairo_t* cr, double width) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    Stroke(cr, Rgba{}, width);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 void Poly(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
     bool first = true;
     for (auto [x, y] : pts) {
@@ -48,9 +62,7 @@ void Gear(cairo_t* cr, Rgba c) {
     Circle(cr, 50, 50, 32);
     Fill(cr, c);
     Circle(cr, 50, 50, 13);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_fill(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    Punch(cr);
 }
 
 void Person(cairo_t* cr, double cx, double cy, double s, Rgba c) {
@@ -126,9 +138,7 @@ const std::map<std::string, GlyphFn>& Table() {
              RoundedRect(cr, 34, 16, 32, 68, 7);
              Fill(cr, c);
              RoundedRect(cr, 39, 24, 22, 48, 3);
-             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-             cairo_fill(cr);
-             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+             Punch(cr);
              for (int side : {-1, 1}) {
                  double x = 50 + side * 26;
                  cairo_move_to(cr, x, 30);
@@ -199,22 +209,17 @@ const std::map<std::string, GlyphFn>& Table() {
              for (int i = 0; i < 3; ++i) {
                  Circle(cr, 32 + i * 18, 44, 6);
              }
-             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-             cairo_fill(cr);
-             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+             Punch(cr);
          }},
         {"sticker",
          [](cairo_t* cr, Rgba c) {
              Circle(cr, 50, 50, 38);
              Fill(cr, c);
-             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
              Circle(cr, 37, 42, 6);
              Circle(cr, 63, 42, 6);
-             cairo_fill(cr);
-             cairo_new_path(cr);
+             Punch(cr);
              cairo_arc(cr, 50, 52, 20, kPi * 0.15, kPi * 0.85);
-             Stroke(cr, c, 7);
-             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+             PunchStroke(cr, 7);
          }},
         {"plus",
          [](cairo_t* cr, Rgba c) {
@@ -243,10 +248,8 @@ const std::map<std::string, GlyphFn>& Table() {
              Stroke(cr, c, 10);
              RoundedRect(cr, 20, 44, 60, 42, 10);
              Fill(cr, c);
-             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
              Circle(cr, 50, 62, 7);
-             cairo_fill(cr);
-             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+             Punch(cr);
          }},
         {"check",
          [](cairo_t* cr, Rgba c) {
@@ -290,9 +293,7 @@ const std::map<std::string, GlyphFn>& Table() {
              RoundedRect(cr, 12, 16, 76, 52, 8);
              Fill(cr, c);
              RoundedRect(cr, 20, 24, 60, 36, 3);
-             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-             cairo_fill(cr);
-             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+             Punch(cr);
              Poly(cr, {{42, 68}, {58, 68}, {62, 80}, {38, 80}});
              RoundedRect(cr, 28, 78, 44, 8, 4);
              Fill(cr, c);
@@ -342,13 +343,11 @@ const std::map<std::string, GlyphFn>& Table() {
          [](cairo_t* cr, Rgba c) {
              RoundedRect(cr, 16, 16, 68, 68, 16);
              Fill(cr, c);
-             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
              for (auto [x, y] :
                   {std::pair{34.0, 34.0}, {66.0, 34.0}, {50.0, 50.0}, {34.0, 66.0}, {66.0, 66.0}}) {
                  Circle(cr, x, y, 7);
              }
-             cairo_fill(cr);
-             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+             Punch(cr);
          }},
         {"star",
          [](cairo_t* cr, Rgba c) {
@@ -367,10 +366,8 @@ const std::map<std::string, GlyphFn>& Table() {
              RoundedRect(cr, 14, 34, 72, 18, 4);
              RoundedRect(cr, 20, 54, 60, 34, 4);
              Fill(cr, c);
-             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
              cairo_rectangle(cr, 46, 34, 8, 54);
-             cairo_fill(cr);
-             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+             Punch(cr);
              Ellipse(cr, 38, 26, 12, 8);
              Ellipse(cr, 62, 26, 12, 8);
              Stroke(cr, c, 6);
@@ -399,9 +396,7 @@ const std::map<std::string, GlyphFn>& Table() {
              cairo_move_to(cr, 16, 30);
              cairo_line_to(cr, 50, 56);
              cairo_line_to(cr, 84, 30);
-             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-             Stroke(cr, c, 6);
-             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+             PunchStroke(cr, 6);
          }},
         {"video",
          [](cairo_t* cr, Rgba c) {
@@ -413,14 +408,12 @@ const std::map<std::string, GlyphFn>& Table() {
          [](cairo_t* cr, Rgba c) {
              RoundedRect(cr, 14, 20, 72, 66, 10);
              Fill(cr, c);
-             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
              for (int r = 0; r < 2; ++r) {
                  for (int k = 0; k < 3; ++k) {
                      RoundedRect(cr, 24 + k * 19, 44 + r * 18, 13, 12, 3);
                  }
              }
-             cairo_fill(cr);
-             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+             Punch(cr);
              RoundedRect(cr, 28, 10, 10, 20, 4);
              RoundedRect(cr, 62, 10, 10, 20, 4);
              Fill(cr, c);
@@ -455,10 +448,8 @@ const std::map<std::string, GlyphFn>& Table() {
              RoundedRect(cr, 60, 72, 12, 16, 4);
              RoundedRect(cr, 82, 48, 12, 16, 5);
              Fill(cr, c);
-             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
              RoundedRect(cr, 40, 34, 20, 5, 2);
-             cairo_fill(cr);
-             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+             Punch(cr);
          }},
     };
     return table;
