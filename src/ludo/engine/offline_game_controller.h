@@ -167,6 +167,8 @@ class OfflineGameController : public Component {
     void ResetTimers();
     void ShowFace(int val, int value);
     void StartRollAnimation(int val);
+    // A roll or re-roll of dice `val`: cancels the controller's steps, tumbles, draws `steps`.
+    void Tumble(int val);
     int SkinForSeatOnTurn() const;
     int RerollPrice() const;
     bool RerollWindowApplies(int val) const;

@@ -133,21 +133,26 @@ void OfflineGameController::CloseRerollWindow() {
     }
 }
 
-void OfflineGameController::RollDice(int val) {
-    // After the end nothing rolls: a late countdown or computer step must not act.
-    if (val < 0 || val > 3 || Context().GameFinished || state_.winner != 0) {
-        return;
-    }
-    ++rollCount_;
+void OfflineGameController::Tumble(int val) {
+    // Every pending step of the controller belongs to the roll being replaced.
     DisableAllTimers();
     StopAllTasks();
-    SetDiceTappable(val + 1, false);
+    ++rollCount_;
     GetApp().Store().SetInt(keys::kPlayerdicenum, val);
     StartRollAnimation(val);
     steps = GetApp().Rand().Range(1, 7);
     if (audiomanager != nullptr) {
         audiomanager->DiceRoll();
     }
+}
+
+void OfflineGameController::RollDice(int val) {
+    // After the end nothing rolls: a late countdown or computer step must not act.
+    if (val < 0 || val > 3 || Context().GameFinished || state_.winner != 0) {
+        return;
+    }
+    SetDiceTappable(val + 1, false);
+    Tumble(val);
     if (RerollWindowApplies(val)) {
         OpenRerollWindow(val);
     } else {
@@ -220,15 +225,7 @@ void OfflineGameController::RerollDice(int val) {
     if (Totalgems != nullptr) {
         Totalgems->SetText(std::to_string(Gems(store)));
     }
-    DisableAllTimers();
-    StopAllTasks();
-    ++rollCount_;
-    store.SetInt(keys::kPlayerdicenum, val);
-    StartRollAnimation(val);
-    steps = GetApp().Rand().Range(1, 7);
-    if (audiomanager != nullptr) {
-        audiomanager->DiceRoll();
-    }
+    Tumble(val);
     if (RerollWindowApplies(val)) {
         OpenRerollWindow(val);
     } else {
