@@ -169,6 +169,23 @@ SurfacePtr ImageToSurface(const PixelImage& image) {
     return surface;
 }
 
+namespace {
+
+// The finished file replaces `dest` in one step, so a reader never sees half of it.
+bool MoveIntoPlace(const std::filesystem::path& temp, const std::filesystem::path& dest,
+                   std::string& error) {
+    std::error_code ec;
+    std::filesystem::rename(temp, dest, ec);
+    if (ec) {
+        error = ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool SaveScreenshotPng(SDL_Surface* rgba, const std::filesystem::path& dest, std::string& error) {
     if (rgba == nullptr || rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
         error = "nothing to save";
@@ -190,13 +207,7 @@ bool SaveScreenshotPng(SDL_Surface* rgba, const std::filesystem::path& dest, std
             return false;
         }
     }
-    std::filesystem::rename(temp, dest, ec);
-    if (ec) {
-        error = ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return MoveIntoPlace(temp, dest, error);
 }
 
 bool SaveSurface(SDL_Surface* surface, const std::filesystem::path& dest, PictureCodec codec,
@@ -218,13 +229,7 @@ bool SaveSurface(SDL_Surface* surface, const std::filesystem::path& dest, Pictur
         std::filesystem::remove(temp, ec);
         return false;
     }
-    std::filesystem::rename(temp, dest, ec);
-    if (ec) {
-        error = ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return MoveIntoPlace(temp, dest, error);
 }
 
 }  // namespace korvallo
