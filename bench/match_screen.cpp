@@ -99,9 +99,7 @@ void BM_MatchFrameDuringPawnMove(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         screen.app.RunFrame();
-        if (screen.app.NeedsRedraw()) {
-            screen.app.Render();
-        }
+        screen.app.RenderIfChanged();
         const double elapsed =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
@@ -128,9 +126,8 @@ void BM_MatchIdle(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         screen.app.RunFrame();
-        if (screen.app.NeedsRedraw()) {
+        if (screen.app.RenderIfChanged()) {
             ++redraws;
-            screen.app.Render();
         }
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

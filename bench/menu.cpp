@@ -117,8 +117,7 @@ void BM_IdleMenuTenSeconds(benchmark::State& state) {
         const double before = CpuSeconds();
         for (int frame = 0; frame < 600; ++frame) {
             app->RunFrame();
-            if (app->NeedsRedraw()) {
-                app->Render();
+            if (app->RenderIfChanged()) {
                 ++redraws;
             }
         }

@@ -287,13 +287,21 @@ const DrawList& App::BuildDrawList() {
     return drawList_;
 }
 
-bool App::NeedsRedraw() {
+bool App::RenderIfChanged() {
     BuildDrawList();
-    return !renderedOnce_ || !(drawList_ == lastRendered_);
+    if (renderedOnce_ && drawList_ == lastRendered_) {
+        return false;
+    }
+    Present();
+    return true;
 }
 
 void App::Render() {
     BuildDrawList();
+    Present();
+}
+
+void App::Present() {
     video_->Render(drawList_);
     lastRendered_ = drawList_;
     renderedOnce_ = true;

@@ -87,8 +87,8 @@ class App {
     // Builds this frame's picture; Render hands it to the video backend.
     const DrawList& BuildDrawList();
     void Render();
-    // The draw list changed since the last Render (or something asks for frames).
-    bool NeedsRedraw();
+    // Draws the frame only when its picture differs from the last one drawn; true if it drew.
+    bool RenderIfChanged();
     bool HasTimedWork() const;
 
     void RequestQuit() { quitRequested_ = true; }
@@ -125,6 +125,7 @@ class App {
     // Appends the components of `node`'s subtree that take frame calls, in tree order.
     static void CollectFrameComponents(const Node& node, std::vector<Component*>& out);
     void ApplyDeferred();
+    void Present();
 
     Log log_;
     SettingsStore store_{log_};

@@ -22,8 +22,7 @@ double FramePacer::TakeRealDelta() {
 }
 
 void FramePacer::DrawIfChanged() {
-    if (app_.NeedsRedraw()) {
-        app_.Render();
+    if (app_.RenderIfChanged()) {
         idle_ = false;
     } else {
         idle_ = !app_.HasTimedWork() && !app_.Input().AnyPointerDown();
@@ -65,9 +64,7 @@ void FramePacer::RunScriptedFrame() {
         return;
     }
     app_.RunFrame(TakeRealDelta());
-    if (app_.NeedsRedraw()) {
-        app_.Render();
-    }
+    app_.RenderIfChanged();
     SleepUntilNextFrame();
 }
 
