@@ -137,8 +137,8 @@ void OfflineGameController::Start() {
     } else if (isbot && isOnlinneMode) {
         const int n = store.GetInt(keys::kOnlinePlayerNum, 0);
         const std::string picture = "Profile_images/" + std::to_string(n);
-        if (botPic != nullptr && GetApp().Video().PictureSize(picture).x > 0.0f) {
-            botPic->SetSprite(picture);
+        if (botPic != nullptr) {
+            botPic->SetSpriteIfPresent(picture);
         }
         if (botPlayerName != nullptr && n >= 0 && n < static_cast<int>(OtherPlayerName.size())) {
             botPlayerName->SetText(OtherPlayerName[n]);

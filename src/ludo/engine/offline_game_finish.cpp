@@ -25,11 +25,10 @@ void SetText(Text* text, const std::string& value) {
     }
 }
 
-void SetPicture(App& app, Image* image, const std::string& sprite) {
-    // A picture that cannot be loaded leaves the slot as it was.
-    if (image != nullptr && !sprite.empty() &&
-        (sprite.rfind("file:", 0) == 0 || app.Video().PictureSize(sprite).x > 0.0f)) {
-        image->SetSprite(sprite);
+// A picture that cannot be loaded leaves the slot as it was.
+void SetPicture(Image* image, const std::string& sprite) {
+    if (image != nullptr) {
+        image->SetSpriteIfPresent(sprite);
     }
 }
 
@@ -68,10 +67,10 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
             return;
         }
         SetText(WinnerNameOffline, playerName);
-        SetPicture(app, WinnerImageOffline, playerPicture);
+        SetPicture(WinnerImageOffline, playerPicture);
         if (hasPersona) {
             SetText(LooserNameOffline, botnames[persona]);
-            SetPicture(app, LooserImageOffline, botpics[persona]);
+            SetPicture(LooserImageOffline, botpics[persona]);
         }
         status("1,000", "You Won");
         if (audiomanager != nullptr) {
@@ -89,10 +88,10 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
     if (seat == 3 && IsComputerMatch()) {
         if (hasPersona) {
             SetText(WinnerNameOffline, botnames[persona]);
-            SetPicture(app, WinnerImageOffline, botpics[persona]);
+            SetPicture(WinnerImageOffline, botpics[persona]);
         }
         SetText(LooserNameOffline, playerName);
-        SetPicture(app, LooserImageOffline, playerPicture);
+        SetPicture(LooserImageOffline, playerPicture);
         status("0", "You Lose");
         return;
     }
@@ -101,12 +100,12 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
     }
     if (seat == 1) {
         SetText(WinnerNameOffline, playerName);
-        SetPicture(app, WinnerImageOffline, playerPicture);
+        SetPicture(WinnerImageOffline, playerPicture);
         SetText(LooserNameOffline, "Remaining Players");
     } else {
         SetText(WinnerNameOffline, "Player " + std::to_string(seat));
         SetText(LooserNameOffline, playerName);
-        SetPicture(app, LooserImageOffline, playerPicture);
+        SetPicture(LooserImageOffline, playerPicture);
     }
     status("0", "You Won");
 }
@@ -135,7 +134,7 @@ void OfflineGameController::EndGame() {
     const int finisher = state_.winner != 0 ? state_.winner : PlayerTurnNum;
     if (finisher == 1 && isbot && isOnlinneMode && !context.RewardGiven) {
         SetText(WinnerNameonline, playerName);
-        SetPicture(app, WinnerImageonline, playerPicture);
+        SetPicture(WinnerImageonline, playerPicture);
         SetText(WinnerBetCoinsonline, pot);
         SetText(WinstatusOffline, "You Won");
         SetText(WinstatusOnline, "You Won");
@@ -150,7 +149,7 @@ void OfflineGameController::EndGame() {
             screenHooks->LoadBadgesForGameFinishPanel(1);
         }
         SetText(LooserNameonline, opponentName);
-        SetPicture(app, LooserImageonline, opponentPicture);
+        SetPicture(LooserImageonline, opponentPicture);
         const ludo::FinishPayout payout =
             ludo::PayoutFor(ludo::MatchKind::kRemote, 1, bet, store.GetInt(keys::kGamesWon, 0));
         EarnCoins(store, Saturated(payout.coins), Saturated(payout.totalCoins));
@@ -166,7 +165,7 @@ void OfflineGameController::EndGame() {
         return;
     }
     if (finisher == 3 && isbot && isOnlinneMode) {
-        SetPicture(app, WinnerImageonline, opponentPicture);
+        SetPicture(WinnerImageonline, opponentPicture);
         SetText(WinnerNameonline, opponentName);
         SetText(WinnerBetCoinsonline, pot);
         SetText(WinstatusOffline, "You Lose");
@@ -178,7 +177,7 @@ void OfflineGameController::EndGame() {
             audiomanager->GameLoseSoundPlay();
         }
         SetText(LooserNameonline, playerName);
-        SetPicture(app, LooserImageonline, playerPicture);
+        SetPicture(LooserImageonline, playerPicture);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "ludo/screen/game_gui_controller_offline.h"
 
-#include <filesystem>
 
 #include "core/ads_manager.h"
 #include "core/player_picture.h"
@@ -35,8 +34,6 @@ void SetText(Text* text, const std::string& value) {
     }
 }
 
-constexpr const char* kFilePrefix = "file:";
-
 }  // namespace
 
 std::vector<PinsSprites> GameGuiControllerOffline::ArtPackPinsSprites() {
@@ -63,20 +60,7 @@ bool GameGuiControllerOffline::IsRemote() const {
 }
 
 bool GameGuiControllerOffline::SetPicture(Image* image, const std::string& sprite) {
-    if (image == nullptr || sprite.empty()) {
-        return false;
-    }
-    if (sprite.rfind(kFilePrefix, 0) == 0) {
-        std::error_code error;
-        const std::filesystem::path file(sprite.substr(std::string(kFilePrefix).size()));
-        if (!std::filesystem::is_regular_file(file, error)) {
-            return false;
-        }
-    } else if (GetApp().Video().PictureSize(sprite).x <= 0.0f) {
-        return false;
-    }
-    image->SetSprite(sprite);
-    return true;
+    return image != nullptr && image->SetSpriteIfPresent(sprite);
 }
 
 void GameGuiControllerOffline::OnEnable() {
@@ -205,9 +189,6 @@ Task GameGuiControllerOffline::LoadTheme() {
     }
     // Pictures load on the frame loop; the theme shows on the frame after it is asked for.
     co_await NextFrame();
-    if (GetApp().Video().PictureSize(picture).x <= 0.0f) {
-        co_return;
-    }
     SetPicture(BgImage, picture);
     SetPicture(splashimage, picture);
 }

@@ -206,8 +206,8 @@ void PlayerFinder::OnEnable() {
 }
 
 void PlayerFinder::ShowPicture(Image* slot, const std::string& sprite) {
-    if (slot != nullptr && GetApp().Video().PictureSize(sprite).x > 0.0f) {
-        slot->SetSprite(sprite);
+    if (slot != nullptr) {
+        slot->SetSpriteIfPresent(sprite);
     }
 }
 

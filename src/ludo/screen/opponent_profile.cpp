@@ -86,8 +86,8 @@ bool UserProfilegamplay::IsRemoteMatchAgainstComputer() const {
 }
 
 void UserProfilegamplay::ShowPicture(Image* slot, const std::string& sprite) {
-    if (slot != nullptr && GetApp().Video().PictureSize(sprite).x > 0.0f) {
-        slot->SetSprite(sprite);
+    if (slot != nullptr) {
+        slot->SetSpriteIfPresent(sprite);
     }
 }
 

@@ -1,5 +1,9 @@
 #include "platform/widgets/image.h"
 
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +24,23 @@ void Image::SetNativeSize() {
     if (native.x > 0.0f && native.y > 0.0f) {
         GetNode().GetLayout().size = native;
     }
+}
+
+bool Image::SetSpriteIfPresent(const std::string& sprite) {
+    constexpr std::string_view kFilePrefix = "file:";
+    if (sprite.empty()) {
+        return false;
+    }
+    if (sprite.compare(0, kFilePrefix.size(), kFilePrefix) == 0) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(sprite.substr(kFilePrefix.size()), error)) {
+            return false;
+        }
+    } else if (GetApp().Video().PictureSize(sprite).x <= 0.0f) {
+        return false;
+    }
+    SetSprite(sprite);
+    return true;
 }
 
 void Image::Draw(DrawContext& context) {

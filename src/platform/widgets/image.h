@@ -13,7 +13,7 @@ enum class ImageType { kSimple, kSliced };
 
 class Image : public Component {
   public:
-      bool HasFrameCalls() const override { return false; }
+    bool HasFrameCalls() const override { return false; }
     Image() = default;
     explicit Image(std::string sprite, Color color = {})
         : sprite_(std::move(sprite)), color_(color) {}
@@ -56,6 +56,10 @@ class Image : public Component {
 
     // Resizes the node to the picture's pixel size; a missing picture changes nothing.
     void SetNativeSize();
+    // Shows `sprite` only if it can be shown, else the slot stays as it was. A data-folder
+    // picture ("file:" + path) counts as present when its file exists; a resource picture
+    // when the video backend knows its size. Returns whether the sprite was set.
+    bool SetSpriteIfPresent(const std::string& sprite);
 
     void Draw(DrawContext& context) override;
     bool IsRaycastTarget() const override { return raycastTarget_; }
