@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "shell/launcher_screen.h"
 #include "shell/splash_screen.h"
+#include "snakes/snakes_scenes.h"
 
 namespace korvallo {
 
@@ -14,6 +15,7 @@ void RegisterScenes(App& app) {
     app.Scenes().Register("Gallery", BuildGalleryScreen);
     app.Scenes().Register("Launcher", BuildLauncherScreen);
     app.Scenes().Register("GameOffline", BuildGameOfflineScene);
+    snakes::RegisterSnakesScenes(app);
 }
 
 }  // namespace korvallo

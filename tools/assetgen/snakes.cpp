@@ -1,9 +1,10 @@
-// Snakes and Ladders: 10x10 boards (the jump table drawn on every skin), pawn tokens and the
+// Snakes and Ladders: 10x10 boards (the game's jump table drawn on every skin), pawn tokens and the
 // menu tile. Square n sits in row (n - 1) / 10 from the bottom, running left to right on even
 // rows and right to left on odd ones.
 #include <cmath>
 #include <string>
 
+#include "../../src/snakes/board_rules.h"
 #include "art.h"
 #include "catalogue.h"
 #include "pack_counts.h"
@@ -16,22 +17,14 @@ namespace {
 constexpr int kBoard = 1000;
 constexpr double kSquare = 100;
 
-struct Jump {
-    int from;
-    int to;
-};
-constexpr Jump kLadders[7] = {{3, 24}, {12, 45}, {32, 48}, {41, 62}, {49, 68}, {61, 80}, {73, 91}};
-constexpr Jump kSnakes[4] = {{39, 2}, {86, 36}, {88, 52}, {97, 40}};
-
 struct Point {
     double x;
     double y;
 };
 
 Point SquareCentre(int n) {
-    int row = (n - 1) / 10;
-    int col = row % 2 == 0 ? (n - 1) % 10 : 9 - (n - 1) % 10;
-    return Point{col * kSquare + kSquare / 2, (9 - row) * kSquare + kSquare / 2};
+    const snakes::SquareCell cell = snakes::CellOf(n);
+    return Point{cell.col * kSquare + kSquare / 2, (9 - cell.row) * kSquare + kSquare / 2};
 }
 
 struct SnakesSkin {
@@ -179,14 +172,21 @@ void DrawSnakesBoard(Output& out, int skin) {
     DrawSquares(cr, s);
     cairo_rectangle(cr, 3, 3, kBoard - 6, kBoard - 6);
     Stroke(cr, s.frame, 6);
-    for (const Jump& j : kLadders) {
-        DrawLadder(cr, SquareCentre(j.from), SquareCentre(j.to));
+    // The game's own jump table: every skin shows exactly the ladders and snakes played.
+    for (const snakes::Jump& j : snakes::kJumps) {
+        if (j.kind == snakes::JumpKind::kLadder) {
+            DrawLadder(cr, SquareCentre(j.from), SquareCentre(j.to));
+        }
     }
     const Rgba bodies[4] = {Hex(0x2DBE60), Hex(0xE8453C), Hex(0x845EF7), Hex(0xFF9800)};
     const Rgba stripes[4] = {Hex(0xFFD43B), Hex(0xFFC9C9), Hex(0xE5DBFF), Hex(0xFFF3BF)};
-    for (int i = 0; i < 4; ++i) {
-        DrawSnake(cr, SquareCentre(kSnakes[i].from), SquareCentre(kSnakes[i].to), bodies[i],
-                  stripes[i], i * 2 + skin);
+    int i = 0;
+    for (const snakes::Jump& j : snakes::kJumps) {
+        if (j.kind == snakes::JumpKind::kSnake) {
+            DrawSnake(cr, SquareCentre(j.from), SquareCentre(j.to), bodies[i % 4], stripes[i % 4],
+                      i * 2 + skin);
+            ++i;
+        }
     }
     out.Png(canvas, {"Snakes/Boards/" + std::to_string(skin)});
     Canvas thumb(250, 250);
