@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ludo/engine/playout_rules.h"
+#include "ludo/rules/playout_rules.h"
 
 namespace korvallo::ludo {
 namespace {

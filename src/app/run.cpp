@@ -13,7 +13,7 @@
 #include "app/simulate.h"
 #include "core/ads_manager.h"
 #include "core/store_keys.h"
-#include "ludo/engine/setup_values.h"
+#include "ludo/match/setup_values.h"
 #include "platform/app.h"
 #include "platform/automation/script.h"
 #include "platform/automation/script_runner.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/ads_manager.h"
-#include "ludo/engine/offline_game_controller.h"
-#include "ludo/engine/setup_values.h"
+#include "ludo/match/offline_game_controller.h"
+#include "ludo/match/setup_values.h"
 #include "ludo/screen/game_offline_scene.h"
 #include "platform/app.h"
 #include "platform/node.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "art.h"
-#include "board_geometry.h"
 #include "catalogue.h"
+#include "ludo/geometry/board_geometry.h"
 #include "pack_counts.h"
 #include "palette.h"
 #include "rng.h"

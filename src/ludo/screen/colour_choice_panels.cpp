@@ -1,7 +1,7 @@
 #include "ludo/screen/colour_choice_panels.h"
 
 #include "core/store_keys.h"
-#include "ludo/engine/setup_values.h"
+#include "ludo/match/setup_values.h"
 #include "ludo/screen/match_dressing.h"
 #include "platform/app.h"
 #include "platform/node.h"

@@ -1,12 +1,11 @@
 #include "ludo/screen/game_gui_controller_offline.h"
 
-
 #include "core/ads_manager.h"
 #include "core/player_picture.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
-#include "ludo/engine/offline_game_controller.h"
-#include "ludo/engine/setup_values.h"
+#include "ludo/match/offline_game_controller.h"
+#include "ludo/match/setup_values.h"
 #include "ludo/screen/match_dressing.h"
 #include "ludo/screen/pass_and_play_dressing.h"
 #include "platform/app.h"

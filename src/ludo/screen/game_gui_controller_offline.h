@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ludo/engine/match_hooks.h"
+#include "ludo/match/match_hooks.h"
 #include "ludo/screen/match_banners.h"
 #include "platform/component.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ludo/engine/setup_values.h"
+#include "ludo/match/setup_values.h"
 #include "platform/geometry.h"
 
 namespace korvallo::match_dressing {

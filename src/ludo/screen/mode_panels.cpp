@@ -1,6 +1,6 @@
 #include "ludo/screen/mode_panels.h"
 
-#include "ludo/engine/setup_values.h"
+#include "ludo/match/setup_values.h"
 #include "platform/app.h"
 #include "platform/node.h"
 

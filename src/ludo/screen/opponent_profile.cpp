@@ -8,7 +8,7 @@
 #include "core/player_picture.h"
 #include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
-#include "ludo/engine/offline_game_controller.h"
+#include "ludo/match/offline_game_controller.h"
 #include "ludo/screen/round_image.h"
 #include "platform/app.h"
 #include "platform/node.h"

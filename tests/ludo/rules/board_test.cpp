@@ -1,4 +1,4 @@
-#include "ludo/engine/board.h"
+#include "ludo/rules/board.h"
 
 #include <gtest/gtest.h>
 

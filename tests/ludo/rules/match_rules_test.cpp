@@ -1,4 +1,4 @@
-#include "ludo/engine/match_rules.h"
+#include "ludo/rules/match_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Moves: where they end, stacks, captures, home arrival, another roll, and refused moves.
-#include "ludo/engine/move_rules.h"
+#include "ludo/rules/move_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // Whole matches on the rules alone, every seat played by the computer policy with seeded dice:
 // every state stays legal, every roll makes progress, and every match ends.
-#include "ludo/engine/playout_rules.h"
+#include "ludo/rules/playout_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
-#include "ludo/engine/match_rules.h"
-#include "ludo/engine/state_text_rules.h"
-#include "ludo/engine/turn_order.h"
+#include "ludo/rules/match_rules.h"
+#include "ludo/rules/state_text_rules.h"
+#include "ludo/rules/turn_order.h"
 
 namespace korvallo::ludo {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ludo/engine/roll_rules.h"
-#include "ludo/engine/timing_rules.h"
+#include "ludo/rules/roll_rules.h"
+#include "ludo/rules/timing_rules.h"
 
 namespace korvallo::ludo {
 namespace {

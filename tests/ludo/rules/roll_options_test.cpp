@@ -1,7 +1,7 @@
 // What a shown roll allows: marks, the pass, the lone move and the sixes counters.
 #include <gtest/gtest.h>
 
-#include "ludo/engine/move_rules.h"
+#include "ludo/rules/move_rules.h"
 #include "rules_fixture.h"
 
 namespace korvallo::ludo {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "ludo/engine/state_text_rules.h"
+#include "ludo/rules/state_text_rules.h"
 
 namespace korvallo::ludo::testing {
 

@@ -1,4 +1,4 @@
-#include "ludo/engine/turn_order.h"
+#include "ludo/rules/turn_order.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "core/opponent_roster.h"
 #include "core/store_keys.h"
-#include "ludo/engine/offline_game_controller.h"
+#include "ludo/match/offline_game_controller.h"
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/random.h"

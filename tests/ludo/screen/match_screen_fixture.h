@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/ads_manager.h"
-#include "ludo/engine/offline_game_controller.h"
-#include "ludo/engine/path_object.h"
-#include "ludo/engine/pawn_controller.h"
-#include "ludo/engine/setup_values.h"
+#include "ludo/match/offline_game_controller.h"
+#include "ludo/match/path_object.h"
+#include "ludo/match/pawn_controller.h"
+#include "ludo/match/setup_values.h"
 #include "ludo/screen/game_gui_controller_offline.h"
 #include "ludo/screen/game_offline_scene.h"
 #include "platform/app.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ads_manager.h"
-#include "ludo/engine/setup_values.h"
+#include "ludo/match/setup_values.h"
 #include "ludo/screen/colour_choice_panels.h"
 #include "ludo/screen/menu_decor.h"
 #include "ludo/screen/mode_panels.h"

@@ -1,4 +1,4 @@
-#include "ludo/engine/computer_policy.h"
+#include "ludo/rules/computer_policy.h"
 
 #include <algorithm>
 #include <bit>

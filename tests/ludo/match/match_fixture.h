@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/ads_manager.h"
-#include "ludo/engine/offline_game_controller.h"
-#include "ludo/engine/pawn_controller.h"
-#include "ludo/engine/state_text_rules.h"
+#include "ludo/match/offline_game_controller.h"
+#include "ludo/match/pawn_controller.h"
+#include "ludo/rules/state_text_rules.h"
 #include "ludo/screen/game_offline_scene.h"
 #include "platform/app.h"
 #include "platform/node.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The computer's choice of pawn for a roll, also used by autoplay for an idle player.
 
-#include "ludo/engine/move_rules.h"
+#include "ludo/rules/move_rules.h"
 
 namespace korvallo::ludo {
 

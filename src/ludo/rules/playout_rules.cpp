@@ -1,4 +1,4 @@
-#include "ludo/engine/playout_rules.h"
+#include "ludo/rules/playout_rules.h"
 
 namespace korvallo::ludo {
 

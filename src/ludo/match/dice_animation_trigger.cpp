@@ -1,7 +1,7 @@
-#include "ludo/engine/dice_animation_trigger.h"
+#include "ludo/match/dice_animation_trigger.h"
 
 #include "core/store_keys.h"
-#include "ludo/engine/offline_game_controller.h"
+#include "ludo/match/offline_game_controller.h"
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/widgets/image.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ludo/engine/match_hooks.h"
-#include "ludo/engine/move_rules.h"
-#include "ludo/engine/rules_state.h"
+#include "ludo/match/match_hooks.h"
+#include "ludo/rules/move_rules.h"
+#include "ludo/rules/rules_state.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
 

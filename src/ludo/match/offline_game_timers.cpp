@@ -1,6 +1,6 @@
 // The turn and move countdowns of remote matches, and autoplay for an idle player.
-#include "ludo/engine/offline_game_controller.h"
-#include "ludo/engine/timing_rules.h"
+#include "ludo/match/offline_game_controller.h"
+#include "ludo/rules/timing_rules.h"
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/widgets/image.h"

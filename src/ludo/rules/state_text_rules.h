@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "ludo/engine/rules_state.h"
+#include "ludo/rules/rules_state.h"
 
 namespace korvallo::ludo {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ludo/engine/board.h"
+#include "ludo/rules/board.h"
 
 namespace korvallo::ludo {
 

@@ -1,10 +1,10 @@
-#include "ludo/engine/state_text_rules.h"
+#include "ludo/rules/state_text_rules.h"
 
 #include <algorithm>
 #include <charconv>
 #include <vector>
 
-#include "ludo/engine/turn_order.h"
+#include "ludo/rules/turn_order.h"
 
 namespace korvallo::ludo {
 namespace {

@@ -1,6 +1,6 @@
-#include "ludo/engine/rules_state.h"
+#include "ludo/rules/rules_state.h"
 
-#include "ludo/engine/turn_order.h"
+#include "ludo/rules/turn_order.h"
 
 namespace korvallo::ludo {
 

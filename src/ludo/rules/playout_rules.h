@@ -2,7 +2,7 @@
 // Plays rolls the way the engine plays a seat driven by the computer policy, for simulations,
 // tests and benchmarks. The dice stay outside: the caller hands in every roll.
 
-#include "ludo/engine/computer_policy.h"
+#include "ludo/rules/computer_policy.h"
 
 namespace korvallo::ludo {
 

@@ -1,9 +1,9 @@
-#include "ludo/engine/move_rules.h"
+#include "ludo/rules/move_rules.h"
 
 #include <bit>
 #include <cstring>
 
-#include "ludo/engine/turn_order.h"
+#include "ludo/rules/turn_order.h"
 
 namespace korvallo::ludo {
 namespace {

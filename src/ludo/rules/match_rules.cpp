@@ -1,9 +1,9 @@
-#include "ludo/engine/match_rules.h"
+#include "ludo/rules/match_rules.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "ludo/engine/turn_order.h"
+#include "ludo/rules/turn_order.h"
 
 namespace korvallo::ludo {
 

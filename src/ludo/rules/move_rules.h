@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "ludo/engine/roll_rules.h"
-#include "ludo/engine/rules_state.h"
+#include "ludo/rules/roll_rules.h"
+#include "ludo/rules/rules_state.h"
 
 namespace korvallo::ludo {
 

@@ -1,4 +1,4 @@
-#include "ludo/engine/path_object.h"
+#include "ludo/match/path_object.h"
 #include "match_fixture.h"
 
 namespace korvallo {

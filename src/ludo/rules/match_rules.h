@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ludo/engine/rules_state.h"
+#include "ludo/rules/rules_state.h"
 
 namespace korvallo::ludo {
 

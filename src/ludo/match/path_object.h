@@ -11,7 +11,7 @@ namespace korvallo {
 
 class PathObject : public Component {
   public:
-      bool HasFrameCalls() const override { return false; }
+    bool HasFrameCalls() const override { return false; }
     bool ProtectedPlace = false;
     int pawnsOnIt = 0;
     bool EndPoint = false;

@@ -1,9 +1,9 @@
-#include "ludo/engine/pawn_controller.h"
+#include "ludo/match/pawn_controller.h"
 
 #include "core/ads_manager.h"
 #include "core/sound/audio_manager.h"
-#include "ludo/engine/offline_game_controller.h"
-#include "ludo/engine/timing_rules.h"
+#include "ludo/match/offline_game_controller.h"
+#include "ludo/rules/timing_rules.h"
 #include "platform/app.h"
 #include "platform/motion/tween.h"
 #include "platform/node.h"
