@@ -56,12 +56,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CLI::App* simulate = cli.add_subcommand(
         "simulate", "Play matches headless without drawing and print statistics");
     simulate->add_option("game", o.simulate.game, "The game to simulate")
-        ->check(CLI::IsMember({"ludo"}));
+        ->check(CLI::IsMember({"ludo", "lucky"}));
     simulate->add_option("--sides", o.simulate.sides, "Sides of each match (2-4)")
         ->check(CLI::Range(2, 4));
     simulate->add_option("--matches", o.simulate.matches, "Number of matches")
         ->check(CLI::Range(1, 10000000));
     simulate->add_flag("--quick", o.simulate.quick, "The quick rule mode (2 sides, remote)");
+    simulate->add_option("--rounds", o.simulate.rounds, "Lucky Seven: number of rounds")
+        ->check(CLI::Range(1, 1000000000));
+    simulate->add_option("--choice", o.simulate.choice, "Lucky Seven: the bet")
+        ->check(CLI::IsMember({"under", "seven", "over"}));
     simulate->add_option("--seed", seed, "Seed of every random draw");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -9,12 +9,15 @@
 namespace korvallo {
 
 // `korvallo simulate ludo ...`: headless matches without drawing, every seat by the policy.
+// `korvallo simulate lucky ...`: Lucky Seven rounds on one bet.
 struct SimulateOptions {
     bool requested = false;
     std::string game = "ludo";
     int sides = 2;
     int matches = 100;
     bool quick = false;
+    int rounds = 100000;
+    std::string choice = "seven";  // under, seven or over
 };
 
 struct RunOptions {

@@ -2,6 +2,7 @@
 
 #include "app/gallery_screen.h"
 
+#include "lucky/lucky_dice_roll_screen.h"
 #include "ludo/screen/game_offline_scene.h"
 #include "platform/app.h"
 #include "shell/launcher_screen.h"
@@ -16,6 +17,7 @@ void RegisterScenes(App& app) {
     app.Scenes().Register("Launcher", BuildLauncherScreen);
     app.Scenes().Register("GameOffline", BuildGameOfflineScene);
     snakes::RegisterSnakesScenes(app);
+    app.Scenes().Register("LuckyDiceRoll", BuildLuckyDiceRollScreen);
 }
 
 }  // namespace korvallo

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "app/simulate_lucky.h"
 #include "core/ads_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/setup_values.h"
@@ -119,6 +120,9 @@ void PrintSimulation(const SimulationResult& r, int sides, std::ostream& out) {
 }
 
 int RunSimulate(const RunOptions& options) {
+    if (options.simulate.game == "lucky") {
+        return RunLuckySimulate(options);
+    }
     const std::uint64_t seed = options.seed.value_or(std::random_device{}());
     const SimulationResult result = SimulateLudo(options.simulate, seed);
     PrintSimulation(result, options.simulate.sides, std::cout);

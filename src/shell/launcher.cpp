@@ -309,6 +309,17 @@ void Launcher::ShowComingSoonToast() {
     GetApp().GetToasts().ShowInApp("Coming Soon!", 2.0, ToastPosition::kBottomCenter);
 }
 
+void Launcher::LoadGameScreen(const std::string& scene) {
+    if (startInProgress_) {
+        return;
+    }
+    startInProgress_ = true;
+    ButtonSound();
+    Show(Modeselectpanel, false);
+    Show(splashscreen, true);
+    StartTask(LoadScreenInBackground(GetApp(), scene), "LoadGameScreen");
+}
+
 void Launcher::GuestLoginButtonclicked() {
     Show(LoginPanel, false);
 }

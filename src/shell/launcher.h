@@ -96,6 +96,9 @@ class Launcher : public Component {
     void OpenDailyRewards();
     void OpenPanelAfterLoading(Node& panel);
     void ShowComingSoonToast();
+    // Another game's screen ("LuckyDiceRoll") behind the loading cover; once under way it
+    // cannot be cancelled, like a match start.
+    void LoadGameScreen(const std::string& scene);
     void GuestLoginButtonclicked();
     // The name panel's OK: a typed name signs the player in and opens the modes; an empty
     // one is refused with a toast. The hooks hear of every accepted name.

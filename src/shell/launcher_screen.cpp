@@ -96,9 +96,9 @@ Node& BuildHome(Node& safe, Launcher& launcher) {
     Text& luckyLabel =
         ui::AddText(lucky.GetNode(), "Label", "Lucky Seven", {280.0f, 80.0f}, {240.0f, 110.0f}, 40);
     luckyLabel.SetWrap(true);
-    for (Button* game : {&snakes, &lucky}) {
-        Bind(*game, "ShowComingSoonToast()", [&launcher] { launcher.ShowComingSoonToast(); });
-    }
+    Bind(snakes, "ShowComingSoonToast()", [&launcher] { launcher.ShowComingSoonToast(); });
+    Bind(lucky, "LoadGameScreen(LuckyDiceRoll)",
+         [&launcher] { launcher.LoadGameScreen("LuckyDiceRoll"); });
     modes.SetActive(false);
     launcher.Modeselectpanel = &modes;
     launcher.midPanel = &home;

@@ -60,6 +60,8 @@ std::vector<std::string> RequiredFiles() {
         f.push_back(std::string(p) + ".png");
     }
     Numbered(f, "DiceSides/", 1, 6, ".png");
+    Numbered(f, "Lucky/DiceSides/", 1, 6, ".png");
+    Numbered(f, "Lucky/DiceRoll/", 0, kDiceRollFrames - 1, ".png");
     for (int skin = 1; skin <= kDiceSkins; ++skin) {
         std::string k = std::to_string(skin);
         Numbered(f, "DiceSides/" + k + "/", 1, 6, ".png");

@@ -186,35 +186,39 @@ void DrawDie(cairo_t* cr, const DiceSkin& skin, int value, std::uint64_t seed) {
 
 }  // namespace
 
-Canvas DiceFace(const DiceSkin& skin, int value, std::uint64_t seed) {
-    Canvas canvas(kDicePixels, kDicePixels);
+Canvas DiceFace(const DiceSkin& skin, int value, std::uint64_t seed, int pixels) {
+    const double k = static_cast<double>(pixels) / kDicePixels;
+    Canvas canvas(pixels, pixels);
     cairo_t* cr = canvas.Cr();
+    cairo_scale(cr, k, k);
     DropShadow(
-        cr, kDicePixels, kDicePixels,
+        cr, pixels, pixels,
         [](cairo_t* c) {
             RoundedRect(c, kBodyX + 4, kBodyY + 10, kBodySize - 8, kBodySize - 10, kBodyRadius);
         },
-        10, 0, 3, Rgba{0, 0, 0, 0.30});
+        10 * k, 0, 3 * k, Rgba{0, 0, 0, 0.30});
     DrawDie(cr, skin, value, seed);
     return canvas;
 }
 
-Canvas DiceRollFrame(const DiceSkin& skin, int frame, std::uint64_t seed) {
+Canvas DiceRollFrame(const DiceSkin& skin, int frame, std::uint64_t seed, int pixels) {
+    const double k = static_cast<double>(pixels) / kDicePixels;
     // Faces shown while tumbling, so consecutive frames never repeat a face.
     static const int kFaces[6] = {3, 5, 2, 6, 1, 4};
     int value = kFaces[frame % 6];
-    Canvas sharp(kDicePixels, kDicePixels);
+    Canvas sharp(pixels, pixels);
+    cairo_scale(sharp.Cr(), k, k);
     DrawDie(sharp.Cr(), skin, value, seed);
 
-    Canvas canvas(kDicePixels, kDicePixels);
+    Canvas canvas(pixels, pixels);
     cairo_t* cr = canvas.Cr();
     double angle = (frame * 57.0 + 20) * kPi / 180;
     double scale = 0.78 + 0.1 * std::sin(frame * 1.7);
     double squash = 0.82 + 0.16 * std::cos(frame * 2.3);
-    double c = kDicePixels / 2.0;
+    double c = pixels / 2.0;
     auto place = [&](double a, double alpha) {
         cairo_save(cr);
-        cairo_translate(cr, c, c - 4 + 4 * std::sin(frame * 1.3));
+        cairo_translate(cr, c, c + k * (-4 + 4 * std::sin(frame * 1.3)));
         cairo_rotate(cr, a);
         cairo_scale(cr, scale, scale * squash);
         cairo_translate(cr, -c, -c);
@@ -227,14 +231,14 @@ Canvas DiceRollFrame(const DiceSkin& skin, int frame, std::uint64_t seed) {
         place(angle - k * 0.09, 0.12);
     }
     place(angle, 0.9);
-    BlurSurface(canvas.Surface(), 3);
+    BlurSurface(canvas.Surface(), 3 * k);
     // Speed arcs around the die.
     cairo_new_path(cr);
-    cairo_arc(cr, c, c, 74, angle + 0.3, angle + 1.2);
-    Stroke(cr, Rgba{1, 1, 1, 0.7}, 4);
+    cairo_arc(cr, c, c, 74 * k, angle + 0.3, angle + 1.2);
+    Stroke(cr, Rgba{1, 1, 1, 0.7}, 4 * k);
     cairo_new_path(cr);
-    cairo_arc(cr, c, c, 74, angle + kPi + 0.3, angle + kPi + 1.2);
-    Stroke(cr, Rgba{1, 1, 1, 0.7}, 4);
+    cairo_arc(cr, c, c, 74 * k, angle + kPi + 0.3, angle + kPi + 1.2);
+    Stroke(cr, Rgba{1, 1, 1, 0.7}, 4 * k);
     return canvas;
 }
 

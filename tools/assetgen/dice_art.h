@@ -19,9 +19,10 @@ struct DiceSkin {
 
 inline constexpr int kDicePixels = 160;
 
-// A resting die face of `value` (1..6) filling a kDicePixels square picture.
-Canvas DiceFace(const DiceSkin& skin, int value, std::uint64_t seed);
+// A resting die face of `value` (1..6) filling a square picture of `pixels` (the die is
+// drawn as vectors at that size, so big dice stay sharp).
+Canvas DiceFace(const DiceSkin& skin, int value, std::uint64_t seed, int pixels = kDicePixels);
 // Tumbling frame `frame` (0..5) of a roll: the die turned and smeared by its spin.
-Canvas DiceRollFrame(const DiceSkin& skin, int frame, std::uint64_t seed);
+Canvas DiceRollFrame(const DiceSkin& skin, int frame, std::uint64_t seed, int pixels = kDicePixels);
 
 }  // namespace korvallo

@@ -1,5 +1,5 @@
-// Lucky Seven: the felt table, the three bet zones ("2-6", "7", "8-12"), stake chips, the
-// title and the menu tile.
+// Lucky Seven: the felt table, the three bet zones ("2-6", "7", "8-12"), the two big dice,
+// stake chips, the title and the menu tile.
 #include <array>
 #include <cmath>
 #include <string>
@@ -7,6 +7,7 @@
 #include "art.h"
 #include "catalogue.h"
 #include "dice_art.h"
+#include "pack_counts.h"
 #include "palette.h"
 
 namespace korvallo {
@@ -38,10 +39,11 @@ void DrawZone(cairo_t* cr, double x, double y, double w, double h, const Zone& z
     cairo_set_dash(cr, std::array<double, 2>{14, 10}.data(), 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    ArtText(cr, z.label, x + w / 2, y + h * 0.4, std::string(z.label).size() > 2 ? 96 : 130);
-    RoundedRect(cr, x + w / 2 - 70, y + h * 0.68, 140, 70, 35);
-    Fill(cr, Hex(0x1F2340, 0.45));
-    ArtText(cr, z.payout, x + w / 2, y + h * 0.68 + 35, 50, Hex(0xFFE066));
+    ArtText(cr, z.label, x + w / 2, y + h * 0.33, std::string(z.label).size() > 2 ? 96 : 130);
+    ArtText(cr, z.payout, x + w / 2, y + h * 0.55, 54, Hex(0xFFE066));
+    // The screen writes what the bet returns on this pill.
+    RoundedRect(cr, x + 26, y + h * 0.68, w - 52, 84, 42);
+    Fill(cr, Hex(0x1F2340, 0.5));
     GlossBand(
         cr, [=](cairo_t* c) { RoundedRect(c, x, y, w, h - 10, 40); }, y, h * 0.3, 0.22);
 }
@@ -65,33 +67,51 @@ void DrawZones(Output& out) {
 void DrawTable(Output& out) {
     Canvas canvas(1080, 1300);
     cairo_t* cr = canvas.Cr();
-    RoundedRect(cr, 20, 20, 1040, 1260, 80);
-    SetLinear(cr, 0, 20, 0, 1280, Hex(0x8B5A2B), Hex(0x5C3A1A));
+    SoftShadow(canvas, [](cairo_t* c) { RoundedRect(c, 20, 20, 1040, 1250, 80); });
+    RoundedRect(cr, 20, 20, 1040, 1250, 80);
+    SetLinear(cr, 0, 20, 0, 1270, Hex(0x8B5A2B), Hex(0x5C3A1A));
     cairo_fill(cr);
-    RoundedRect(cr, 60, 60, 960, 1180, 60);
-    SetRadial(cr, 540, 560, 60, 800, Hex(0x2FB36A), Hex(0x0F6B3A));
+    RoundedRect(cr, 20, 20, 1040, 1250, 80);
+    Stroke(cr, Hex(0xC8894A, 0.8), 4);
+    RoundedRect(cr, 60, 60, 960, 1170, 60);
+    SetRadial(cr, 540, 420, 60, 900, Hex(0x2FB36A), Hex(0x0F6B3A));
     cairo_fill(cr);
-    RoundedRect(cr, 80, 80, 920, 1140, 48);
+    RoundedRect(cr, 80, 80, 920, 1130, 48);
     Stroke(cr, Rgba{1, 1, 1, 0.25}, 4);
-    for (int i = 0; i < 3; ++i) {
-        DrawZone(cr, 100 + i * 300, 700, 280, 380, kZones[i]);
-    }
-    ArtText(cr, "LUCKY 7", 540, 180, 110, Hex(0xFFE066));
-    // Two dice waiting in the middle of the felt.
-    DiceSkin classic{Hex(0xFFFFFF), Hex(0xE4E8F2),   Hex(0x1F2340),
-                     Hex(0xE8453C), PipShape::Round, DiceFinish::Plain};
-    for (int i = 0; i < 2; ++i) {
-        Canvas die = DiceFace(classic, i == 0 ? 3 : 4, 3);
-        cairo_save(cr);
-        cairo_translate(cr, 540 + (i == 0 ? -130 : 130), 440);
-        cairo_rotate(cr, i == 0 ? -0.2 : 0.15);
-        cairo_scale(cr, 1.4, 1.4);
-        cairo_translate(cr, -80, -80);
-        cairo_set_source_surface(cr, die.Surface(), 0, 0);
-        cairo_paint_with_alpha(cr, 0.35);
-        cairo_restore(cr);
+    // The tray the dice land in: a lighter felt oval with a dashed chalk line.
+    Ellipse(cr, 540, 330, 420, 210);
+    SetRadial(cr, 540, 300, 20, 430, Hex(0x48C984, 0.9), Hex(0x1E8A4E, 0.6));
+    cairo_fill(cr);
+    Ellipse(cr, 540, 330, 400, 192);
+    SetColour(cr, Rgba{1, 1, 1, 0.45});
+    cairo_set_line_width(cr, 5);
+    cairo_set_dash(cr, std::array<double, 2>{18, 12}.data(), 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    // Faint sevens scattered on the felt below the tray.
+    for (int i = 0; i < 6; ++i) {
+        const double x = 170 + i * 148;
+        const double y = i % 2 == 0 ? 640 : 700;
+        TextStyle faint;
+        faint.size = 60;
+        faint.fill = Rgba{1, 1, 1, 0.08};
+        DrawText(cr, "7", x, y, faint);
     }
     out.Png(canvas, {"Lucky/table"});
+}
+
+// The two big dice of the table: a glossy ivory body, navy pips and a red ace.
+void DrawBigDice(Output& out) {
+    constexpr int kPixels = 400;
+    const DiceSkin lucky{Hex(0xFFFFFF), Hex(0xE9E4DA),   Hex(0x1F2340),
+                         Hex(0xE8453C), PipShape::Round, DiceFinish::Plain};
+    const std::uint64_t seed = 77;
+    for (int v = 1; v <= 6; ++v) {
+        out.Png(DiceFace(lucky, v, seed, kPixels), {"Lucky/DiceSides/" + std::to_string(v)});
+    }
+    for (int f = 0; f < kDiceRollFrames; ++f) {
+        out.Png(DiceRollFrame(lucky, f, seed, kPixels), {"Lucky/DiceRoll/" + std::to_string(f)});
+    }
 }
 
 void DrawChips(Output& out) {
@@ -175,6 +195,7 @@ void DrawTitleAndTile(Output& out) {
 void AddLuckyJobs(JobList& jobs) {
     jobs.push_back({"lucky zones", DrawZones, 2});
     jobs.push_back({"lucky table", DrawTable, 6});
+    jobs.push_back({"lucky dice", DrawBigDice, 4});
     jobs.push_back({"lucky chips", DrawChips, 1});
     jobs.push_back({"lucky title", DrawTitleAndTile, 2});
 }

@@ -1,0 +1,149 @@
+#include "lucky/lucky_dice_control.h"
+
+#include <string>
+
+#include "core/number_format.h"
+#include "core/store_keys.h"
+#include "core/wallet.h"
+#include "lucky/lucky_dice.h"
+#include "lucky/lucky_ui_manager.h"
+#include "platform/app.h"
+#include "platform/input_router.h"
+#include "platform/node.h"
+#include "platform/scene_manager.h"
+#include "platform/toasts.h"
+#include "platform/widgets/text.h"
+
+namespace korvallo {
+
+namespace {
+
+void SetShown(Node* node, bool shown) {
+    if (node != nullptr) {
+        node->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void LuckyDiceControl::OnEnable() {
+    rolling_ = false;
+    leaving_ = false;
+    SetShown(StopUIInterectable, false);
+    SetShown(winPanel, false);
+    SetShown(losePanel, false);
+    SetShown(DiceRollBtn, true);
+    if (sumTxt != nullptr) {
+        sumTxt->SetText("");
+    }
+    UpdateBalances();
+}
+
+void LuckyDiceControl::OnDisable() {
+    rolling_ = false;
+}
+
+void LuckyDiceControl::Update(float /*deltaTime*/) {
+    if (GetApp().Input().BackPressed()) {
+        BackToMenu();
+    }
+}
+
+void LuckyDiceControl::UpdateBalances() {
+    const SettingsStore& store = GetApp().Store();
+    if (CoinsTxt != nullptr) {
+        CoinsTxt->SetText(GetAbreviation(Coins(store)));
+    }
+    if (GemTxt != nullptr) {
+        GemTxt->SetText(GetAbreviation(Gems(store)));
+    }
+}
+
+void LuckyDiceControl::OnDiceButtonClick() {
+    // A press while the dice are in the air (a double tap, or automation past the hidden
+    // button) is no new bet: the running roll has its stake already.
+    if (rolling_) {
+        return;
+    }
+    App& app = GetApp();
+    if (!rollAllowed) {
+        app.GetToasts().ShowPlatform("Please Select Option", false);
+        return;
+    }
+    SettingsStore& store = app.Store();
+    const int stake = store.GetInt(keys::kLuckyDiceValue, lucky::kLowestStake);
+    if (Coins(store) < stake || !SpendCoins(store, stake)) {
+        app.GetToasts().ShowPlatform("Not Enough Money", false);
+        return;
+    }
+    rolling_ = true;
+    rollAllowed = false;
+    coins = stake;
+    rolledChoice_ = choices != nullptr ? choices->cardtype : lucky::CardSelection::None;
+    SetShown(DiceRollBtn, false);
+    SetShown(StopUIInterectable, true);
+    if (sumTxt != nullptr) {
+        sumTxt->SetText("");
+    }
+    UpdateBalances();
+    for (LuckyDice* die : dice) {
+        if (die != nullptr) {
+            die->RollDice();
+        }
+    }
+    StartTask(CheckValue(), "CheckValue");
+}
+
+Task LuckyDiceControl::CheckValue() {
+    co_await Wait(kSettleSeconds);
+    App& app = GetApp();
+    const int sum = dice1Thrown + dice2Thrown;
+    if (sumTxt != nullptr) {
+        sumTxt->SetText(std::to_string(dice1Thrown) + " + " + std::to_string(dice2Thrown) + " = " +
+                        std::to_string(sum));
+    }
+    reward = lucky::Payout(rolledChoice_, dice1Thrown, dice2Thrown, coins);
+    if (reward > 0) {
+        // Winnings here are no match earnings: the lifetime counter stays as it is.
+        AddCoins(app.Store(), reward);
+        PlaySound(WinAudio);
+        if (rolledChoice_ == lucky::CardSelection::Upto6) {
+            app.GetLog().Write("You Win");
+        }
+        if (rewardTxt != nullptr) {
+            rewardTxt->SetText("+" + GetAbreviation(reward));
+        }
+        SetShown(winPanel, true);
+    } else {
+        PlaySound(LoseAudio);
+        if (lostTxt != nullptr) {
+            lostTxt->SetText("-" + GetAbreviation(coins));
+        }
+        SetShown(losePanel, true);
+    }
+    co_await Wait(kResultSeconds);
+    SetShown(winPanel, false);
+    SetShown(losePanel, false);
+    SetShown(DiceRollBtn, true);
+    SetShown(StopUIInterectable, false);
+    rolling_ = false;
+    rollAllowed = true;
+    UpdateBalances();
+}
+
+void LuckyDiceControl::BackToMenu() {
+    if (rolling_ || leaving_) {
+        return;
+    }
+    leaving_ = true;
+    GetApp().Scenes().Load("Splash");
+}
+
+void LuckyDiceControl::PlaySound(const std::string& clip) {
+    App& app = GetApp();
+    if (app.Store().GetInt(keys::kPlayerSound, 1) == 1) {
+        app.GetAudio().PlayEffect(clip);
+    }
+}
+
+}  // namespace korvallo
