@@ -12,6 +12,7 @@
 #include "app/scenes.h"
 #include "app/simulate.h"
 #include "core/ads_manager.h"
+#include "core/open_bet.h"
 #include "core/store_keys.h"
 #include "ludo/match/setup_values.h"
 #include "platform/app.h"
@@ -95,6 +96,7 @@ int RunMain(int argc, char** argv) {
     const std::filesystem::path dataDir = ResolveDataDir(options.dataDir);
     app.Store().Open(dataDir);
     app.SetDataDir(dataDir);
+    SettleOpenBetAtStart(app);
 
     std::string error;
     if (!InstallBackends(app, options, ResolveAssetDir(), error)) {

@@ -18,6 +18,8 @@ inline constexpr std::string_view kGamesWon = "GamesWon";
 inline constexpr std::string_view kRank = "Rank";
 inline constexpr std::string_view kSpinnerTurns = "SpinnerTurns";
 inline constexpr std::string_view kBetAmount = "BetAmount";
+// A remote bet taken whose match has not started yet (refunded at the next start).
+inline constexpr std::string_view kOpenBet = "OpenBet";
 
 // Profile.
 inline constexpr std::string_view kPlayerName = "PlayerName";

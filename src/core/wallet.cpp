@@ -5,6 +5,7 @@
 #include <limits>
 #include <string_view>
 
+#include "core/counters.h"
 #include "core/store_keys.h"
 #include "platform/settings_store.h"
 
@@ -12,14 +13,8 @@ namespace korvallo {
 
 namespace {
 
-int SaturatingAdd(int balance, int amount) {
-    const std::int64_t sum = std::int64_t{balance} + amount;
-    return sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                 : static_cast<int>(sum);
-}
-
 bool Spend(SettingsStore& store, std::string_view key, int price) {
-    const int balance = store.GetInt(key);
+    const int balance = ReadCount(store, key);
     if (price < 0 || balance < price) {
         return false;
     }
@@ -28,7 +23,7 @@ bool Spend(SettingsStore& store, std::string_view key, int price) {
 }
 
 int Shortfall(const SettingsStore& store, std::string_view key, int price) {
-    const std::int64_t missing = std::int64_t{price} - store.GetInt(key);
+    const std::int64_t missing = std::int64_t{price} - ReadCount(store, key);
     return missing > 0
                ? static_cast<int>(std::min<std::int64_t>(missing, std::numeric_limits<int>::max()))
                : 0;
@@ -38,21 +33,21 @@ void Add(SettingsStore& store, std::string_view key, int amount) {
     if (amount <= 0) {
         return;
     }
-    store.SetInt(key, SaturatingAdd(store.GetInt(key), amount));
+    AddToCount(store, key, amount);
 }
 
 }  // namespace
 
 int Coins(const SettingsStore& store) {
-    return store.GetInt(keys::kCoins);
+    return ReadCount(store, keys::kCoins);
 }
 
 int Gems(const SettingsStore& store) {
-    return store.GetInt(keys::kGems);
+    return ReadCount(store, keys::kGems);
 }
 
 int TotalCoins(const SettingsStore& store) {
-    return store.GetInt(keys::kTotalCoins);
+    return ReadCount(store, keys::kTotalCoins);
 }
 
 bool SpendCoins(SettingsStore& store, int price) {

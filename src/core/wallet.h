@@ -1,5 +1,6 @@
 #pragma once
 // The only way money moves: coins, gems and the lifetime coin counter in the settings store.
+// A balance reads as at least 0 whatever the file holds, so a damaged value is never a debt.
 
 namespace korvallo {
 
@@ -26,7 +27,7 @@ void AddGems(SettingsStore& store, int amount);
 void EarnCoins(SettingsStore& store, int coins, int lifetime);
 
 // The main menu's rule whenever it opens or refreshes its balances: "Coins" below 1 is written
-// back as 0. Nothing else is clamped; gems and the lifetime counter are left as they are.
+// back as 0. Gems and the lifetime counter are only read as at least 0, not rewritten.
 void ApplyCoinFloor(SettingsStore& store);
 
 }  // namespace korvallo

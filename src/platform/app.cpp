@@ -71,6 +71,19 @@ void App::ForEachRoot(const std::function<void(Node&)>& visit) {
     visit(*persistentRoot_);
 }
 
+void App::ShowStoreNotice() {
+    switch (store_.TakeNotice()) {
+        case StoreNotice::kNone:
+            return;
+        case StoreNotice::kCannotSave:
+            toasts_.ShowPlatform(kCannotSaveText, true);
+            return;
+        case StoreNotice::kReadOnly:
+            toasts_.ShowPlatform(kReadOnlyStoreText, true);
+            return;
+    }
+}
+
 void App::SetPaused(bool paused) {
     if (paused_ == paused) {
         return;
@@ -254,6 +267,7 @@ void App::RunFrame(double realDelta) {
     ApplyDeferred();
     inFrame_ = false;
     store_.CommitFrame();
+    ShowStoreNotice();
     toasts_.Advance(realDelta);
     signIn_.Advance(realDelta);
     http_->Poll();

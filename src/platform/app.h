@@ -36,6 +36,12 @@ class HttpClient;
 class App {
   public:
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+    // Told once per run when the store cannot keep what the player does.
+    static constexpr const char* kCannotSaveText =
+        "Progress cannot be saved: the device storage is full. It is kept until there is room.";
+    static constexpr const char* kReadOnlyStoreText =
+        "Your saved progress is shown, but changes will not be kept: the game's data folder "
+        "cannot be written.";
 
     // A test-ready app: no window, silent audio, a manual clock, no store file.
     App();
@@ -121,6 +127,7 @@ class App {
 
   private:
     void DispatchInput();
+    void ShowStoreNotice();
     void UpdateComponents(bool late, float delta);
     // Appends the components of `node`'s subtree that take frame calls, in tree order.
     static void CollectFrameComponents(const Node& node, std::vector<Component*>& out);

@@ -38,6 +38,13 @@ SettingsStore::SettingsStore(Log& log) : log_(log) {}
 
 SettingsStore::~SettingsStore() {
     Flush();
+    if (failedCommits_ > 0) {
+        log_.Write("Settings store: " + std::to_string(failedCommits_) +
+                   " commits failed in this run; " +
+                   (HasPendingChanges()
+                        ? std::to_string(pending_.size()) + " changes never reached the file"
+                        : std::string("every change reached the file")));
+    }
 }
 
 bool SettingsStore::Open(const fs::path& dataDir) {
@@ -47,12 +54,11 @@ bool SettingsStore::Open(const fs::path& dataDir) {
     }
     std::error_code ec;
     fs::create_directories(dataDir, ec);
-    if (ec) {
-        log_.Write("Settings store: cannot create the data folder " + Quoted(dataDir) + " (" +
-                   ec.message() + "); settings are kept in memory only");
-        return false;
-    }
     path_ = dataDir / kFileName;
+    if (ec) {
+        return OpenReadOnly("cannot create the data folder " + Quoted(dataDir) + " (" +
+                            ec.message() + ")");
+    }
 
     SqliteFile::OpenResult result = OpenStoreFile(path_);
     if (result.status == SqliteFile::OpenStatus::NotAStore) {
@@ -69,9 +75,7 @@ bool SettingsStore::Open(const fs::path& dataDir) {
         result = SqliteFile::Open(path_);
     }
     if (result.status != SqliteFile::OpenStatus::Ok) {
-        log_.Write("Settings store: cannot use " + Quoted(path_) + " (" + result.error +
-                   "); settings are kept in memory only");
-        return false;
+        return OpenReadOnly("cannot write " + Quoted(path_) + " (" + result.error + ")");
     }
     if (result.skippedRows > 0) {
         log_.Write("Settings store: ignored " + std::to_string(result.skippedRows) +
@@ -82,6 +86,24 @@ bool SettingsStore::Open(const fs::path& dataDir) {
     // Whatever was written before the file was there still has to reach it.
     CommitFrame();
     return true;
+}
+
+bool SettingsStore::OpenReadOnly(const std::string& why) {
+    // The player's progress is still worth showing when it cannot be added to; starting
+    // from first-run values would look as if it were lost.
+    SqliteFile::OpenResult result = SqliteFile::ReadRows(path_);
+    notice_ = StoreNotice::kReadOnly;
+    if (result.status != SqliteFile::OpenStatus::Ok) {
+        log_.Write("Settings store: " + why + "; nothing could be read (" + result.error +
+                   "); settings are kept in memory only");
+        return false;
+    }
+    Load(result.rows);
+    readOnly_ = true;
+    log_.Write("Settings store: " + why + "; loaded " + std::to_string(result.rows.size()) +
+               " saved values read-only, changes are kept in memory only" +
+               (result.error.empty() ? std::string() : " (" + result.error + ")"));
+    return false;
 }
 
 void SettingsStore::Load(std::vector<StoredRow>& rows) {
@@ -188,29 +210,77 @@ bool SettingsStore::WriteBatch() {
     return file_->Commit();
 }
 
-void SettingsStore::CommitFrame() {
-    if (file_ == nullptr || !HasPendingChanges()) {
-        return;
-    }
+bool SettingsStore::TryCommit() {
     if (WriteBatch()) {
+        return true;
+    }
+    const bool full = file_->LastFailureWasFull();
+    file_->Rollback();
+    // On a full disk the log is what fills it: folded into the file and cut, it frees the
+    // room the same batch needs.
+    if (full && file_->Checkpoint()) {
+        if (WriteBatch()) {
+            return true;
+        }
+        file_->Rollback();
+    }
+    return false;
+}
+
+bool SettingsStore::CommitFrame() {
+    if (file_ == nullptr) {
+        return !HasPendingChanges();
+    }
+    if (!HasPendingChanges()) {
+        return true;
+    }
+    if (TryCommit()) {
         pending_.clear();
         clearAll_ = false;
-        if (failureLogged_) {
-            log_.Write("Settings store: saving works again");
-            failureLogged_ = false;
-        }
+        NoteCommitSuccess();
+        return true;
+    }
+    NoteCommitFailure();
+    return false;
+}
+
+void SettingsStore::NoteCommitSuccess() {
+    if (!failing_) {
         return;
     }
-    const std::string reason = file_->LastError();
-    const bool busy = file_->LastFailureWasBusy();
-    file_->Rollback();
+    failing_ = false;
+    // Once per run: a disk at the edge of full would otherwise flip this line with every
+    // commit that happens to fit.
+    if (!recoveryLogged_) {
+        recoveryLogged_ = true;
+        log_.Write("Settings store: saving works again after " + std::to_string(failedCommits_) +
+                   " failed commits");
+    }
+}
+
+void SettingsStore::NoteCommitFailure() {
+    failing_ = true;
+    ++failedCommits_;
+    if (notice_ == StoreNotice::kNone && !noticeGiven_) {
+        notice_ = StoreNotice::kCannotSave;
+    }
     // A failing disk would otherwise write this line sixty times a second.
     if (!failureLogged_) {
-        log_.Write(std::string("Settings store: could not save (") + (busy ? "file busy: " : "") +
-                   reason + "); " + std::to_string(pending_.size() + (clearAll_ ? 1 : 0)) +
-                   " changes kept for the next try");
         failureLogged_ = true;
+        log_.Write(std::string("Settings store: could not save (") +
+                   (file_->LastFailureWasBusy() ? "file busy: " : "") + file_->LastError() + "); " +
+                   std::to_string(pending_.size() + (clearAll_ ? 1 : 0)) +
+                   " changes kept for the next try");
     }
+}
+
+StoreNotice SettingsStore::TakeNotice() {
+    const StoreNotice notice = notice_;
+    if (notice != StoreNotice::kNone) {
+        notice_ = StoreNotice::kNone;
+        noticeGiven_ = true;
+    }
+    return notice;
 }
 
 std::vector<std::string> SettingsStore::Keys() const {

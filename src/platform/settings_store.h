@@ -17,6 +17,13 @@ namespace korvallo {
 
 class Log;
 
+// What the player has to be told about saving; each is handed out once per run.
+enum class StoreNotice {
+    kNone,
+    kCannotSave,  // commits fail (a full disk): changes wait in memory for the next try
+    kReadOnly,    // the file could be read but not written: saved values shown, none kept
+};
+
 class SettingsStore {
   public:
     static constexpr const char* kFileName = "settings.sqlite";
@@ -31,7 +38,8 @@ class SettingsStore {
     // Creates the folder and loads <dataDir>/settings.sqlite. A file that is not a readable
     // store is renamed aside and replaced by a fresh one; a folder or file that cannot be
     // used leaves the store in memory. Either way the store keeps working, and the reason is
-    // logged. Values set before Open win over the file's. Returns IsPersistent().
+    // logged. A store that can be read but not written is loaded read-only. Values set
+    // before Open win over the file's. Returns IsPersistent().
     bool Open(const std::filesystem::path& dataDir);
 
     // A key that is absent or holds the other type yields the default.
@@ -46,12 +54,20 @@ class SettingsStore {
 
     // The end of a frame: everything written since the last commit goes to the file in one
     // transaction. When the file is busy or failing the changes stay pending for the next try.
-    void CommitFrame();
+    // True only when every change is in the file.
+    bool CommitFrame();
     // Commits at once (quitting, going to the background, timers that must not be lost).
-    void Flush() { CommitFrame(); }
+    bool Flush() { return CommitFrame(); }
 
     // Whether writes reach a file at all.
     bool IsPersistent() const { return file_ != nullptr; }
+    // Loaded from a file that cannot be written: changes live in memory only.
+    bool IsReadOnly() const { return readOnly_; }
+    // The last commit failed and its changes are still waiting.
+    bool SavingFails() const { return failing_; }
+    int FailedCommits() const { return failedCommits_; }
+    // The notice the player has not been given yet (the frame loop shows it).
+    StoreNotice TakeNotice();
     // Writes not yet in the file.
     bool HasPendingChanges() const { return clearAll_ || !pending_.empty(); }
     size_t Size() const { return values_.size(); }
@@ -71,7 +87,11 @@ class SettingsStore {
     const Value* Find(std::string_view key) const;
     void MarkPending(std::string_view key);
     void Load(std::vector<StoredRow>& rows);
+    bool OpenReadOnly(const std::string& why);
     bool WriteBatch();
+    bool TryCommit();
+    void NoteCommitFailure();
+    void NoteCommitSuccess();
 
     Log& log_;
     ValueMap values_;
@@ -79,7 +99,13 @@ class SettingsStore {
     bool clearAll_ = false;
     std::unique_ptr<SqliteFile> file_;
     std::filesystem::path path_;
+    bool readOnly_ = false;
+    bool failing_ = false;
+    int failedCommits_ = 0;
     bool failureLogged_ = false;
+    bool recoveryLogged_ = false;
+    StoreNotice notice_ = StoreNotice::kNone;
+    bool noticeGiven_ = false;
 };
 
 }  // namespace korvallo

@@ -4,9 +4,11 @@
 #include <system_error>
 
 #include "core/ads_manager.h"
+#include "core/counters.h"
 #include "core/first_run.h"
 #include "core/game_context.h"
 #include "core/number_format.h"
+#include "core/open_bet.h"
 #include "core/player_picture.h"
 #include "core/sound/audio_manger_overall.h"
 #include "core/store_keys.h"
@@ -60,7 +62,7 @@ void Launcher::OnEnable() {
     ApplyFirstRunDefaults(store);
     ApplyCoinFloor(store);
     ShowBalances();
-    SetLabel(PlayerRank, std::to_string(store.GetInt(keys::kRank, keys::kRankDefault)));
+    SetLabel(PlayerRank, std::to_string(ReadCount(store, keys::kRank, keys::kRankDefault)));
     Invoke(kContextReset, kContextResetSeconds, [this] { ResetAfterMatch(Context()); });
     SetLabel(playerName, store.HasKey(keys::kPlayerName) ? store.GetString(keys::kPlayerName)
                                                          : std::string("Name"));
@@ -203,6 +205,7 @@ bool Launcher::reduceCoins(int coins) {
         return false;
     }
     store.SetInt(keys::kBetAmount, coins);
+    RecordOpenBet(store, coins);
     ShowBalances();
     return true;
 }
@@ -238,7 +241,7 @@ void Launcher::PlayerSelectorComputer() {
     }
     SettleContextReset();
     StartComputerMatch(Context());
-    store.SetInt(keys::kGamesPlayed, store.GetInt(keys::kGamesPlayed, 0) + 1);
+    AddToCount(store, keys::kGamesPlayed, 1);
     ShowBalances();
     Show(FishPanel, true);
     SetButtons(ComputerButtons, false);

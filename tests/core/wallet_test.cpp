@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpendCase{500, 500, true, 0}, SpendCase{10000, 500, true, 9500},
                       SpendCase{499, 500, false, 499}, SpendCase{std::nullopt, 1, false, 0},
                       SpendCase{std::nullopt, 0, true, 0}, SpendCase{0, 0, true, 0},
-                      SpendCase{-300, 0, false, -300}, SpendCase{-300, 100, false, -300},
+                      SpendCase{-300, 0, true, 0}, SpendCase{-300, 100, false, -300},
                       SpendCase{100, -50, false, 100}, SpendCase{kMax, kMax, true, 0},
                       SpendCase{kMin, kMax, false, kMin}));
 
@@ -90,6 +90,21 @@ TEST_F(Wallet, EarningAddsToTheNamedBalancesOnly) {
     EXPECT_EQ(store.GetInt(keys::kTotalCoins), 5250);
     AddGems(store, 3);
     EXPECT_EQ(store.GetInt(keys::kGems), 3);
+}
+
+TEST_F(Wallet, ADamagedNegativeBalanceReadsAsZeroAndIsNoDebt) {
+    for (const auto key : {keys::kCoins, keys::kGems, keys::kTotalCoins}) {
+        store.SetInt(key, -5);
+    }
+    EXPECT_EQ(Coins(store), 0);
+    EXPECT_EQ(Gems(store), 0);
+    EXPECT_EQ(TotalCoins(store), 0);
+    EXPECT_EQ(GetAbreviation(Gems(store)), "0.0");
+    AddGems(store, 1);
+    EarnCoins(store, 1000, 500);
+    EXPECT_EQ(store.GetInt(keys::kGems), 1) << "not -4";
+    EXPECT_EQ(store.GetInt(keys::kCoins), 1000);
+    EXPECT_EQ(store.GetInt(keys::kTotalCoins), 500) << "not 495";
 }
 
 TEST_F(Wallet, NegativeEarningsChangeNothing) {

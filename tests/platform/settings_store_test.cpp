@@ -355,18 +355,26 @@ TEST_F(SettingsStoreTest, AnUnusableFolderKeepsTheStoreInMemory) {
     EXPECT_EQ(store.GetInt("Coins"), 10000);
 }
 
-TEST_F(SettingsStoreTest, AFolderWithoutWriteAccessKeepsTheStoreInMemory) {
+TEST_F(SettingsStoreTest, AFolderWithoutWriteAccessShowsTheSavedValuesReadOnly) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "permissions do not bind root";
     }
     const fs::path locked = dir.Path() / "locked";
-    fs::create_directory(locked);
+    {
+        SettingsStore seed(log);
+        ASSERT_TRUE(seed.Open(locked));
+        seed.SetInt("Coins", 4321);
+    }
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     SettingsStore store(log);
     EXPECT_FALSE(store.Open(locked));
     EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(store.IsReadOnly());
+    EXPECT_EQ(store.GetInt("Coins"), 4321);
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::kReadOnly);
     store.SetInt("Coins", 3);
     EXPECT_EQ(store.GetInt("Coins"), 3);
+    EXPECT_FALSE(store.Flush());
     fs::permissions(locked, fs::perms::owner_all);
 }
 

@@ -4,6 +4,7 @@
 #include "core/player_picture.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
+#include "core/wallet.h"
 #include "ludo/match/path_object.h"
 #include "ludo/match/pawn_controller.h"
 #include "ludo/match/setup_values.h"
@@ -94,7 +95,7 @@ void OfflineGameController::Start() {
         gemsToDeductText->SetText(std::to_string(RerollPrice()));
     }
     if (Totalgems != nullptr) {
-        Totalgems->SetText(std::to_string(store.GetInt(keys::kGems, 0)));
+        Totalgems->SetText(std::to_string(Gems(store)));
     }
     // 3.
     store.SetInt(keys::kCurrentFeaturePanel, 1);

@@ -1,8 +1,6 @@
 // The end of a match: finish panels, payouts and statistics.
-#include <algorithm>
-#include <limits>
-
 #include "core/ads_manager.h"
+#include "core/counters.h"
 #include "core/number_format.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
@@ -30,10 +28,6 @@ void SetPicture(Image* image, const std::string& sprite) {
     if (image != nullptr) {
         image->SetSpriteIfPresent(sprite);
     }
-}
-
-int Saturated(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
 }
 
 Task WaitOnly(double seconds) {
@@ -77,11 +71,10 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
             audiomanager->CoinSoundPlay();
         }
         const ludo::FinishPayout payout =
-            ludo::PayoutFor(ludo::MatchKind::kComputer, 1, 0, store.GetInt(keys::kGamesWon, 0));
-        EarnCoins(store, Saturated(payout.coins), Saturated(payout.totalCoins));
-        store.SetInt(keys::kGamesWon, store.GetInt(keys::kGamesWon, 0) + payout.gamesWon);
-        store.SetInt(keys::kSpinnerTurns,
-                     store.GetInt(keys::kSpinnerTurns, 0) + payout.spinnerTurns);
+            ludo::PayoutFor(ludo::MatchKind::kComputer, 1, 0, ReadCount(store, keys::kGamesWon));
+        EarnCoins(store, SaturatingCount(payout.coins), SaturatingCount(payout.totalCoins));
+        AddToCount(store, keys::kGamesWon, payout.gamesWon);
+        AddToCount(store, keys::kSpinnerTurns, payout.spinnerTurns);
         context.RewardGiven = true;
         return;
     }
@@ -129,7 +122,7 @@ void OfflineGameController::EndGame() {
         n >= 0 && n < static_cast<int>(OtherPlayerName.size()) ? OtherPlayerName[n] : "";
     const std::string opponentPicture = "Profile_images/" + std::to_string(n);
     const int bet = context.betamount;
-    const std::string pot = FormatFullNumber(Saturated(2LL * bet));
+    const std::string pot = FormatFullNumber(SaturatingCount(2LL * bet));
     // The seat that finished was recorded at the arrival; the turn may have moved since.
     const int finisher = state_.winner != 0 ? state_.winner : PlayerTurnNum;
     if (finisher == 1 && isbot && isOnlinneMode && !context.RewardGiven) {
@@ -142,7 +135,7 @@ void OfflineGameController::EndGame() {
             audiomanager->GameWinSoundPlay();
         }
         if (rewardHooks != nullptr) {
-            rewardHooks->SetPiggyAmount(Saturated(2LL * store.GetInt(keys::kBetAmount, 0)));
+            rewardHooks->SetPiggyAmount(SaturatingCount(2LL * ReadCount(store, keys::kBetAmount)));
             rewardHooks->SetCoinCounter();
         }
         if (screenHooks != nullptr) {
@@ -151,12 +144,11 @@ void OfflineGameController::EndGame() {
         SetText(LooserNameonline, opponentName);
         SetPicture(LooserImageonline, opponentPicture);
         const ludo::FinishPayout payout =
-            ludo::PayoutFor(ludo::MatchKind::kRemote, 1, bet, store.GetInt(keys::kGamesWon, 0));
-        EarnCoins(store, Saturated(payout.coins), Saturated(payout.totalCoins));
-        store.SetInt(keys::kSpinnerTurns,
-                     store.GetInt(keys::kSpinnerTurns, 0) + payout.spinnerTurns);
+            ludo::PayoutFor(ludo::MatchKind::kRemote, 1, bet, ReadCount(store, keys::kGamesWon));
+        EarnCoins(store, SaturatingCount(payout.coins), SaturatingCount(payout.totalCoins));
+        AddToCount(store, keys::kSpinnerTurns, payout.spinnerTurns);
         AddGems(store, payout.gems);
-        store.SetInt(keys::kGamesWon, store.GetInt(keys::kGamesWon, 0) + payout.gamesWon);
+        AddToCount(store, keys::kGamesWon, payout.gamesWon);
         if (audiomanager != nullptr) {
             audiomanager->CoinSoundPlay();
         }

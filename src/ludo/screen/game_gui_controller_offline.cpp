@@ -1,6 +1,7 @@
 #include "ludo/screen/game_gui_controller_offline.h"
 
 #include "core/ads_manager.h"
+#include "core/counters.h"
 #include "core/player_picture.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
@@ -303,8 +304,8 @@ void GameGuiControllerOffline::LoadBadgesForAvatars() {
 
 void GameGuiControllerOffline::giveRankstoProfile() {
     SettingsStore& store = GetApp().Store();
-    SetText(MyRankText, std::to_string(store.GetInt(keys::kRank, keys::kRankDefault)));
-    SetText(OtherRankText, std::to_string(store.GetInt(keys::kOtherPlayerRank, 0)));
+    SetText(MyRankText, std::to_string(ReadCount(store, keys::kRank, keys::kRankDefault)));
+    SetText(OtherRankText, std::to_string(ReadCount(store, keys::kOtherPlayerRank)));
 }
 
 void GameGuiControllerOffline::LoadBadgesForGameFinishPanel(int i) {

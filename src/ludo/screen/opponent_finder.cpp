@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "core/ads_manager.h"
+#include "core/counters.h"
 #include "core/number_format.h"
+#include "core/open_bet.h"
 #include "core/opponent_roster.h"
 #include "core/player_picture.h"
 #include "core/sound/audio_manger_overall.h"
@@ -148,7 +150,8 @@ Task LoadRemoteMatch(App& app, int entry, double coverSeconds) {
     co_await Wait(coverSeconds);
     SettingsStore& store = app.Store();
     store.SetInt(keys::kOnlinePlayerNum, entry);
-    store.SetInt(keys::kGamesPlayed, store.GetInt(keys::kGamesPlayed, 0) + 1);
+    AddToCount(store, keys::kGamesPlayed, 1);
+    CloseOpenBet(store);
     RemoteOpponentFound(EnsureAdsManager(app).Context());
     std::shared_ptr<AsyncLoad> load = app.Scenes().LoadAsync(PlayerFinder::kMatchScene);
     if (load->isDone) {

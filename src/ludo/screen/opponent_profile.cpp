@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/counters.h"
 #include "core/number_format.h"
 #include "core/opponent_roster.h"
 #include "core/player_picture.h"
@@ -163,12 +164,12 @@ void UserProfilegamplay::updateotherProfile() {
         firstTime = false;
         return;
     }
-    SetText(TotalCoins, GetAbreviation(store.GetInt(keys::kOthertotalmoneyrand, 0)));
-    SetText(CurrentMoney, GetAbreviation(store.GetInt(keys::kOthercurrentmoneyrand, 0)));
-    SetText(GamesPlayed, FormatFullNumber(store.GetInt(keys::kOthertotalgamesrand, 0)));
-    SetText(GamesWon, FormatFullNumber(store.GetInt(keys::kOthergameswonrand, 0)));
-    SetText(WinRate, FormatFullNumber(store.GetInt(keys::kOtherwinrationrand, 0)) + "%");
-    SetText(Rank, FormatFullNumber(store.GetInt(keys::kOtherPlayerRank, 0)));
+    SetText(TotalCoins, GetAbreviation(ReadCount(store, keys::kOthertotalmoneyrand)));
+    SetText(CurrentMoney, GetAbreviation(ReadCount(store, keys::kOthercurrentmoneyrand)));
+    SetText(GamesPlayed, FormatFullNumber(ReadCount(store, keys::kOthertotalgamesrand)));
+    SetText(GamesWon, FormatFullNumber(ReadCount(store, keys::kOthergameswonrand)));
+    SetText(WinRate, FormatFullNumber(ReadCount(store, keys::kOtherwinrationrand)) + "%");
+    SetText(Rank, FormatFullNumber(ReadCount(store, keys::kOtherPlayerRank)));
     ShowPanel();
 }
 
@@ -180,14 +181,14 @@ void UserProfilegamplay::updatemyProfile() {
     if (fbrequestobject != nullptr) {
         fbrequestobject->SetActive(false);
     }
-    SetText(TotalCoins, GetAbreviation(store.GetInt(keys::kTotalCoins, 0)));
-    SetText(CurrentMoney, GetAbreviation(store.GetInt(keys::kCoins, 0)));
+    SetText(TotalCoins, GetAbreviation(ReadCount(store, keys::kTotalCoins)));
+    SetText(CurrentMoney, GetAbreviation(ReadCount(store, keys::kCoins)));
     SetText(MyName, store.GetString(keys::kPlayerName, "User"));
-    const int played = store.GetInt(keys::kGamesPlayed, 0);
-    const int won = store.GetInt(keys::kGamesWon, 0);
+    const int played = ReadCount(store, keys::kGamesPlayed);
+    const int won = ReadCount(store, keys::kGamesWon);
     SetText(GamesPlayed, std::to_string(played));
     SetText(GamesWon, std::to_string(won));
-    SetText(Rank, std::to_string(store.GetInt(keys::kRank, keys::kRankDefault)));
+    SetText(Rank, std::to_string(ReadCount(store, keys::kRank, keys::kRankDefault)));
     SetText(WinRate, WinRateText(won, played));
     ShowPanel();
 }

@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 namespace korvallo {
@@ -12,6 +14,10 @@ namespace {
 
 // How long a statement waits for another process's lock before giving up for this frame.
 constexpr int kBusyTimeoutMs = 100;
+// The log is folded into the file every few commits and cut back to this size, so a nearly
+// full disk is not filled by a log that only grows: the settings table is a few pages.
+constexpr int kAutoCheckpointPages = 32;
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=131072";
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings("
@@ -121,6 +127,35 @@ bool ReadRow(sqlite3_stmt* statement, StoredRow& row) {
     return false;
 }
 
+int LoadRows(sqlite3* db, SqliteFile::OpenResult& result) {
+    sqlite3_stmt* select = nullptr;
+    int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(select);
+        return rc;
+    }
+    StoredRow row;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        if (ReadRow(select, row)) {
+            result.rows.push_back(std::move(row));
+            row = StoredRow{};
+        } else {
+            ++result.skippedRows;
+        }
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) {
+        result.rows.clear();
+        return rc;
+    }
+    return SQLITE_OK;
+}
+
+bool IsFull(int rc) {
+    // A file size limit or a disk that fills while the log grows shows as an I/O error.
+    return (rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR;
+}
+
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     // A null pointer would bind SQL NULL, which is not the empty string.
     const char* data = text.data() != nullptr ? text.data() : "";
@@ -173,27 +208,15 @@ SqliteFile::OpenResult SqliteFile::Open(const std::filesystem::path& path) {
     if ((rc = RunOnce(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
         return fail(rc);
     }
+    if ((rc = RunOnce(db, kJournalSizeLimit)) != SQLITE_OK) {
+        return fail(rc);
+    }
+    sqlite3_wal_autocheckpoint(db, kAutoCheckpointPages);
     if ((rc = RunOnce(db, kCreateTable)) != SQLITE_OK) {
         return fail(rc);
     }
 
-    sqlite3_stmt* select = nullptr;
-    if ((rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr)) != SQLITE_OK) {
-        sqlite3_finalize(select);
-        return fail(rc);
-    }
-    StoredRow row;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        if (ReadRow(select, row)) {
-            result.rows.push_back(std::move(row));
-            row = StoredRow{};
-        } else {
-            ++result.skippedRows;
-        }
-    }
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) {
-        result.rows.clear();
+    if ((rc = LoadRows(db, result)) != SQLITE_OK) {
         return fail(rc);
     }
 
@@ -211,6 +234,81 @@ SqliteFile::OpenResult SqliteFile::Open(const std::filesystem::path& path) {
     }
     result.status = OpenStatus::Ok;
     result.file = std::move(file);
+    return result;
+}
+
+namespace {
+
+// One read-only attempt: `uri` is the path or a file: URI with options.
+int ReadRowsFrom(const std::string& uri, SqliteFile::OpenResult& result) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        std::string verdict;
+        rc = RunOnce(db, "PRAGMA quick_check", &verdict);
+        if (rc == SQLITE_OK && verdict != "ok") {
+            result.status = SqliteFile::OpenStatus::NotAStore;
+            result.error = "integrity check: " + verdict;
+            sqlite3_close_v2(db);
+            return SQLITE_CORRUPT;
+        }
+        if (rc == SQLITE_OK) {
+            rc = LoadRows(db, result);
+        }
+    }
+    if (rc != SQLITE_OK) {
+        result.status = Classify(rc);
+        result.error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    }
+    sqlite3_close_v2(db);
+    return rc;
+}
+
+std::string FileUri(const std::filesystem::path& path, const char* options) {
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    uri += options;
+    return uri;
+}
+
+}  // namespace
+
+SqliteFile::OpenResult SqliteFile::ReadRows(const std::filesystem::path& path) {
+    OpenResult result;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        result.error = "no store file";
+        return result;
+    }
+    if (ReadRowsFrom(FileUri(path, ""), result) == SQLITE_OK) {
+        result.status = OpenStatus::Ok;
+        return result;
+    }
+    if (result.status == OpenStatus::NotAStore) {
+        return result;
+    }
+    // A reader of a logged file needs a shared-memory index beside it; where none can be
+    // made (a full disk), the file alone still holds everything up to the last checkpoint.
+    result = OpenResult{};
+    if (ReadRowsFrom(FileUri(path, "?immutable=1"), result) != SQLITE_OK) {
+        return result;
+    }
+    std::filesystem::path wal = path;
+    wal += "-wal";
+    if (std::filesystem::file_size(wal, ec) > 0 && !ec) {
+        result.error = "the newest commits, still in the log, could not be read";
+    }
+    result.status = OpenStatus::Ok;
     return result;
 }
 
@@ -237,12 +335,14 @@ bool SqliteFile::Step(sqlite3_stmt* statement) {
         return true;
     }
     lastBusy_ = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    lastFull_ = IsFull(sqlite3_extended_errcode(db_));
     lastError_ = sqlite3_errmsg(db_);
     return false;
 }
 
 bool SqliteFile::Begin() {
     lastBusy_ = false;
+    lastFull_ = false;
     lastError_.clear();
     return Step(begin_);
 }
@@ -281,6 +381,14 @@ void SqliteFile::Rollback() {
         sqlite3_step(rollback_);
         sqlite3_reset(rollback_);
     }
+}
+
+bool SqliteFile::Checkpoint() {
+    int logFrames = 0;
+    int moved = 0;
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &moved);
+    return rc == SQLITE_OK;
 }
 
 }  // namespace korvallo

@@ -38,6 +38,9 @@ class SqliteFile {
     };
 
     static OpenResult Open(const std::filesystem::path& path);
+    // For a file that can be read but not written (a read-only folder, a full disk): loads
+    // the rows and returns no file, since nothing may be written.
+    static OpenResult ReadRows(const std::filesystem::path& path);
     ~SqliteFile();
     SqliteFile(const SqliteFile&) = delete;
     SqliteFile& operator=(const SqliteFile&) = delete;
@@ -50,9 +53,14 @@ class SqliteFile {
     bool RemoveAll();
     bool Commit();
     void Rollback();
+    // Moves the log's commits into the file and cuts the log to nothing, which frees its
+    // space on a full disk. False when readers or the disk stop it.
+    bool Checkpoint();
 
     // Another connection holds the write lock; the same batch may succeed later.
     bool LastFailureWasBusy() const { return lastBusy_; }
+    // The disk (or the file size limit) is full: a checkpoint may free room for a retry.
+    bool LastFailureWasFull() const { return lastFull_; }
     const std::string& LastError() const { return lastError_; }
 
   private:
@@ -68,6 +76,7 @@ class SqliteFile {
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
     bool lastBusy_ = false;
+    bool lastFull_ = false;
     std::string lastError_;
 };
 

@@ -80,6 +80,31 @@ TEST(FinishTest, ARemoteWinPaysTwiceTheBetExactlyOnce) {
     EXPECT_EQ(m.Store("GamesWon"), 1);
 }
 
+TEST(FinishTest, AWinKeepsEveryCounterAndBalanceBetweenZeroAndTheLargestInt) {
+    constexpr int kMax = 2147483647;
+    struct Stored {
+        int value;
+        int afterWin;  // GamesWon, SpinnerTurns and Gems after one remote win
+    };
+    for (const Stored c : {Stored{kMax, kMax}, Stored{-5, 1}}) {
+        Match m(Kind::kRemote, 2, 1, 500);
+        for (const char* key : {"GamesWon", "SpinnerTurns", "Gems", "Coins", "TotalCoins"}) {
+            m.app.Store().SetInt(key, c.value);
+        }
+        m.app.Store().SetInt("UndoButton", 0);  // no paid re-roll offer to wait for
+        m.Position("sides=2 yellow=56,56,56,53");
+        m.Roll(1, 3);
+        m.Pawn(1, 3).MakePawnMove();
+        m.app.RunFor(1.1);
+        ASSERT_TRUE(m.Context().GameFinished);
+        EXPECT_EQ(m.Store("GamesWon"), c.afterWin) << c.value;
+        EXPECT_EQ(m.Store("Gems"), c.afterWin) << c.value;
+        EXPECT_EQ(m.Store("Coins"), c.value < 0 ? 1000 : kMax) << c.value;
+        EXPECT_EQ(m.Store("TotalCoins"), c.value < 0 ? 500 : kMax) << c.value;
+        EXPECT_GE(m.Store("SpinnerTurns"), 0) << c.value;
+    }
+}
+
 TEST(FinishTest, QuickRemoteMatchEndsAtTheFirstPawnHome) {
     Match m(Kind::kRemote);
     auto state = ludo::Parse("sides=2 mode=quick yellow=53,0,y,y red=0,0,y,y");
