@@ -8,6 +8,7 @@
 
 #include "app/asset_dir.h"
 #include "app/backends.h"
+#include "app/hold_data_dir.h"
 #include "app/options.h"
 #include "app/scenes.h"
 #include "app/simulate.h"
@@ -21,6 +22,7 @@
 #include "platform/frame_pacer.h"
 #include "platform/settings_store.h"
 #include "platform/store/data_dir.h"
+#include "platform/store/data_dir_lock.h"
 #include "platform/toast_overlay.h"
 
 namespace korvallo {
@@ -94,6 +96,10 @@ int RunMain(int argc, char** argv) {
     }
 
     const std::filesystem::path dataDir = ResolveDataDir(options.dataDir);
+    DataDirLock dataLock;
+    if (!HoldDataDir(dataLock, dataDir, options.headless, app.GetLog())) {
+        return 1;
+    }
     app.Store().Open(dataDir);
     app.SetDataDir(dataDir);
     SettleOpenBetAtStart(app);

@@ -1,5 +1,6 @@
 #include "snakes/game_control.h"
 
+#include "core/counters.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"
 #include "platform/app.h"
@@ -229,8 +230,8 @@ void GameControl::Win(int player) {
     if (player == 1) {
         if (online_ && !onlinePlayerWin) {
             onlinePlayerWin = true;
-            store.SetInt(keys::kGamesWon, store.GetInt(keys::kGamesWon, 0) + 1);
-            const int pot = store.GetInt(keys::kTotalBetMoneySAndL, 0);
+            AddToCount(store, keys::kGamesWon, 1);
+            const int pot = ReadCount(store, keys::kTotalBetMoneySAndL);
             EarnCoins(store, pot, pot);
             store.SetString(keys::kPlayerOneName, store.GetString(keys::kPlayerName, ""));
         }
