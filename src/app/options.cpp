@@ -56,7 +56,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CLI::App* simulate = cli.add_subcommand(
         "simulate", "Play matches headless without drawing and print statistics");
     simulate->add_option("game", o.simulate.game, "The game to simulate")
-        ->check(CLI::IsMember({"ludo", "lucky"}));
+        ->check(CLI::IsMember({"ludo", "lucky", "snakes"}));
     simulate->add_option("--sides", o.simulate.sides, "Sides of each match (2-4)")
         ->check(CLI::Range(2, 4));
     simulate->add_option("--matches", o.simulate.matches, "Number of matches")

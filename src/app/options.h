@@ -8,7 +8,8 @@
 
 namespace korvallo {
 
-// `korvallo simulate ludo ...`: headless matches without drawing, every seat by the policy.
+// `korvallo simulate ludo|snakes ...`: headless matches without drawing, every seat by the
+// computer.
 // `korvallo simulate lucky ...`: Lucky Seven rounds on one bet.
 struct SimulateOptions {
     bool requested = false;

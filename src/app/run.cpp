@@ -24,6 +24,7 @@
 #include "platform/store/data_dir.h"
 #include "platform/store/data_dir_lock.h"
 #include "platform/toast_overlay.h"
+#include "snakes/game_control.h"
 
 namespace korvallo {
 
@@ -125,6 +126,7 @@ int RunMain(int argc, char** argv) {
         app.Process().Get<OnlineModeSelection>().mode = options.quick ? Mode::Quick : Mode::Classic;
     }
     app.Process().Get<DemoAutoplay>().enabled = options.autoplay;
+    app.Process().Get<snakes::SnakesAutoplay>().enabled = options.autoplay;
     InstallToastOverlay(app);
     RegisterScenes(app);
     const std::string first = options.scene.empty() ? "Splash" : options.scene;

@@ -1,5 +1,7 @@
 #include "app/simulate.h"
 
+#include "app/simulate_snakes.h"
+
 #include <algorithm>
 #include <ctime>
 #include <iomanip>
@@ -124,6 +126,11 @@ int RunSimulate(const RunOptions& options) {
         return RunLuckySimulate(options);
     }
     const std::uint64_t seed = options.seed.value_or(std::random_device{}());
+    if (options.simulate.game == "snakes") {
+        const SnakesSimulationResult snakes = SimulateSnakes(options.simulate.matches, seed);
+        PrintSnakesSimulation(snakes, std::cout);
+        return snakes.unfinished == 0 ? 0 : 1;
+    }
     const SimulationResult result = SimulateLudo(options.simulate, seed);
     PrintSimulation(result, options.simulate.sides, std::cout);
     return result.unfinished == 0 ? 0 : 1;

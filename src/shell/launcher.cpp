@@ -13,6 +13,7 @@
 #include "core/sound/audio_manger_overall.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"
+#include "ludo/match/setup_values.h"
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/widgets/button.h"
@@ -321,6 +322,11 @@ void Launcher::LoadGameScreen(const std::string& scene) {
     Show(Modeselectpanel, false);
     Show(splashscreen, true);
     StartTask(LoadScreenInBackground(GetApp(), scene), "LoadGameScreen");
+}
+
+void Launcher::SnakeAndLadder() {
+    GetApp().Process().Get<MenuBannerValues>().gameplayOpen = true;
+    GetApp().Scenes().Load("S&L MainMenu");
 }
 
 void Launcher::GuestLoginButtonclicked() {

@@ -99,6 +99,8 @@ class Launcher : public Component {
     // Another game's screen ("LuckyDiceRoll") behind the loading cover; once under way it
     // cannot be cancelled, like a match start.
     void LoadGameScreen(const std::string& scene);
+    // The Snakes-and-Ladders tile: the menu banner hears a game was opened, then its menu loads.
+    void SnakeAndLadder();
     void GuestLoginButtonclicked();
     // The name panel's OK: a typed name signs the player in and opens the modes; an empty
     // one is refused with a toast. The hooks hear of every accepted name.

@@ -96,7 +96,7 @@ Node& BuildHome(Node& safe, Launcher& launcher) {
     Text& luckyLabel =
         ui::AddText(lucky.GetNode(), "Label", "Lucky Seven", {280.0f, 80.0f}, {240.0f, 110.0f}, 40);
     luckyLabel.SetWrap(true);
-    Bind(snakes, "ShowComingSoonToast()", [&launcher] { launcher.ShowComingSoonToast(); });
+    Bind(snakes, "SnakeAndLadder()", [&launcher] { launcher.SnakeAndLadder(); });
     Bind(lucky, "LoadGameScreen(LuckyDiceRoll)",
          [&launcher] { launcher.LoadGameScreen("LuckyDiceRoll"); });
     modes.SetActive(false);

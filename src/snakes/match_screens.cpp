@@ -261,7 +261,7 @@ void BuildMatchScreen(Node& root, MatchKind kind) {
         ui::AddText(pot, "Caption", "WIN", {155.0f, 55.0f}, {100.0f, 50.0f}, 34,
                     Color{0xB8, 0xC0, 0xE8, 0xFF});
         winAmount =
-            &ui::AddText(pot, "WinText", "0", {300.0f, 55.0f}, {200.0f, 70.0f}, 52, ui::kGold);
+            &ui::AddText(pot, "WinAmount", "0", {300.0f, 55.0f}, {200.0f, 70.0f}, 52, ui::kGold);
     } else {
         ui::AddText(safe, "Title", "Snakes & Ladders", {540.0f, 95.0f}, {640.0f, 90.0f}, 60);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The exact expected number of throws a lone pawn needs from each square to stand on the goal,
 // found by solving the board's Markov chain: E[100] = 0 and, for every other square s,
-// E[s] = 1 + sum over the six faces of E[next(s, face)] / 6, where a void throw stays on s.
+// E[s] = 1 + sum over the six faces of E[next(s, face)] / 6, where a void throw stays on s;
+// and the spread of that number, from the chain's second moment.
 
 #include <array>
 #include <cmath>
@@ -11,16 +12,18 @@
 
 namespace korvallo::snakes::testing {
 
-inline std::array<double, kWaypointCount> ExpectedThrowsFromEachSquare() {
+using PerSquare = std::array<double, kWaypointCount>;
+
+// X[goal] = 0 and X[s] = rhs[s] + sum over the faces of X[next(s, face)] / 6.
+inline PerSquare SolveChain(const PerSquare& rhs) {
     constexpr int n = kWaypointCount;
-    // Row s: (1 - P(s->s)) E[s] - sum_{t != s} P(s->t) E[t] = 1, and E[goal] = 0.
     std::array<std::array<double, n + 1>, n> m{};
     for (int s = 0; s < n; ++s) {
         m[s][s] = 1.0;
         if (s == kGoalSquare) {
             continue;
         }
-        m[s][n] = 1.0;
+        m[s][n] = rhs[s];
         for (int face = 1; face <= kDieFaces; ++face) {
             m[s][MoveBy(s, face).to] -= 1.0 / kDieFaces;
         }
@@ -44,11 +47,32 @@ inline std::array<double, kWaypointCount> ExpectedThrowsFromEachSquare() {
             }
         }
     }
-    std::array<double, n> e{};
+    PerSquare x{};
     for (int s = 0; s < n; ++s) {
-        e[s] = m[s][n] / m[s][s];
+        x[s] = m[s][n] / m[s][s];
     }
-    return e;
+    return x;
+}
+
+inline PerSquare ExpectedThrowsFromEachSquare() {
+    PerSquare ones{};
+    ones.fill(1.0);
+    return SolveChain(ones);
+}
+
+// The standard deviation of the throws from the starting spot, from the second moment
+// M[s] = 1 + sum over the faces of (2 E[next] + M[next]) / 6.
+inline double ThrowsStandardDeviation() {
+    const PerSquare e = ExpectedThrowsFromEachSquare();
+    PerSquare rhs{};
+    for (int s = 0; s < kGoalSquare; ++s) {
+        rhs[s] = 1.0;
+        for (int face = 1; face <= kDieFaces; ++face) {
+            rhs[s] += 2.0 * e[MoveBy(s, face).to] / kDieFaces;
+        }
+    }
+    const PerSquare second = SolveChain(rhs);
+    return std::sqrt(second[kStartSpot] - e[kStartSpot] * e[kStartSpot]);
 }
 
 }  // namespace korvallo::snakes::testing

@@ -1,0 +1,152 @@
+#include "snakes/scene_changer.h"
+
+#include "core/number_format.h"
+#include "core/store_keys.h"
+#include "core/wallet.h"
+#include "platform/app.h"
+#include "platform/node.h"
+#include "platform/widgets/text.h"
+#include "shell/menu_rules.h"
+#include "snakes/match_screens.h"
+
+namespace korvallo::snakes {
+
+namespace {
+constexpr const char* kWatchTag = "ConnectivityWatch";
+}  // namespace
+
+void WriteMatchMode(App& app, bool computer, bool online) {
+    SettingsStore& store = app.Store();
+    store.SetInt(keys::kComputer, computer ? 1 : 0);
+    store.SetInt(keys::kActivePlayer, 2);
+    store.SetInt(keys::kOnlineWin, online ? 1 : 0);
+}
+
+void SceneChanger::OnEnable() {
+    betPlaced_ = false;
+    ShowBalances();
+    if (!GetApp().Net().IsReachable()) {
+        StartConnectivityWatch();
+    } else if (noConnectionImage != nullptr) {
+        noConnectionImage->SetActive(false);
+    }
+}
+
+void SceneChanger::ShowBalances() {
+    if (coinsText != nullptr && gemsText != nullptr) {
+        coinsText->SetText(GetAbreviation(Coins(GetApp().Store())));
+        gemsText->SetText(GetAbreviation(Gems(GetApp().Store())));
+    }
+}
+
+void SceneChanger::StartConnectivityWatch() {
+    if (noConnectionImage != nullptr) {
+        noConnectionImage->SetActive(true);
+    }
+    if (!GetApp().Tasks().HasTagged(this, kWatchTag)) {
+        StartTask(ConnectivityWatch(), kWatchTag);
+    }
+}
+
+Task SceneChanger::ConnectivityWatch() {
+    while (!GetApp().Net().IsReachable()) {
+        co_await NextFrame();
+    }
+    if (noConnectionImage != nullptr) {
+        noConnectionImage->SetActive(false);
+    }
+}
+
+void SceneChanger::ComputerScene() {
+    WriteMatchMode(GetApp(), true, false);
+    GetApp().Scenes().Load(kComputerScene);
+}
+
+void SceneChanger::PlaywithFriendScene() {
+    SettingsStore& store = GetApp().Store();
+    store.SetInt(keys::kComputer, 0);
+    store.SetInt(keys::kOnlineWin, 0);
+}
+
+void SceneChanger::OfflinePlay() {
+    WriteMatchMode(GetApp(), false, false);
+    GetApp().Scenes().Load(kTwoPlayerScene);
+}
+
+void SceneChanger::OnlineScene() {
+    if (!GetApp().Net().IsReachable()) {
+        StartConnectivityWatch();
+        return;
+    }
+    if (noConnectionImage != nullptr) {
+        noConnectionImage->SetActive(false);
+    }
+    GetApp().Scenes().Load(kBetScene);
+}
+
+void SceneChanger::OnlineLobby() {
+    App& app = GetApp();
+    if (!app.Net().IsReachable()) {
+        app.GetToasts().ShowPlatform("Internet Not Connected", false);
+        return;
+    }
+    // The screen change happens at the end of the frame: a second press before it must not
+    // take the stake again.
+    if (betPlaced_) {
+        app.GetLog().Write("SceneChanger: the bet is already placed");
+        return;
+    }
+    SettingsStore& store = app.Store();
+    const int bet = store.GetInt(keys::kSnakeCoinValue, 0);
+    if (bet <= 0 || !SpendCoins(store, bet)) {
+        app.GetLog().Write("Not Enough Money");
+        app.GetToasts().ShowPlatform("Not Enough Coins", false);
+        return;
+    }
+    betPlaced_ = true;
+    store.SetInt(keys::kTotalBetMoneySAndL, bet * 2);
+    if (coinsText != nullptr && gemsText != nullptr) {
+        coinsText->SetText(GetAbreviation(Coins(store)));
+        gemsText->SetText(std::to_string(Gems(store)));
+    }
+    app.Scenes().Load(kSearchScene);
+}
+
+void SceneChanger::LuckySeven() {
+    if (GetApp().Scenes().Has(kLuckyScene)) {
+        GetApp().Scenes().Load(kLuckyScene);
+    }
+}
+
+void SceneChanger::BackToMenu() {
+    GetApp().Scenes().Load(kMenuScene);
+}
+
+void SceneChanger::Ludo() {
+    if (GetApp().Tasks().HasTagged(this, "LoadLudo")) {
+        return;
+    }
+    if (loadingPanel != nullptr) {
+        loadingPanel->SetActive(true);
+    }
+    StartTask(LoadLudo(), "LoadLudo");
+}
+
+Task SceneChanger::LoadLudo() {
+    std::shared_ptr<AsyncLoad> load = GetApp().Scenes().LoadAsync("Launcher");
+    if (load->isDone) {
+        co_return;
+    }
+    load->allowSceneActivation = false;
+    while (!(load->progress > kActivationProgress)) {
+        co_await NextFrame();
+    }
+    co_await Wait(kLudoCoverSeconds);
+    load->allowSceneActivation = true;
+}
+
+void SceneChanger::QuitBtn() {
+    GetApp().RequestQuit();
+}
+
+}  // namespace korvallo::snakes
