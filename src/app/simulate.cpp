@@ -1,15 +1,14 @@
 #include "app/simulate.h"
 
-#include "app/simulate_snakes.h"
-
 #include <algorithm>
-#include <ctime>
 #include <iomanip>
 #include <iostream>
 #include <random>
 #include <vector>
 
+#include "app/simulate_clock.h"
 #include "app/simulate_lucky.h"
+#include "app/simulate_snakes.h"
 #include "core/ads_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/setup_values.h"
@@ -21,13 +20,9 @@ namespace korvallo {
 
 namespace {
 
-// Waits and walks need no smoothness without a picture: bigger frames, same rules.
-constexpr double kFrameSeconds = 1.0 / 8.0;
-constexpr int kFrameCap = 2'000'000;
-
-double CpuSeconds() {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
+using simulation::CpuSeconds;
+using simulation::kFrameCap;
+using simulation::kFrameSeconds;
 
 struct MatchRecord {
     int winner = 0;

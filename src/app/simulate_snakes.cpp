@@ -1,11 +1,11 @@
 #include "app/simulate_snakes.h"
 
 #include <algorithm>
-#include <ctime>
 #include <iomanip>
 #include <ostream>
 #include <random>
 
+#include "app/simulate_clock.h"
 #include "core/store_keys.h"
 #include "platform/app.h"
 #include "platform/node.h"
@@ -17,13 +17,9 @@ namespace korvallo {
 
 namespace {
 
-// Waits and walks need no smoothness without a picture: bigger frames, same rules.
-constexpr double kFrameSeconds = 1.0 / 8.0;
-constexpr int kFrameCap = 2'000'000;
-
-double CpuSeconds() {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
+using simulation::CpuSeconds;
+using simulation::kFrameCap;
+using simulation::kFrameSeconds;
 
 struct MatchRecord {
     int winner = 0;

@@ -182,14 +182,8 @@ BottomTabs& BuildBottomBar(Node& safe) {
 }
 
 void BuildNetworkBanner(Node& safe, Launcher& launcher) {
-    Node& banner = ui::Child(safe, "internetnotconnectedImage", {540.0f, 230.0f}, {760.0f, 84.0f});
-    banner.AddComponent<Image>("ui/toast").SetSliced(42.0f);
-    ui::AddImage(banner, "Icon", "ui/glyph/online", {60.0f, 42.0f}, {64.0f, 64.0f});
-    Text& text = ui::AddText(banner, "Label", "No Internet Connection", {400.0f, 42.0f},
-                             {600.0f, 60.0f}, 38);
-    text.SetColor({0xFF, 0x8A, 0x80, 0xFF});
-    banner.SetActive(false);
-    launcher.internetnotconnectedImage = &banner;
+    launcher.internetnotconnectedImage =
+        &menu::AddNetworkBanner(safe, "internetnotconnectedImage", {540.0f, 230.0f});
 }
 
 }  // namespace

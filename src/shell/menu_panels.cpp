@@ -234,7 +234,11 @@ void BuildMatchPanels(Node& overlay, Launcher& launcher) {
 }
 
 void BuildLoadingCover(Node& overlay, Launcher& launcher) {
-    Node& cover = overlay.CreateChild("splashscreen");
+    launcher.splashscreen = &AddLoadingCover(overlay, "splashscreen");
+}
+
+Node& AddLoadingCover(Node& parent, const char* name) {
+    Node& cover = parent.CreateChild(name);
     cover.Stretch();
     cover.AddComponent<Image>("Loading/0").SetRaycastTarget(true);
     cover.SetBlocksInput(true);
@@ -253,7 +257,7 @@ void BuildLoadingCover(Node& overlay, Launcher& launcher) {
     tips.text = &tipText;
     tips.tips = DefaultLoadingTips();
     cover.SetActive(false);
-    launcher.splashscreen = &cover;
+    return cover;
 }
 
 }  // namespace korvallo::menu

@@ -18,6 +18,8 @@ void BuildServicePanels(Node& overlay, Launcher& launcher);
 void BuildTabPages(Node& pages, Node& overlay, Launcher& launcher);
 // The full-screen loading cover (topmost).
 void BuildLoadingCover(Node& overlay, Launcher& launcher);
+// The same cover, hidden, named `name`, for any menu screen.
+Node& AddLoadingCover(Node& parent, const char* name);
 
 }  // namespace menu
 }  // namespace korvallo

@@ -105,6 +105,17 @@ Image& AddAvatar(Node& parent, const std::string& name, Vec2 centre, float size)
     return picture;
 }
 
+Node& AddNetworkBanner(Node& parent, const std::string& name, Vec2 centre) {
+    Node& banner = ui::Child(parent, name, centre, {760.0f, 84.0f});
+    banner.AddComponent<Image>("ui/toast").SetSliced(42.0f);
+    ui::AddImage(banner, "Icon", "ui/glyph/online", {60.0f, 42.0f}, {64.0f, 64.0f});
+    Text& text = ui::AddText(banner, "Label", "No Internet Connection", {400.0f, 42.0f},
+                             {600.0f, 60.0f}, 38);
+    text.SetColor({0xFF, 0x8A, 0x80, 0xFF});
+    banner.SetActive(false);
+    return banner;
+}
+
 Text& AddCaption(Node& parent, const std::string& name, const std::string& text, Vec2 centre,
                  Vec2 size, int fontSize) {
     Text& caption = ui::AddText(parent, name, text, centre, size, fontSize, ui::kInk);

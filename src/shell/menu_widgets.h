@@ -50,6 +50,9 @@ Text& AddBalancePill(Node& parent, const std::string& name, const std::string& i
 // A round picture slot with the gold frame; returns the picture.
 Image& AddAvatar(Node& parent, const std::string& name, Vec2 centre, float size);
 
+// The "No Internet Connection" banner, hidden.
+Node& AddNetworkBanner(Node& parent, const std::string& name, Vec2 centre);
+
 // A caption in the panels' dark ink.
 Text& AddCaption(Node& parent, const std::string& name, const std::string& text, Vec2 centre,
                  Vec2 size, int fontSize);

@@ -14,7 +14,7 @@
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/rounded_rect.h"
 #include "platform/widgets/text.h"
-#include "shell/loading_text.h"
+#include "shell/menu_panels.h"
 #include "shell/menu_widgets.h"
 #include "shell/safe_area_fit.h"
 #include "shell/screen_loading.h"
@@ -46,13 +46,7 @@ Frame BuildFrame(Node& root) {
     Node& safe = root.CreateChild("SafeArea");
     safe.AddComponent<SafeAreaPanel>();
     frame.safe = &safe;
-    Node& banner = ui::Child(safe, "NoConnectionImage", {540.0f, 1840.0f}, {760.0f, 84.0f});
-    banner.AddComponent<Image>("ui/toast").SetSliced(42.0f);
-    ui::AddImage(banner, "Icon", "ui/glyph/online", {60.0f, 42.0f}, {64.0f, 64.0f});
-    Text& text = ui::AddText(banner, "Label", "No Internet Connection", {400.0f, 42.0f},
-                             {600.0f, 60.0f}, 38);
-    text.SetColor({0xFF, 0x8A, 0x80, 0xFF});
-    banner.SetActive(false);
+    Node& banner = menu::AddNetworkBanner(safe, "NoConnectionImage", {540.0f, 1840.0f});
     // Hidden while it is set up, so its opening runs once everything it shows exists.
     Node& changerNode = root.CreateChild("SceneChanger");
     changerNode.SetActive(false);
@@ -76,20 +70,6 @@ void AddBalances(Node& safe, SceneChanger& changer, bool gems) {
         plus->GetNode().SetActive(false);
     }
     changer.gemsText = gems ? gemText : nullptr;
-}
-
-Node& BuildLoadingCover(Node& root) {
-    Node& cover = root.CreateChild("LoadingPanel");
-    cover.Stretch();
-    cover.AddComponent<Image>("Loading/0").SetRaycastTarget(true);
-    cover.SetBlocksInput(true);
-    Node& dots = ui::Child(cover, "LoadingText", {540.0f, 1540.0f}, {800.0f, 80.0f});
-    Text& dotsText = dots.AddComponent<Text>();
-    dotsText.SetSize(48);
-    dotsText.SetOutline(3.0f);
-    dots.AddComponent<LoadingTextAnim>().text = &dotsText;
-    cover.SetActive(false);
-    return cover;
 }
 
 InputField& AddNameField(Node& card, const std::string& name, const std::string& placeholder,
@@ -200,7 +180,7 @@ void BuildSnakesMenuScreen(Node& root) {
             names.SetActive(true);
         },
         kChanger);
-    Node& cover = BuildLoadingCover(root);
+    Node& cover = menu::AddLoadingCover(root, "LoadingPanel");
     changer.loadingPanel = &cover;
     root.CreateChild("BackKey").AddComponent<BackKey>().action = [&changer, &names, &cover] {
         if (cover.ActiveSelf()) {
