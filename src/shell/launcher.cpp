@@ -477,7 +477,8 @@ MenuVisibility Launcher::Visibility() const {
     v.tournamentLobby = Visible(TournamentUsersPanel);
     v.modePanel = Visible(Modeselectpanel);
     v.home = Visible(midPanel);
-    v.popup = Visible(FortuneWheelPanel) || Visible(NotenoughcoinsPanel) ||
+    v.popup = Visible(FortuneWheelPanel) || Visible(SpinWheelPanel) ||
+              Visible(NotenoughcoinsPanel) ||
               (dailyrewards != nullptr && dailyrewards->ChildCount() > 0 &&
                Visible(dailyrewards->Child(0)));
     return v;

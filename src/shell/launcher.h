@@ -73,6 +73,7 @@ class Launcher : public Component {
     Node* internetnotconnectedImage = nullptr;
     Node* dailyrewards = nullptr;  // the seven-day reward; its first child is its panel
     Node* FortuneWheelPanel = nullptr;
+    Node* SpinWheelPanel = nullptr;  // the weighted spin wheel
     Image* MenuprofilePic = nullptr;
     Image* userprofilepic = nullptr;
     Image* shopprofilepic = nullptr;

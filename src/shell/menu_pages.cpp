@@ -67,16 +67,23 @@ void BuildShopPage(Node& pages, Launcher& launcher) {
 void BuildRewardsPage(Node& pages, Node& overlay, Launcher& launcher) {
     Page rewards = AddTabPage(pages, launcher, "rewardPanel", "Rewards", 1260.0f);
     Node& card = *rewards.card;
-    Button& daily = AddTile(card, "DailyTile", "ui/calendar", "Daily Reward", {290.0f, 480.0f});
+    // Three tiles over two, a little smaller than the shop's four.
+    constexpr float kTileScale = 0.76f;
+    Button& daily = AddTile(card, "DailyTile", "ui/calendar", "Daily Reward", {185.0f, 450.0f});
     Bind(daily, "OpenDailyRewards()", [&launcher] { launcher.OpenDailyRewards(); });
-    Button& wheel = AddTile(card, "WheelTile", "ui/wheel", "Fortune Wheel", {730.0f, 480.0f});
+    Button& wheel = AddTile(card, "WheelTile", "ui/wheel", "Fortune Wheel", {510.0f, 450.0f});
     if (Node* panel = overlay.Find("FortuneWheelPanel")) {
         BindShow(wheel, *panel);
     }
-    Button& video = AddTile(card, "VideoTile", "ui/buttons/video", "Free Coins", {290.0f, 920.0f});
+    Button& spin = AddTile(card, "SpinTile", "Wheels/spin", "Spin Wheel", {835.0f, 450.0f});
+    BindShow(spin, *launcher.SpinWheelPanel);
+    Button& video = AddTile(card, "VideoTile", "ui/buttons/video", "Free Coins", {345.0f, 820.0f});
     BindShowHide(video, {launcher.watchVideoPanel}, {rewards.page});
-    Button& piggy = AddTile(card, "PiggyTile", "ui/piggy", "Piggy Bank", {730.0f, 920.0f});
+    Button& piggy = AddTile(card, "PiggyTile", "ui/piggy", "Piggy Bank", {675.0f, 820.0f});
     BindShow(piggy, *launcher.piggyBankPanel);
+    for (Button* tile : {&daily, &wheel, &spin, &video, &piggy}) {
+        tile->GetNode().SetScale(kTileScale);
+    }
     launcher.rewardPanel = rewards.page;
 }
 

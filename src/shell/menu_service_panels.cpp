@@ -8,6 +8,8 @@
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/panel_binding.h"
 #include "platform/widgets/text.h"
+#include "rewards/spin_wheel_manager.h"
+#include "rewards/spin_wheel_panel.h"
 #include "shell/bottom_tabs.h"
 #include "shell/launcher.h"
 #include "shell/menu_panels.h"
@@ -135,6 +137,9 @@ void BuildServicePanels(Node& overlay, Launcher& launcher) {
     BuildLoginPanels(overlay, launcher);
     BuildSettingsPanel(overlay, launcher);
     BuildTournamentPanels(overlay, launcher);
+    SpinWheelManager& spinWheel = BuildSpinWheelPanel(overlay);
+    spinWheel.launcher = [&launcher] { launcher.UpdateCoins(); };
+    launcher.SpinWheelPanel = spinWheel.GetNode().Parent();
     launcher.piggyBankPanel = AddNoticePanel(overlay, "piggyBankPanel", "Piggy Bank", "ui/piggy",
                                              "Every online win drops coins into your piggy bank.",
                                              {launcher.Modeselectpanel})
