@@ -14,11 +14,16 @@ std::filesystem::path ProfilePhotoPath(const App& app) {
     return app.DataDir() / kProfilePhotoFile;
 }
 
-std::string PlayerPictureSprite(const App& app) {
+std::string PlayerPictureSprite(App& app) {
     const std::filesystem::path photo = ProfilePhotoPath(app);
     std::error_code ec;
     if (!photo.empty() && std::filesystem::is_regular_file(photo, ec)) {
-        return "file:" + photo.string();
+        // A photo that is refused (damaged, not a picture, too large) would leave an empty
+        // ring; the avatar or the default silhouette stands in for it.
+        std::string sprite = "file:" + photo.string();
+        if (app.Video().PictureSize(sprite).x > 0.0f) {
+            return sprite;
+        }
     }
     const int avatar = app.Store().GetInt(keys::kAppliedAvatar, -1);
     if (avatar == -1) {

@@ -14,7 +14,8 @@ inline constexpr const char* kDefaultPlayerPicture = "Profile_images/user";
 
 // The photo file in the data folder (it may hold JPEG or PNG bytes whatever its name).
 std::filesystem::path ProfilePhotoPath(const App& app);
-// The sprite to show: "file:" + the photo path, "Avatars/<n>" or "Profile_images/user".
-std::string PlayerPictureSprite(const App& app);
+// The sprite to show: "file:" + the photo path when it can be shown, else "Avatars/<n>" or
+// "Profile_images/user".
+std::string PlayerPictureSprite(App& app);
 
 }  // namespace korvallo

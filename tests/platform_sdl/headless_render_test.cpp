@@ -330,6 +330,21 @@ TEST_F(HeadlessRender, DataFolderPicturesReloadWhenTheFileChanges) {
     EXPECT_GT(after.b, 200);
 }
 
+TEST_F(HeadlessRender, ABigPhotoIsKeptShrunkToTheSizeItIsDrawnAt) {
+    const auto photo = folder / "big.jpg";
+    PixelImage big(4096, 2048, {255, 0, 0, 255});
+    big.FillRect(2048, 0, 2048, 2048, {0, 0, 255, 255});
+    ASSERT_TRUE(WriteJpeg(big, photo));
+    const std::string name = "file:" + photo.string();
+    EXPECT_EQ(video->PictureSize(name), (Vec2{512, 256})) << "the aspect is kept";
+    const PixelImage frame = Draw({Sprite(name, {0, 0, 1000, 500})});
+    EXPECT_GT(At(frame, 200, 250).r, 200);
+    EXPECT_GT(At(frame, 800, 250).b, 200);
+    // Resource pictures are the art pack's own and keep their size.
+    WriteAsset("tall", PixelImage(64, 1024, kWhite));
+    EXPECT_EQ(video->PictureSize("tall"), (Vec2{64, 1024}));
+}
+
 TEST_F(HeadlessRender, ScreenshotWritesTheFrameAsPng) {
     auto sprite = Sprite("plain", {0, 0, 540, 1920});
     Draw({sprite});

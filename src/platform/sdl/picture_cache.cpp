@@ -27,6 +27,20 @@ bool IsFileSprite(const std::string& sprite) {
     return sprite.compare(0, kFilePrefix.size(), kFilePrefix) == 0;
 }
 
+// Data-folder pictures (the player's photo) are drawn at most a few hundred pixels wide;
+// a camera photo is shrunk to this once on loading, and that copy is what the cache keeps.
+constexpr int kDataPictureMaxSide = 512;
+
+PixelImage FitDataPicture(PixelImage pixels) {
+    const int longest = std::max(pixels.width, pixels.height);
+    if (longest <= kDataPictureMaxSide)
+        return pixels;
+    const double factor = static_cast<double>(kDataPictureMaxSide) / longest;
+    const int width = std::max(1, static_cast<int>(std::lround(pixels.width * factor)));
+    const int height = std::max(1, static_cast<int>(std::lround(pixels.height * factor)));
+    return Resample(pixels, width, height);
+}
+
 std::filesystem::file_time_type ModifiedTime(const std::filesystem::path& path) {
     std::error_code ec;
     const auto time = std::filesystem::last_write_time(path, ec);
@@ -105,7 +119,7 @@ const PixelImage* PictureCache::Original(const std::string& sprite, Picture& pic
     if (picture.pixels.rgba.empty()) {
         // The file was read and checked when the picture was first asked for.
         std::string why;
-        PixelImage pixels = DecodePictureImage(Resolve(sprite), why);
+        PixelImage pixels = Decode(sprite, why);
         if (pixels.width != picture.width || pixels.height != picture.height)
             return nullptr;
         picture.pixels = std::move(pixels);
@@ -171,6 +185,11 @@ std::filesystem::path PictureCache::Resolve(const std::string& sprite) const {
     return fallback;
 }
 
+PixelImage PictureCache::Decode(const std::string& sprite, std::string& why) const {
+    PixelImage pixels = DecodePictureImage(Resolve(sprite), why);
+    return IsFileSprite(sprite) ? FitDataPicture(std::move(pixels)) : pixels;
+}
+
 void PictureCache::Forget(Picture& picture) {
     for (auto& [key, scaled] : picture.scaled)
         scaledBytes_ -= scaled.bytes;
@@ -186,7 +205,7 @@ void PictureCache::Load(const std::string& sprite, Picture& picture) {
     const auto path = Resolve(sprite);
     picture.mtime = ModifiedTime(path);
     std::string why = "not a resource path";
-    PixelImage pixels = path.empty() ? PixelImage{} : DecodePictureImage(path, why);
+    PixelImage pixels = path.empty() ? PixelImage{} : Decode(sprite, why);
     if (pixels.Empty()) {
         if (reported_.insert(sprite).second) {
             if (why == "no such file" || why == "not a resource path")

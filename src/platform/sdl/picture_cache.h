@@ -77,6 +77,8 @@ class PictureCache {
     Picture* Find(const std::string& sprite);
     void Load(const std::string& sprite, Picture& picture);
     std::filesystem::path Resolve(const std::string& sprite) const;
+    // The picture's pixels as the cache keeps them (data-folder pictures shrunk to fit).
+    PixelImage Decode(const std::string& sprite, std::string& why) const;
     // The decoded original, decoded again when it was let go; null if that fails.
     const PixelImage* Original(const std::string& sprite, Picture& picture);
     void DropOriginal(Picture& picture);
