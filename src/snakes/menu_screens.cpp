@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/open_bet.h"
 #include "core/opponent_roster.h"
 #include "core/player_picture.h"
 #include "core/ui/ui_kit.h"
@@ -262,8 +263,15 @@ void BuildOnlineJoiningLobbyScreen(Node& root) {
 
     Button& back =
         ui::AddIconButton(content, "BackButton", "ui/buttons/back", {90.0f, 90.0f}, 120.0f);
+    // Leaving the search by its button gives up the stake, as the bet rules have it; only a
+    // search cut short by a kill or quit is refunded at the next start.
     Bind(
-        back, "BackToMenu()", [&changer] { changer.BackToMenu(); }, kChanger);
+        back, "BackToMenu()",
+        [&changer, &app] {
+            CloseOpenBet(app.Store());
+            changer.BackToMenu();
+        },
+        kChanger);
     search.backButton = &back.GetNode();
 
     Node& card = ui::Child(content, "Card", {540.0f, 960.0f}, {980.0f, 1080.0f});

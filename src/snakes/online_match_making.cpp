@@ -1,5 +1,7 @@
 #include "snakes/online_match_making.h"
 
+#include "core/counters.h"
+#include "core/open_bet.h"
 #include "core/opponent_roster.h"
 #include "core/player_picture.h"
 #include "core/store_keys.h"
@@ -62,7 +64,8 @@ Task OnlineMatchMaking::Search() {
     PlayCue(app, kCoinSound);
 
     co_await Wait(kRevealSeconds);
-    store.SetInt(keys::kGamesPlayed, store.GetInt(keys::kGamesPlayed, 0) + 1);
+    AddToCount(store, keys::kGamesPlayed, 1);
+    CloseOpenBet(store);
     WriteMatchMode(app, true, true);
     app.Scenes().Load(kRemoteScene);
 }

@@ -1,6 +1,8 @@
 #include "snakes/scene_changer.h"
 
+#include "core/counters.h"
 #include "core/number_format.h"
+#include "core/open_bet.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"
 #include "platform/app.h"
@@ -104,7 +106,8 @@ void SceneChanger::OnlineLobby() {
         return;
     }
     betPlaced_ = true;
-    store.SetInt(keys::kTotalBetMoneySAndL, bet * 2);
+    RecordOpenBet(store, bet);
+    store.SetInt(keys::kTotalBetMoneySAndL, SaturatingCount(2LL * bet));
     if (coinsText != nullptr && gemsText != nullptr) {
         coinsText->SetText(GetAbreviation(Coins(store)));
         gemsText->SetText(std::to_string(Gems(store)));
