@@ -53,6 +53,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     cli.add_flag("--autoplay", o.autoplay,
                  "The player's seats are played by the computer's move policy");
 
+    cli.add_flag("--check-store", o.checkStore,
+                 "Check the data folder's settings store without changing it, print what it "
+                 "holds and exit: 0 healthy, 1 damaged, 3 values the game does not write");
+
     CLI::App* simulate = cli.add_subcommand(
         "simulate", "Play matches headless without drawing and print statistics");
     simulate->add_option("game", o.simulate.game, "The game to simulate")

@@ -37,6 +37,8 @@ struct RunOptions {
     int bet = 0;
     // Human seats are played by the computer's policy (tests and demos).
     bool autoplay = false;
+    // Print what the data folder's store holds and exit (see check_store.h for the codes).
+    bool checkStore = false;
     SimulateOptions simulate;
 };
 

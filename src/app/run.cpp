@@ -8,6 +8,7 @@
 
 #include "app/asset_dir.h"
 #include "app/backends.h"
+#include "app/check_store.h"
 #include "app/hold_data_dir.h"
 #include "app/options.h"
 #include "app/scenes.h"
@@ -66,6 +67,9 @@ int RunMain(int argc, char** argv) {
     const RunOptions& options = parsed.options;
     if (options.simulate.requested) {
         return RunSimulate(options);
+    }
+    if (options.checkStore) {
+        return RunCheckStore(ResolveDataDir(options.dataDir), std::cout);
     }
 
     std::signal(SIGINT, OnStopSignal);
