@@ -5,6 +5,7 @@
 #include "core/wallet.h"
 #include "platform/app.h"
 #include "platform/node.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "snakes/follow_the_path.h"
 #include "snakes/player_labels.h"
@@ -227,12 +228,14 @@ std::string GameControl::ResultName(int player) const {
 
 void GameControl::Win(int player) {
     SettingsStore& store = GetApp().Store();
+    int won = 0;
     if (player == 1) {
         if (online_ && !onlinePlayerWin) {
             onlinePlayerWin = true;
             AddToCount(store, keys::kGamesWon, 1);
             const int pot = ReadCount(store, keys::kTotalBetMoneySAndL);
             EarnCoins(store, pot, pot);
+            won = pot;
             store.SetString(keys::kPlayerOneName, store.GetString(keys::kPlayerName, ""));
         }
         if (computer_) {
@@ -243,6 +246,13 @@ void GameControl::Win(int player) {
     gameOver = true;
     if (winText != nullptr) {
         winText->SetText(ResultName(player) + " Win");
+    }
+    if (winnerPicture != nullptr && playerPictures[player - 1] != nullptr) {
+        winnerPicture->SetSprite(playerPictures[player - 1]->Sprite());
+    }
+    Show(wonCoins, won > 0);
+    if (wonCoinsText != nullptr) {
+        wonCoinsText->SetText("+" + std::to_string(won));
     }
     Show(gameOverUI, true);
     PlayCue(GetApp(), kWinSound);

@@ -12,6 +12,7 @@
 #include "snakes/match_rules.h"
 
 namespace korvallo {
+class Image;
 class Node;
 class Text;
 }  // namespace korvallo
@@ -46,6 +47,11 @@ class GameControl : public Component {
     Node* gameOverUI = nullptr;
     Text* winText = nullptr;
     bool onlinePlayerWin = false;
+    // The result panel's winner picture (copied from the winner's panel) and the coins won.
+    Image* winnerPicture = nullptr;
+    std::array<Image*, kPlayers> playerPictures{};
+    Node* wonCoins = nullptr;
+    Text* wonCoinsText = nullptr;
 
     // --- shared match state ---
     FollowThePath* player1 = nullptr;

@@ -181,12 +181,23 @@ Dice& BuildDice(Node& root, GameControl& control) {
 
 void BuildResultPanel(Node& root, GameControl& control, MatchKind kind) {
     Node& card = ui::AddModal(root, "GameOverUI", {540.0f, 960.0f}, {880.0f, 900.0f}, "Match Over");
-    ui::AddImage(card, "Rays", "ui/rays", {440.0f, 330.0f}, {520.0f, 520.0f});
-    ui::AddImage(card, "Trophy", "ui/trophy", {440.0f, 330.0f}, {260.0f, 260.0f})
-        .SetPreserveAspect(true);
+    ui::AddImage(card, "Rays", "ui/rays", {440.0f, 340.0f}, {540.0f, 540.0f});
+    Image& winner = ui::Child(card, "WinnerPicture", {440.0f, 340.0f}, {220.0f, 220.0f})
+                        .AddComponent<RoundImage>(kDefaultPlayerPicture);
+    winner.SetRaycastTarget(false);
+    ui::AddImage(card, "WinnerFrame", "ui/avatar_frame", {440.0f, 340.0f}, {264.0f, 264.0f});
+    ui::AddImage(card, "Crown", "ui/crown", {440.0f, 190.0f}, {150.0f, 110.0f});
     Text& winText =
-        ui::AddText(card, "WinText", "", {440.0f, 560.0f}, {760.0f, 100.0f}, 64, ui::kInk);
+        ui::AddText(card, "WinText", "", {440.0f, 530.0f}, {760.0f, 100.0f}, 64, ui::kInk);
     winText.SetOutline(0.0f);
+    Node& coins = ui::Child(card, "WonCoins", {440.0f, 635.0f}, {340.0f, 86.0f});
+    coins.AddComponent<Image>("ui/pill").SetSliced(40.0f);
+    ui::AddImage(coins, "Coin", "ui/coin", {48.0f, 43.0f}, {66.0f, 66.0f});
+    control.wonCoinsText =
+        &ui::AddText(coins, "WonCoinsText", "", {195.0f, 43.0f}, {240.0f, 64.0f}, 46, ui::kGold);
+    coins.SetActive(false);
+    control.wonCoins = &coins;
+    control.winnerPicture = &winner;
     App& app = root.GetApp();
     Button& home =
         ui::AddButton(card, "HomeButton", "ui/button_green", "Home",
@@ -290,6 +301,7 @@ void BuildMatchScreen(Node& root, MatchKind kind) {
     control.player1MoveUI = one.prompt;
     control.player2MoveUI = two.prompt;
     control.p1Emoji = one.emoji;
+    control.playerPictures = {one.picture, two.picture};
     control.p2Emoji = two.emoji;
 
     Node& dressing = root.CreateChild("Dressing");

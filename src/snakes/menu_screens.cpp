@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/open_bet.h"
 #include "core/opponent_roster.h"
 #include "core/player_picture.h"
 #include "core/ui/ui_kit.h"
@@ -266,12 +265,7 @@ void BuildOnlineJoiningLobbyScreen(Node& root) {
     // Leaving the search by its button gives up the stake, as the bet rules have it; only a
     // search cut short by a kill or quit is refunded at the next start.
     Bind(
-        back, "BackToMenu()",
-        [&changer, &app] {
-            CloseOpenBet(app.Store());
-            changer.BackToMenu();
-        },
-        kChanger);
+        back, "LeaveSearch()", [&search] { search.LeaveSearch(); }, "OnlineMatchMaking");
     search.backButton = &back.GetNode();
 
     Node& card = ui::Child(content, "Card", {540.0f, 960.0f}, {980.0f, 1080.0f});
@@ -316,9 +310,9 @@ void BuildOnlineJoiningLobbyScreen(Node& root) {
     search.otherName->SetBold(true);
     menu::AddCaption(content, "Hint", "Finding an opponent for your bet", {540.0f, 1330.0f},
                      {800.0f, 60.0f}, 38);
-    root.CreateChild("BackKey").AddComponent<BackKey>().action = [&changer, &back] {
+    root.CreateChild("BackKey").AddComponent<BackKey>().action = [&search, &back] {
         if (back.GetNode().ActiveSelf()) {
-            changer.BackToMenu();
+            search.LeaveSearch();
         }
     };
     changer.GetNode().SetActive(true);

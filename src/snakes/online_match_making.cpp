@@ -35,6 +35,12 @@ void OnlineMatchMaking::OnEnable() {
     StartTask(Search(), "Search");
 }
 
+void OnlineMatchMaking::LeaveSearch() {
+    // Leaving forfeits the stake: it is not an unfinished search to refund on the next start.
+    CloseOpenBet(GetApp().Store());
+    GetApp().Scenes().Load(kMenuScene);
+}
+
 Task OnlineMatchMaking::Search() {
     co_await Wait(kSearchSeconds);
     App& app = GetApp();

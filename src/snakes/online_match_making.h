@@ -32,6 +32,8 @@ class OnlineMatchMaking : public Component {
     Text* otherName = nullptr;
     CameraShake* shake = nullptr;
 
+    // The back button before an opponent is found: the stake stays spent.
+    void LeaveSearch();
     int DrawnOpponent() const { return drawn_; }
     const char* TypeName() const override { return "OnlineMatchMaking"; }
 

@@ -106,6 +106,7 @@ void SceneChanger::OnlineLobby() {
         return;
     }
     betPlaced_ = true;
+    // Kept with the debit, so a kill before the match starts gives the stake back.
     RecordOpenBet(store, bet);
     store.SetInt(keys::kTotalBetMoneySAndL, SaturatingCount(2LL * bet));
     if (coinsText != nullptr && gemsText != nullptr) {
