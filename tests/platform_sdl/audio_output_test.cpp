@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/asset_files.h"
 #include "platform_sdl/temp_folder.h"
 
 namespace korvallo {
@@ -99,6 +100,32 @@ TEST_F(SdlAudio, MissingAndBrokenFilesAreSilentAndReportedOnce) {
     EXPECT_EQ(LogLines("Missing sound: sounds/broken"), 1);
     EXPECT_EQ(LogLines("Missing sound: sounds/no_music"), 1);
     EXPECT_EQ(LogLines("Missing sound: ../escape"), 1);
+}
+
+TEST_F(SdlAudio, AliasesPlayTheFileTheyName) {
+    const std::string aliases = "sounds/button_click sounds/click\n";
+    folder.WriteBytes(kAssetAliasFile, std::vector<std::uint8_t>(aliases.begin(), aliases.end()));
+    audio.reset();
+    audio = SdlAudioOutput::Create(folder.Path(), log);
+    audio->PlayEffect("sounds/button_click");
+    EXPECT_EQ(audio->PlayingEffects(), 1);
+    EXPECT_EQ(LogLines("Missing sound: sounds/button_click"), 0);
+}
+
+// The drawn pack stores its longer sounds as Ogg Vorbis; the mixer must take them as effects
+// and as music, aliases included.
+TEST(SdlAudioPack, TheGeneratedSoundsPlay) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log log;
+    log.SetEcho(false);
+    auto audio = SdlAudioOutput::Create(KORVALLO_ASSET_DIR, log);
+    ASSERT_TRUE(audio->HasDevice());
+    for (const char* clip : {"sounds/click", "sounds/win", "sounds/game_win", "sounds/dice_roll"})
+        audio->PlayEffect(clip);
+    EXPECT_EQ(audio->PlayingEffects(), 4);
+    audio->PlayMusic("sounds/menu_music");
+    EXPECT_TRUE(audio->MusicPlaying());
+    EXPECT_FALSE(log.Contains("Missing sound"));
 }
 
 TEST(SdlAudioWithoutDevice, FallsBackToSilence) {

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 
+#include "platform/asset_files.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/picture_file.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform_sdl/temp_folder.h"
+#include "platform_sdl/webp_sample.h"
 
 namespace korvallo {
 namespace {
@@ -290,6 +292,19 @@ TEST_F(HeadlessRender, MeasuringAgreesWithTheOutputScale) {
     // The same text measures within a pixel or two at another output size.
     auto big = MakeVideo(1080, 1920);
     EXPECT_NEAR(big->MeasureText("Play", 54, true).width, small.width, 4.0f);
+}
+
+TEST_F(HeadlessRender, PackPicturesAreWebpFilesFoundThroughTheAliasList) {
+    folder.WriteBytes("Boards/9.webp", WebpQuadrants());
+    const std::string aliases = "shop/Boards/Boards/9 Boards/9\n";
+    folder.WriteBytes(kAssetAliasFile, std::vector<std::uint8_t>(aliases.begin(), aliases.end()));
+    video = MakeVideo(540, 960);
+    for (const char* name : {"Boards/9", "shop/Boards/Boards/9"}) {
+        const PixelImage frame = Draw({Sprite(name, {0, 0, 16, 16})});
+        EXPECT_EQ(frame.At(0, 0), (Color{255, 0, 0, 255})) << name;
+        EXPECT_EQ(frame.At(7, 7), kWhite) << name;
+    }
+    EXPECT_TRUE(log.All().empty());
 }
 
 TEST_F(HeadlessRender, MissingPicturesDrawNothingAndAreReportedOnce) {

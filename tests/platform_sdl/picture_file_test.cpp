@@ -6,6 +6,7 @@
 
 #include "platform/sdl/picture_header.h"
 #include "platform_sdl/temp_folder.h"
+#include "platform_sdl/webp_sample.h"
 
 namespace korvallo {
 namespace {
@@ -42,6 +43,16 @@ std::vector<std::uint8_t> JpegHeader(std::uint16_t w, std::uint16_t h) {
             0x03};
 }
 
+// The first bytes of a WebP file whose first chunk is `chunk`, then `body`.
+std::vector<std::uint8_t> WebpHeader(const char* chunk, std::vector<std::uint8_t> body) {
+    std::vector<std::uint8_t> b = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P'};
+    b.insert(b.end(), chunk, chunk + 4);
+    b.insert(b.end(), {0, 0, 0, 0});
+    b.insert(b.end(), body.begin(), body.end());
+    b.resize(std::max<size_t>(b.size(), 30), 0);
+    return b;
+}
+
 struct HeaderCase {
     const char* name;
     std::vector<std::uint8_t> bytes;
@@ -69,6 +80,21 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"jpeg without a frame", {0xFF, 0xD8, 0xFF, 0xD9}, "not a picture"},
         HeaderCase{"jpeg bad segment", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x01, 0x00}, "not a picture"},
         HeaderCase{"gif", {'G', 'I', 'F', '8', '9', 'a', 10, 0, 20, 0}, ""},
+        HeaderCase{"webp lossless", WebpQuadrants(), ""},
+        // Lossy: frame tag, key frame start code, 14-bit sizes.
+        HeaderCase{"webp lossy", WebpHeader("VP8 ", {0, 0, 0, 0x9D, 0x01, 0x2A, 8, 0, 8, 0}), ""},
+        HeaderCase{"webp lossy too wide",
+                   WebpHeader("VP8 ", {0, 0, 0, 0x9D, 0x01, 0x2A, 0x01, 0x10, 8, 0}),
+                   "wider or taller than 4096 pixels"},
+        HeaderCase{"webp lossy without start code", WebpHeader("VP8 ", {0, 0, 0, 1, 2, 3}),
+                   "not a picture"},
+        // Extended: flags, reserved, then 24-bit sizes minus one (20000 x 10).
+        HeaderCase{"webp extended bomb",
+                   WebpHeader("VP8X", {0x10, 0, 0, 0, 0x1F, 0x4E, 0, 9, 0, 0}),
+                   "wider or taller than 4096 pixels"},
+        HeaderCase{"riff that is no webp",
+                   {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '},
+                   "not a picture"},
         HeaderCase{"bmp",
                    {'B', 'M', 0, 0, 0, 0,    0, 0, 0, 0,    0,    0,    0,
                     0,   40,  0, 0, 0, 0x10, 0, 0, 0, 0xF0, 0xFF, 0xFF, 0xFF},

@@ -1,11 +1,16 @@
 #include "check.h"
 
 #include <cairo.h>
+#include <vorbis/vorbisfile.h>
+#include <webp/decode.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 
+#include "identical_files.h"
 #include "pack_counts.h"
 
 namespace korvallo {
@@ -34,6 +39,26 @@ std::string Problem(const std::filesystem::path& file, const std::string& rel) {
             cairo_surface_status(s) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(s) > 0;
         cairo_surface_destroy(s);
         return ok ? "" : rel + ": not a readable PNG";
+    }
+    if (ext == ".webp") {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+        int w = 0;
+        int h = 0;
+        std::uint8_t* pixels = WebPDecodeRGBA(bytes.data(), bytes.size(), &w, &h);
+        const bool ok = pixels != nullptr && w > 0 && h > 0;
+        WebPFree(pixels);
+        return ok ? "" : rel + ": not a readable WebP";
+    }
+    if (ext == ".ogg") {
+        OggVorbis_File vorbis;
+        if (ov_fopen(file.c_str(), &vorbis) != 0) {
+            return rel + ": not a readable Ogg Vorbis file";
+        }
+        const bool ok = ov_pcm_total(&vorbis, -1) > 0;
+        ov_clear(&vorbis);
+        return ok ? "" : rel + ": an Ogg Vorbis file without sound";
     }
     if (ext == ".wav") {
         std::ifstream in(file, std::ios::binary);
@@ -105,6 +130,37 @@ std::vector<std::string> RequiredFiles() {
     return f;
 }
 
+namespace {
+
+std::map<std::string, std::string> ReadAliases(const std::filesystem::path& root) {
+    std::map<std::string, std::string> aliases;
+    std::ifstream in(root / kAliasFile);
+    std::string alias;
+    std::string target;
+    while (in >> alias >> target) {
+        aliases[alias] = target;
+    }
+    return aliases;
+}
+
+// The stored file behind a resource name, as the game finds it: through the alias list, then
+// the first extension that exists; empty when there is none.
+std::string StoredFile(const std::filesystem::path& root,
+                       const std::map<std::string, std::string>& aliases,
+                       const std::string& resource) {
+    auto alias = aliases.find(resource);
+    const std::string name = alias == aliases.end() ? resource : alias->second;
+    std::error_code ec;
+    for (const char* ext : {".webp", ".png", ".ogg", ".wav"}) {
+        if (std::filesystem::is_regular_file(root / (name + ext), ec)) {
+            return name + ext;
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
 std::vector<std::string> CheckPack(const std::string& root) {
     namespace fs = std::filesystem;
     std::vector<std::string> problems;
@@ -118,8 +174,20 @@ std::vector<std::string> CheckPack(const std::string& root) {
             problems.push_back(p);
         }
     };
+    const std::map<std::string, std::string> aliases = ReadAliases(root);
+    // The extension a required file is listed with names its kind, not its storage.
     for (const std::string& rel : RequiredFiles()) {
-        check(rel);
+        const std::string stored = StoredFile(root, aliases, ResourceName(rel));
+        if (stored.empty()) {
+            problems.push_back(rel + ": missing");
+        } else {
+            check(stored);
+        }
+    }
+    for (const auto& [alias, target] : aliases) {
+        if (StoredFile(root, {}, target).empty()) {
+            problems.push_back(alias + ": alias of " + target + ", which has no file");
+        }
     }
     std::ifstream manifest(fs::path(root) / "manifest.txt");
     if (!manifest) {

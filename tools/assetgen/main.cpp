@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 
 #include "catalogue.h"
 #include "check.h"
+#include "identical_files.h"
 
 namespace {
 
@@ -70,6 +72,26 @@ std::vector<std::string> RunAll(const JobList& jobs, Output& out) {
     return failures;
 }
 
+// A folder that holds an earlier pack is emptied first, so a picture that moved to another
+// format or became an alias leaves no stale file behind to be loaded or counted.
+void ClearEarlierPack(const std::string& root) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_regular_file(fs::path(root) / "manifest.txt", ec)) {
+        for (const auto& entry : fs::directory_iterator(root, ec)) {
+            fs::remove_all(entry.path(), ec);
+        }
+    }
+}
+
+std::vector<std::uint8_t> Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +109,7 @@ int main(int argc, char** argv) {
     JobList jobs = AllJobs();
     std::stable_sort(jobs.begin(), jobs.end(),
                      [](const Job& a, const Job& b) { return a.cost > b.cost; });
+    ClearEarlierPack(argv[1]);
     Output out(argv[1]);
     std::vector<std::string> failures = RunAll(jobs, out);
     for (const std::string& f : failures) {
@@ -95,13 +118,10 @@ int main(int argc, char** argv) {
     if (!failures.empty()) {
         return 1;
     }
-    std::vector<std::string> written = out.Written();
-    std::sort(written.begin(), written.end());
-    std::string manifest;
-    for (const std::string& w : written) {
-        manifest += w + "\n";
-    }
-    out.Bytes("manifest.txt", std::vector<std::uint8_t>(manifest.begin(), manifest.end()));
-    std::printf("assetgen: %zu files in %s\n", written.size(), argv[1]);
+    const korvallo::SharedFiles shared = korvallo::ShareIdenticalFiles(argv[1], out.Written());
+    out.Bytes("manifest.txt", Lines(shared.stored));
+    out.Bytes(korvallo::kAliasFile, Lines(shared.aliases));
+    std::printf("assetgen: %zu files in %s, %zu more names sharing them\n", shared.stored.size(),
+                argv[1], shared.aliases.size());
     return 0;
 }

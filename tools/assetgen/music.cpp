@@ -59,7 +59,7 @@ void Render(Output& out, const Song& song) {
         }
     }
     track.Normalise(0.6);
-    out.Bytes(std::string("sounds/") + song.file + ".wav", track.Wav());
+    out.Sound(track, {std::string("sounds/") + song.file});
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "output.h"
 
+#include "picture_format.h"
+#include "sound_format.h"
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -7,12 +10,6 @@
 namespace korvallo {
 
 namespace {
-
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* buffer = static_cast<std::vector<std::uint8_t>*>(closure);
-    buffer->insert(buffer->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::error_code ec;
@@ -27,19 +24,25 @@ void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t
 
 }  // namespace
 
-void Output::Png(const Canvas& canvas, std::initializer_list<std::string> resourcePaths) {
-    Png(canvas, std::vector<std::string>(resourcePaths));
+void Output::Picture(const Canvas& canvas, std::initializer_list<std::string> resourcePaths) {
+    Picture(canvas, std::vector<std::string>(resourcePaths));
 }
 
-void Output::Png(const Canvas& canvas, const std::vector<std::string>& resourcePaths) {
-    cairo_surface_flush(canvas.Surface());
-    std::vector<std::uint8_t> bytes;
-    if (cairo_surface_write_to_png_stream(canvas.Surface(), AppendBytes, &bytes) !=
-        CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot encode " + resourcePaths.begin()[0]);
-    }
+void Output::Picture(const Canvas& canvas, const std::vector<std::string>& resourcePaths) {
+    const StoredPicture stored = StorePicture(canvas.Surface());
     for (const std::string& path : resourcePaths) {
-        Bytes(path + ".png", bytes);
+        Bytes(path + ".webp", stored.bytes);
+    }
+}
+
+void Output::Sound(const Track& track, const std::vector<std::string>& resourcePaths) {
+    if (resourcePaths.empty()) {
+        return;
+    }
+    const auto serial = static_cast<int>(SeedFor(resourcePaths.front()) & 0x7FFFFFFF);
+    const StoredSound stored = StoreSound(track.Pcm16(), kSampleRate, track.Wav(), serial);
+    for (const std::string& path : resourcePaths) {
+        Bytes(path + stored.extension, stored.bytes);
     }
 }
 

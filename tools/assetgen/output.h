@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "synth.h"
 
 namespace korvallo {
 
@@ -16,9 +17,20 @@ class Output {
   public:
     explicit Output(std::string root) : root_(std::move(root)) {}
 
-    // Writes the picture as "<root>/<path>.png" for every resource path given, encoding once.
-    void Png(const Canvas& canvas, std::initializer_list<std::string> resourcePaths);
-    void Png(const Canvas& canvas, const std::vector<std::string>& resourcePaths);
+    // Stores the picture under every resource path given, encoding once, in the pack's picture
+    // format (picture_format.h); the file name gets that format's extension.
+    void Picture(const Canvas& canvas, std::initializer_list<std::string> resourcePaths);
+    void Picture(const Canvas& canvas, const std::vector<std::string>& resourcePaths);
+    // The name the families have called since pictures were PNG files; it stores the same way.
+    void Png(const Canvas& canvas, std::initializer_list<std::string> resourcePaths) {
+        Picture(canvas, resourcePaths);
+    }
+    void Png(const Canvas& canvas, const std::vector<std::string>& resourcePaths) {
+        Picture(canvas, resourcePaths);
+    }
+    // Stores the sound under every resource path given ("sounds/click"), in the pack's sound
+    // format (sound_format.h).
+    void Sound(const Track& track, const std::vector<std::string>& resourcePaths);
     // Writes raw bytes at "<root>/<file>" (file carries its own extension).
     void Bytes(const std::string& file, const std::vector<std::uint8_t>& bytes);
 

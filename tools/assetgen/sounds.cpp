@@ -1,4 +1,4 @@
-// Short synthesized sound effects, written to sounds/<name>.wav; README.md maps the game's
+// Short synthesized sound effects, stored as sounds/<name>; README.md maps the game's
 // sound cues to these names.
 #include <cmath>
 #include <functional>
@@ -192,10 +192,11 @@ void AddSoundJobs(JobList& jobs) {
                             Track track(e.seconds);
                             e.draw(track);
                             track.Normalise();
-                            std::vector<std::uint8_t> bytes = track.Wav();
+                            std::vector<std::string> paths;
                             for (const std::string& name : e.names) {
-                                out.Bytes("sounds/" + name + ".wav", bytes);
+                                paths.push_back("sounds/" + name);
                             }
+                            out.Sound(track, paths);
                         },
                         1});
     }

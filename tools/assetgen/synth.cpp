@@ -114,6 +114,15 @@ void Track::Normalise(double peak) {
     }
 }
 
+std::vector<std::int16_t> Track::Pcm16() const {
+    std::vector<std::int16_t> pcm;
+    pcm.reserve(samples_.size());
+    for (double s : samples_) {
+        pcm.push_back(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0, 1.0) * 32767)));
+    }
+    return pcm;
+}
+
 std::vector<std::uint8_t> Track::Wav() const {
     std::vector<std::uint8_t> out;
     auto dataBytes = static_cast<std::uint32_t>(samples_.size() * 2);
@@ -129,9 +138,7 @@ std::vector<std::uint8_t> Track::Wav() const {
     PutLe(out, 16, 2);
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     PutLe(out, dataBytes, 4);
-    for (double s : samples_) {
-        double clamped = std::clamp(s, -1.0, 1.0);
-        auto v = static_cast<std::int16_t>(std::lround(clamped * 32767));
+    for (std::int16_t v : Pcm16()) {
         PutLe(out, static_cast<std::uint16_t>(v), 2);
     }
     return out;

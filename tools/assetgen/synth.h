@@ -1,5 +1,5 @@
 // A very small synthesizer for the sound effects and music loops: mono float buffers mixed by
-// time, then written as 16-bit PCM WAV.
+// time, then handed out as 16-bit PCM (and a WAV file of it).
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,8 @@ class Track {
 
     // Scales the whole buffer so its peak sits at `peak` (0.708 is -3 dBFS).
     void Normalise(double peak = 0.708);
+    // The buffer as 16-bit samples, clipped at full scale.
+    std::vector<std::int16_t> Pcm16() const;
     std::vector<std::uint8_t> Wav() const;
 
   private:

@@ -87,7 +87,7 @@ PixelImage ComposeSliced(const PixelImage& source, int width, int height, float 
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path assetDir, Log& log,
                            bool keepPixels)
-    : renderer_(renderer), keepPixels_(keepPixels), assetDir_(std::move(assetDir)), log_(log) {}
+    : renderer_(renderer), keepPixels_(keepPixels), assets_(std::move(assetDir)), log_(log) {}
 
 void PictureCache::BeginFrame() {
     ++frame_;
@@ -160,28 +160,20 @@ void PictureCache::Evict() {
 std::filesystem::path PictureCache::Resolve(const std::string& sprite) const {
     if (IsFileSprite(sprite))
         return std::filesystem::path(sprite.substr(kFilePrefix.size()));
-    const std::filesystem::path relative(sprite);
     // Resource paths name pictures inside the asset folder and nothing outside it.
-    if (sprite.empty() || relative.is_absolute())
+    const std::filesystem::path base = assets_.Inside(sprite);
+    if (base.empty())
         return {};
-    for (const auto& part : relative)
-        if (part == "..")
-            return {};
-    const std::filesystem::path base = assetDir_ / relative;
-    if (relative.has_extension()) {
-        const auto ext = relative.extension();
-        if (ext == ".png" || ext == ".jpg" || ext == ".jpeg")
+    if (base.has_extension()) {
+        const auto ext = base.extension();
+        if (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".webp")
             return base;
     }
-    std::error_code ec;
-    for (const char* ext : {".png", ".jpg", ".jpeg"}) {
-        auto candidate = base;
-        candidate += ext;
-        if (std::filesystem::is_regular_file(candidate, ec))
-            return candidate;
-    }
+    auto found = assets_.Find(sprite, {".webp", ".png", ".jpg", ".jpeg"});
+    if (!found.empty())
+        return found;
     auto fallback = base;
-    fallback += ".png";
+    fallback += ".png";  // does not exist: decoding it reports the picture as missing
     return fallback;
 }
 

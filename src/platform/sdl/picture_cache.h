@@ -13,6 +13,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/asset_files.h"
 #include "platform/log.h"
 #include "platform/sdl/drawable.h"
 #include "platform/sdl/pixel_image.h"
@@ -90,7 +91,7 @@ class PictureCache {
 
     SDL_Renderer* renderer_;
     bool keepPixels_;
-    std::filesystem::path assetDir_;
+    AssetFiles assets_;
     Log& log_;
     std::unordered_map<std::string, Picture> pictures_;
     std::set<std::string> reported_;

@@ -69,6 +69,35 @@ std::optional<PictureHeader> Jpeg(std::span<const std::uint8_t> b) {
     return std::nullopt;
 }
 
+std::uint32_t Little24(std::span<const std::uint8_t> b, size_t at) {
+    return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16);
+}
+
+// RIFF container, then one of the three first chunks: lossy "VP8 ", lossless "VP8L" or the
+// extended "VP8X" that carries the canvas size for pictures with alpha.
+std::optional<PictureHeader> Webp(std::span<const std::uint8_t> b) {
+    if (b.size() < 30 || std::memcmp(b.data() + 8, "WEBP", 4) != 0)
+        return std::nullopt;
+    const std::uint8_t* chunk = b.data() + 12;
+    if (std::memcmp(chunk, "VP8 ", 4) == 0) {
+        if (b[23] != 0x9D || b[24] != 0x01 || b[25] != 0x2A)  // key frame start code
+            return std::nullopt;
+        return PictureHeader{"WEBP", static_cast<int>(Little16(b, 26) & 0x3FFF),
+                             static_cast<int>(Little16(b, 28) & 0x3FFF)};
+    }
+    if (std::memcmp(chunk, "VP8L", 4) == 0) {
+        if (b[20] != 0x2F)
+            return std::nullopt;
+        const std::uint32_t bits = static_cast<std::uint32_t>(Little32(b, 21));
+        return PictureHeader{"WEBP", static_cast<int>((bits & 0x3FFF) + 1),
+                             static_cast<int>(((bits >> 14) & 0x3FFF) + 1)};
+    }
+    if (std::memcmp(chunk, "VP8X", 4) == 0)
+        return PictureHeader{"WEBP", static_cast<int>(Little24(b, 24) + 1),
+                             static_cast<int>(Little24(b, 27) + 1)};
+    return std::nullopt;
+}
+
 std::optional<PictureHeader> Bmp(std::span<const std::uint8_t> b) {
     if (b.size() < 26)
         return std::nullopt;
@@ -98,6 +127,8 @@ std::optional<PictureHeader> ReadPictureHeader(std::span<const std::uint8_t> byt
         return Png(bytes);
     if (Starts(bytes, "\xFF\xD8\xFF", 3))
         return Jpeg(bytes);
+    if (Starts(bytes, "RIFF", 4))
+        return Webp(bytes);
     if (Starts(bytes, "BM", 2))
         return Bmp(bytes);
     if (Starts(bytes, "GIF87a", 6) || Starts(bytes, "GIF89a", 6))

@@ -14,7 +14,7 @@ inline constexpr std::uintmax_t kMaxPictureBytes = 16u * 1024u * 1024u;
 inline constexpr int kMaxPictureSide = 4096;
 
 struct PictureHeader {
-    std::string type;  // "PNG", "JPG", "BMP" or "GIF", as the image decoder names them
+    std::string type;  // "PNG", "JPG", "WEBP", "BMP" or "GIF", as the image decoder names them
     int width = 0;
     int height = 0;
 };

@@ -26,7 +26,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Create(const std::filesystem::pa
 }
 
 SdlAudioOutput::SdlAudioOutput(const std::filesystem::path& assetDir, Log& log)
-    : assetDir_(assetDir), log_(log), clips_(std::make_unique<Clips>()) {
+    : assets_(assetDir), log_(log), clips_(std::make_unique<Clips>()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.Write(std::string("Sound is off: ") + SDL_GetError());
         return;
@@ -58,21 +58,11 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 std::filesystem::path SdlAudioOutput::Find(const std::string& clip) const {
-    const std::filesystem::path relative(clip);
-    if (clip.empty() || relative.is_absolute())
-        return {};
-    for (const auto& part : relative)
-        if (part == "..")
-            return {};
+    const auto path = assets_.Find(clip, {".wav", ".ogg", ".mp3"});
     std::error_code ec;
-    for (const char* ext : {".wav", ".ogg", ".mp3"}) {
-        auto candidate = assetDir_ / relative;
-        candidate += ext;
-        if (std::filesystem::is_regular_file(candidate, ec) &&
-            std::filesystem::file_size(candidate, ec) <= kMaxSoundBytes && !ec)
-            return candidate;
-    }
-    return {};
+    if (path.empty() || std::filesystem::file_size(path, ec) > kMaxSoundBytes || ec)
+        return {};
+    return path;
 }
 
 void SdlAudioOutput::ReportMissing(const std::string& clip) {

@@ -1,5 +1,6 @@
 #pragma once
-// Sound through SDL_mixer: "sounds/x" plays <assets>/sounds/x.wav (or .ogg, .mp3). Without
+// Sound through SDL_mixer: "sounds/x" plays <assets>/sounds/x.wav (or .ogg, .mp3, or the file
+// of the name it is an alias of). Without
 // an audio device it stays silent instead of failing, as do missing files.
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "platform/asset_files.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 
@@ -37,7 +39,7 @@ class SdlAudioOutput final : public AudioOutput {
     std::filesystem::path Find(const std::string& clip) const;
     void ReportMissing(const std::string& clip);
 
-    std::filesystem::path assetDir_;
+    AssetFiles assets_;
     Log& log_;
     bool open_ = false;
     std::unique_ptr<Clips> clips_;

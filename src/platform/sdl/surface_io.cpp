@@ -17,7 +17,7 @@ namespace {
 void InitImageCodecs() {
     // Loaded once for the process; IMG_Quit is never called because other users may
     // still be decoding.
-    static const bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+    static const bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP), true);
     (void)ready;
 }
 

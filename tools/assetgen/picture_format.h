@@ -1,0 +1,30 @@
+// How the pack stores a drawn picture: WebP, lossy where the eye cannot tell, lossless where
+// it could.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace korvallo {
+
+struct StoredPicture {
+    std::vector<std::uint8_t> bytes;  // a complete .webp file
+    bool lossless = false;
+    double psnr = 0;  // of the lossy attempt, over premultiplied RGBA
+};
+
+// Below these the lossy attempt is thrown away for a lossless file. Flat art loses its colour
+// edges first (WebP keeps colour at half resolution). On a board or a cover the loss spreads
+// over faint texture and stays invisible down to about 32 dB; a small piece drawn near 1:1
+// (pawn, chip, icon) shows a smudged rim or jewel below about 34 dB.
+inline constexpr double kLossyFloorDb = 32.0;
+inline constexpr double kSmallLossyFloorDb = 34.0;
+inline constexpr int kSmallPictureSide = 128;  // longer side, pixels
+
+// Encodes an ARGB32 cairo surface. Alpha is always kept exactly, so cut-outs and shadows
+// blend as they were drawn.
+StoredPicture StorePicture(cairo_surface_t* surface);
+
+}  // namespace korvallo
