@@ -4,6 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/store_keys.h"
+#include "core/ui/ui_kit.h"
 #include "core/wallet.h"
 #include "lucky/lucky_dice.h"
 #include "lucky/lucky_ui_manager.h"
@@ -16,23 +17,13 @@
 
 namespace korvallo {
 
-namespace {
-
-void SetShown(Node* node, bool shown) {
-    if (node != nullptr) {
-        node->SetActive(shown);
-    }
-}
-
-}  // namespace
-
 void LuckyDiceControl::OnEnable() {
     rolling_ = false;
     leaving_ = false;
-    SetShown(StopUIInterectable, false);
-    SetShown(winPanel, false);
-    SetShown(losePanel, false);
-    SetShown(DiceRollBtn, true);
+    ui::SetShown(StopUIInterectable, false);
+    ui::SetShown(winPanel, false);
+    ui::SetShown(losePanel, false);
+    ui::SetShown(DiceRollBtn, true);
     if (sumTxt != nullptr) {
         sumTxt->SetText("");
     }
@@ -80,8 +71,8 @@ void LuckyDiceControl::OnDiceButtonClick() {
     rollAllowed = false;
     coins = stake;
     rolledChoice_ = choices != nullptr ? choices->cardtype : lucky::CardSelection::None;
-    SetShown(DiceRollBtn, false);
-    SetShown(StopUIInterectable, true);
+    ui::SetShown(DiceRollBtn, false);
+    ui::SetShown(StopUIInterectable, true);
     if (sumTxt != nullptr) {
         sumTxt->SetText("");
     }
@@ -113,19 +104,19 @@ Task LuckyDiceControl::CheckValue() {
         if (rewardTxt != nullptr) {
             rewardTxt->SetText("+" + GetAbreviation(reward));
         }
-        SetShown(winPanel, true);
+        ui::SetShown(winPanel, true);
     } else {
         PlaySound(LoseAudio);
         if (lostTxt != nullptr) {
             lostTxt->SetText("-" + GetAbreviation(coins));
         }
-        SetShown(losePanel, true);
+        ui::SetShown(losePanel, true);
     }
     co_await Wait(kResultSeconds);
-    SetShown(winPanel, false);
-    SetShown(losePanel, false);
-    SetShown(DiceRollBtn, true);
-    SetShown(StopUIInterectable, false);
+    ui::SetShown(winPanel, false);
+    ui::SetShown(losePanel, false);
+    ui::SetShown(DiceRollBtn, true);
+    ui::SetShown(StopUIInterectable, false);
     rolling_ = false;
     rollAllowed = true;
     UpdateBalances();

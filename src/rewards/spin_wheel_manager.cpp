@@ -6,6 +6,7 @@
 
 #include "core/number_format.h"
 #include "core/store_keys.h"
+#include "core/ui/ui_kit.h"
 #include "core/wallet.h"
 #include "platform/app.h"
 #include "platform/motion/particle_burst.h"
@@ -30,12 +31,6 @@ constexpr int kDefaultChances[spin::kPrizeCount] = {
 };
 constexpr float kWheelPixels = 680.0f;
 constexpr double kCountStepSeconds = 0.02;
-
-void SetShown(Node* node, bool shown) {
-    if (node != nullptr) {
-        node->SetActive(shown);
-    }
-}
 
 }  // namespace
 
@@ -78,7 +73,7 @@ void SpinWheelManager::OnDisable() {
 }
 
 void SpinWheelManager::SetIdleControls(bool idle) {
-    SetShown(BackButton, idle);
+    ui::SetShown(BackButton, idle);
     if (startButton != nullptr) {
         startButton->SetInteractable(idle);
     }

@@ -12,8 +12,10 @@ namespace menu {
 // Computer, pass-and-play, bet, colour, not-enough-coins, intermediate and log-out panels.
 void BuildMatchPanels(Node& overlay, Launcher& launcher);
 // Sign-in, name, avatars, settings, piggy bank, rewarded videos, golden dice, daily reward,
-// fortune wheel, feature announcement and the tournament panels.
+// fortune wheel, feature announcement, spin wheel and the tournament panels.
 void BuildServicePanels(Node& overlay, Launcher& launcher);
+// The tournament list, the join panel and the bracket.
+void BuildTournamentPanels(Node& overlay, Launcher& launcher);
 // The shop, events, rewards and profile pages of the bottom tabs.
 void BuildTabPages(Node& pages, Node& overlay, Launcher& launcher);
 // The full-screen loading cover (topmost).

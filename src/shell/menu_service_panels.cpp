@@ -101,36 +101,6 @@ Modal AddNoticePanel(Node& overlay, const std::string& name, const std::string& 
     return modal;
 }
 
-void BuildTournamentPanels(Node& overlay, Launcher& launcher) {
-    Modal list = AddModal(overlay, "TournamentSelectionPanel", {940.0f, 1020.0f}, "Tournaments",
-                          {launcher.Modeselectpanel});
-    Modal lobby =
-        AddModal(overlay, "TournamentUsersPanel", {940.0f, 1000.0f}, "Tournament", {list.panel});
-    ui::AddImage(*lobby.card, "Cup", "ui/tournament_cup", {470.0f, 380.0f}, {280.0f, 280.0f});
-    AddCaption(*lobby.card, "Message", "Waiting for eight players to join...", {470.0f, 640.0f},
-               {760.0f, 70.0f}, 40);
-    const std::array<int, 3> prizes{8'000, 40'000, 80'000};
-    const std::array<const char*, 3> sprites{"ui/button_green_wide", "ui/button_blue_wide",
-                                             "ui/button_purple_wide"};
-    for (size_t i = 0; i < prizes.size(); ++i) {
-        const int prize = prizes[i];
-        Button& button = AddModeButton(
-            *list.card, "Tournament" + std::to_string(prize), sprites[i], "ui/glyph/tournament",
-            "Prize " + std::to_string(prize / 1000) + "K", "Eight players, one winner",
-            {470.0f, 330.0f + 250.0f * i}, {780.0f, 200.0f});
-        Node* listPanel = list.panel;
-        Node* lobbyPanel = lobby.panel;
-        Bind(button, "OpenTournamentScreen(" + std::to_string(prize) + ")",
-             [&launcher, prize, listPanel, lobbyPanel] {
-                 launcher.OpenTournamentScreen(prize);
-                 listPanel->SetActive(false);
-                 lobbyPanel->SetActive(true);
-             });
-    }
-    launcher.TournamentSelectionPanel = list.panel;
-    launcher.TournamentUsersPanel = lobby.panel;
-}
-
 }  // namespace
 
 void BuildServicePanels(Node& overlay, Launcher& launcher) {

@@ -8,6 +8,12 @@
 
 namespace korvallo::ui {
 
+void SetShown(Node* node, bool shown) {
+    if (node != nullptr) {
+        node->SetActive(shown);
+    }
+}
+
 Node& Child(Node& parent, const std::string& name, Vec2 centre, Vec2 size) {
     Node& node = parent.CreateChild(name);
     node.Place(centre, size);

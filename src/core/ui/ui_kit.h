@@ -22,6 +22,9 @@ inline constexpr Color kInk{0x2A, 0x2F, 0x55, 0xFF};
 inline constexpr Color kGold{0xFF, 0xD3, 0x4E, 0xFF};
 inline constexpr Color kDim{0x0E, 0x10, 0x24, 0xB4};
 
+// Shows or hides a node that may be missing from the screen.
+void SetShown(Node* node, bool shown);
+
 // A child placed by its centre in the parent's pixels.
 Node& Child(Node& parent, const std::string& name, Vec2 centre, Vec2 size);
 Image& AddImage(Node& parent, const std::string& name, const std::string& sprite, Vec2 centre,
