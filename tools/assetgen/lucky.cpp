@@ -56,11 +56,18 @@ void DrawZones(Output& out) {
     }
     Canvas selected(340, 440);
     cairo_t* cr = selected.Cr();
-    RoundedRect(cr, 6, 6, 328, 428, 46);
-    Stroke(cr, Hex(0xFFFFFF), 10);
     Glow(
         cr, 340, 440, [](cairo_t* c) { RoundedRect(c, 6, 6, 328, 428, 46); }, 18,
-        Hex(0xFFE066, 0.4));
+        Hex(0xFFE066, 0.7));
+    // Only a rim glows: the chosen zone itself stays as bright as the others.
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    RoundedRect(cr, 16, 16, 308, 408, 38);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    RoundedRect(cr, 8, 8, 324, 424, 44);
+    Stroke(cr, Hex(0xFFE066), 6);
+    RoundedRect(cr, 4, 4, 332, 432, 48);
+    Stroke(cr, Hex(0xFFFFFF), 5);
     out.Png(selected, {"Lucky/zone_selected"});
 }
 
