@@ -56,6 +56,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     cli.add_flag("--check-store", o.checkStore,
                  "Check the data folder's settings store without changing it, print what it "
                  "holds and exit: 0 healthy, 1 damaged, 3 values the game does not write");
+    cli.add_flag("--check-layout", o.checkLayout,
+                 "Open every screen and panel headless (at --size), print the layout faults "
+                 "found and exit 1 if there are any");
 
     CLI::App* simulate = cli.add_subcommand(
         "simulate", "Play matches headless without drawing and print statistics");

@@ -39,6 +39,8 @@ struct RunOptions {
     bool autoplay = false;
     // Print what the data folder's store holds and exit (see check_store.h for the codes).
     bool checkStore = false;
+    // Open every screen and panel headless, print the layout faults, exit 1 on any.
+    bool checkLayout = false;
     SimulateOptions simulate;
 };
 

@@ -10,6 +10,9 @@
 #include "app/backends.h"
 #include "app/check_store.h"
 #include "app/hold_data_dir.h"
+#include "app/layout_check_run.h"
+#include "app/layout_check_setups.h"
+#include "app/match_start.h"
 #include "app/options.h"
 #include "app/scenes.h"
 #include "app/simulate.h"
@@ -55,6 +58,23 @@ void RunInteractive(App& app, FramePacer& pacer) {
     }
 }
 
+// Headless and on an in-memory store: the check leaves nothing on disk.
+int RunLayoutCheckMain(RunOptions options) {
+    options.headless = true;
+    App app;
+    std::string error;
+    if (!InstallBackends(app, options, ResolveAssetDir(), error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    InstallToastOverlay(app);
+    RegisterScenes(app);
+    const std::string size = std::to_string(options.width) + "x" + std::to_string(options.height);
+    const int findings =
+        RunLayoutCheck(app, LayoutCheckSetups(app, ScreensWithSetups()), size, std::cout);
+    return findings == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int RunMain(int argc, char** argv) {
@@ -70,6 +90,10 @@ int RunMain(int argc, char** argv) {
     }
     if (options.checkStore) {
         return RunCheckStore(ResolveDataDir(options.dataDir), std::cout);
+    }
+
+    if (options.checkLayout) {
+        return RunLayoutCheckMain(options);
     }
 
     std::signal(SIGINT, OnStopSignal);
@@ -116,18 +140,8 @@ int RunMain(int argc, char** argv) {
     }
 
     if (options.players > 0) {
-        // The same game context the menu writes before it opens a match.
-        GameContext& context = EnsureAdsManager(app).Context();
-        context.playercount = options.players;
-        context.isbot = options.computer || options.remote;
-        context.isOnlinneMode = options.remote;
-        context.betamount = options.bet;
-        context.GameFinished = false;
-        if (options.remote) {
-            app.Store().SetInt(keys::kOnlinePlayerNum, app.Rand().Range(0, 240));
-            app.Store().SetInt(keys::kBetAmount, options.bet);
-        }
-        app.Process().Get<OnlineModeSelection>().mode = options.quick ? Mode::Quick : Mode::Classic;
+        WriteMatchStart(
+            app, {options.players, options.computer, options.remote, options.quick, options.bet});
     }
     app.Process().Get<DemoAutoplay>().enabled = options.autoplay;
     app.Process().Get<snakes::SnakesAutoplay>().enabled = options.autoplay;

@@ -29,6 +29,8 @@ struct SpriteCommand {
     float fillAmount = 1.0f;  // 0..1
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Drawn inside the circle of `dest` with a smooth edge (portraits in round frames).
+    bool roundMask = false;
     std::optional<RectF> clip;
     friend bool operator==(const SpriteCommand&, const SpriteCommand&) = default;
 };

@@ -20,6 +20,14 @@ void SceneManager::Register(const std::string& name, Builder builder) {
     builders_[name] = std::move(builder);
 }
 
+std::vector<std::string> SceneManager::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 bool SceneManager::Load(const std::string& name) {
     if (!Has(name)) {
         app_.GetLog().Write("Scene '" + name + "' couldn't be loaded: it is not registered");

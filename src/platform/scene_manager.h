@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace korvallo {
 
@@ -29,6 +30,8 @@ class SceneManager {
 
     void Register(const std::string& name, Builder builder);
     bool Has(const std::string& name) const { return builders_.count(name) != 0; }
+    // Every registered screen, in name order.
+    std::vector<std::string> Names() const;
 
     // Replaces the current screen at the end of this frame (at once outside a frame).
     bool Load(const std::string& name);

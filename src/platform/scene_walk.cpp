@@ -6,7 +6,8 @@ namespace korvallo {
 
 namespace {
 
-void DrawNode(Node& node, const WorldRect& world, DrawContext context) {
+void DrawNode(Node& node, const WorldRect& world, DrawContext context,
+              std::vector<const Node*>* owners) {
     context.world = world;
     const auto& components = node.Components();
     for (size_t i = 0; i < components.size(); ++i) {
@@ -22,11 +23,14 @@ void DrawNode(Node& node, const WorldRect& world, DrawContext context) {
             components[i]->Draw(context);
         }
     }
+    if (owners != nullptr && context.list != nullptr) {
+        owners->resize(context.list->commands.size(), &node);
+    }
     const auto& children = node.Children();
     for (size_t i = 0; i < children.size(); ++i) {
         Node& child = *children[i];
         if (child.ActiveInHierarchy() && !child.IsDestroyPending()) {
-            DrawNode(child, Node::ChildWorld(world, child.GetLayout()), context);
+            DrawNode(child, Node::ChildWorld(world, child.GetLayout()), context, owners);
         }
     }
 }
@@ -61,7 +65,17 @@ void HitNode(Node& node, Vec2 point, HitContext context, Node*& topmost) {
 
 void DrawTree(Node& root, const DrawContext& context) {
     if (root.ActiveInHierarchy()) {
-        DrawNode(root, root.World(), context);
+        DrawNode(root, root.World(), context, nullptr);
+    }
+}
+
+void DrawTreeTagged(Node& root, const DrawContext& context, std::vector<const Node*>& owners) {
+    owners.clear();
+    if (context.list != nullptr) {
+        owners.resize(context.list->commands.size(), nullptr);
+    }
+    if (root.ActiveInHierarchy()) {
+        DrawNode(root, root.World(), context, &owners);
     }
 }
 

@@ -2,6 +2,7 @@
 // The drawing and event backend the frame loop talks to. The SDL adapter implements it
 // (window or headless surface); tests may use a null backend.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,8 +31,28 @@ class VideoBackend {
 
     // Size a text would take when drawn with these settings (for layout and best fit).
     virtual TextMetrics MeasureText(const std::string& text, int size, bool bold) = 0;
+    // The box a text command takes as drawn, best fit and ellipsis applied (what a layout
+    // check compares with the command's box). This estimate assumes text scales evenly.
+    virtual TextMetrics MeasureDrawnText(const TextCommand& command) {
+        TextMetrics m = MeasureText(command.text, command.size, command.bold);
+        if (command.bestFit && !command.wrap && m.width > command.dest.w && m.width > 0.0f) {
+            const float shrink =
+                std::max(static_cast<float>(command.minSize) / static_cast<float>(command.size),
+                         command.dest.w / m.width);
+            m = {std::min(m.width * shrink, command.dest.w), m.height * shrink};
+        }
+        return m;
+    }
     // Native pixel size of a picture, or {0,0} when it does not exist.
     virtual Vec2 PictureSize(const std::string& sprite) = 0;
+
+    // The part of a picture a player sees as its body: the box of its pixels at least half
+    // opaque, in picture pixels (a panel's soft shadow lies outside it). The whole picture
+    // when unknown.
+    virtual RectF PictureVisibleBounds(const std::string& sprite) {
+        const Vec2 size = PictureSize(sprite);
+        return {0.0f, 0.0f, size.x, size.y};
+    }
 
     virtual bool IsHeadless() const = 0;
     virtual void StartTextInput() {}

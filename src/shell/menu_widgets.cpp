@@ -1,5 +1,7 @@
 #include "shell/menu_widgets.h"
 
+#include <algorithm>
+
 #include "core/ui/ui_kit.h"
 #include "ludo/screen/round_image.h"
 #include "platform/node.h"
@@ -13,8 +15,10 @@
 namespace korvallo::menu {
 
 namespace {
-// The card picture carries its own shadow margin; the close button sits on the visible corner.
-constexpr float kCardInset = 60.0f;
+// The card picture carries its own shadow margin (40 at the sides, 30 at the top); the close
+// button sits inside the visible corner, right of the title ribbon.
+constexpr float kCloseSize = 100.0f;
+constexpr Vec2 kCloseCentre{40.0f + 12.0f + kCloseSize / 2.0f, 30.0f + 12.0f + kCloseSize / 2.0f};
 }  // namespace
 
 Modal AddModal(Node& parent, const std::string& name, Vec2 cardSize, const std::string& title,
@@ -25,7 +29,12 @@ Modal AddModal(Node& parent, const std::string& name, Vec2 cardSize, const std::
     modal.card->AddComponent<CanvasGroup>(1.0f);
     modal.card->AddComponent<PanelPop>();
     modal.close = &ui::AddIconButton(*modal.card, "CloseButton", "ui/buttons/close",
-                                     {cardSize.x - kCardInset, kCardInset + 20.0f}, 110.0f);
+                                     {cardSize.x - kCloseCentre.x, kCloseCentre.y}, kCloseSize);
+    // The ribbon stays clear of the close button.
+    if (Node* ribbon = modal.card->Find("Title")) {
+        Vec2& size = ribbon->GetLayout().size;
+        size.x = std::min(size.x, cardSize.x - 2.0f * (kCloseCentre.x + kCloseSize / 2.0f));
+    }
     BindShowHide(*modal.close, std::move(showAfter), {modal.panel});
     modal.panel->SetActive(false);
     return modal;

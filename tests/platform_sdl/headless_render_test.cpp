@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/asset_files.h"
@@ -29,6 +30,8 @@ class HeadlessRender : public ::testing::Test {
         WriteAsset("framed", framed);
         PixelImage wide(200, 100, {0, 255, 0, 255});
         WriteAsset("wide", wide);
+        // A pill whose two borders take its whole height, as "ui/pill" does.
+        WriteAsset("pill", PixelImage(64, 32, kWhite));
         video = MakeVideo(540, 960);
     }
 
@@ -186,6 +189,44 @@ TEST_F(HeadlessRender, NineSliceKeepsCornersWhileTheBodyStretches) {
     // Stretched whole, the corners would grow with the picture.
     sprite.sliceBorder = 0;
     EXPECT_EQ(At(Draw({sprite}), 140, 104), red);
+}
+
+TEST_F(HeadlessRender, SlicedPictureWhoseBordersMeetFillsATallerNode) {
+    // Borders of half the picture's height leave it no middle row; on a node taller than two
+    // borders the middle stretches the centre line instead of showing through.
+    auto sprite = Sprite("pill", {100, 100, 400, 120});
+    sprite.sliceBorder = 16;
+    const PixelImage frame = Draw({sprite});
+    for (float y : {105.0f, 140.0f, 160.0f, 180.0f, 215.0f})
+        EXPECT_EQ(At(frame, 300, y), kWhite) << y;
+}
+
+TEST_F(HeadlessRender, SlicedBordersScaleDownOnANodeSmallerThanTwoOfThem) {
+    auto sprite = Sprite("framed", {100, 100, 400, 24});  // 12 output rows, borders of 16 each
+    sprite.sliceBorder = 16;
+    const PixelImage frame = Draw({sprite});
+    const Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    EXPECT_EQ(At(frame, 102, 102), red);  // corners shrink to half the node's height
+    EXPECT_EQ(At(frame, 102, 120), red);
+    EXPECT_EQ(At(frame, 300, 112), blue);  // and nothing between them is left empty
+}
+
+TEST_F(HeadlessRender, RoundMaskKeepsTheCircleWithASmoothEdge) {
+    auto sprite = Sprite("plain", {100, 100, 400, 400});  // a disc of radius 100 output px
+    sprite.roundMask = true;
+    const PixelImage frame = Draw({sprite});
+    EXPECT_EQ(At(frame, 300, 300), kWhite);
+    EXPECT_EQ(At(frame, 300, 104), kWhite);  // inside the top of the circle
+    EXPECT_EQ(At(frame, 110, 110), kClear);  // the square's corner is cut away
+    // Along the edge the pixels blend: grey on the black clear colour, never a hard step.
+    int blended = 0;
+    for (int step = 0; step < 90; ++step) {
+        const double a = step * 3.14159265 / 180.0;
+        const Color c = At(frame, static_cast<float>(300 + 199.0 * std::cos(a)),
+                           static_cast<float>(300 - 199.0 * std::sin(a)));
+        blended += c.r > 0 && c.r < 255 ? 1 : 0;
+    }
+    EXPECT_GT(blended, 45);
 }
 
 TEST_F(HeadlessRender, PreserveAspectFitsInsideAndCentres) {

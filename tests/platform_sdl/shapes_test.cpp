@@ -63,6 +63,17 @@ TEST(NineSlice, BordersShrinkTogetherWhenASideIsTooShort) {
     EXPECT_FLOAT_EQ(pieces[4].dest.h, 0.0f);
 }
 
+TEST(NineSlice, MeetingBordersLeaveTheCentreLineForATallerMiddle) {
+    // 32 high with borders of 16: no middle row of its own, but the node has room for one.
+    const auto pieces = NineSlice(64, 32, 16, {0, 0, 200, 60}, 16);
+    EXPECT_FLOAT_EQ(pieces[4].dest.h, 28.0f);
+    EXPECT_FLOAT_EQ(pieces[4].source.h, 1.0f);
+    EXPECT_FLOAT_EQ(pieces[4].source.y, 15.5f);
+    // Across, the picture has a middle of its own and keeps its borders.
+    EXPECT_FLOAT_EQ(pieces[4].source.x, 16.0f);
+    EXPECT_FLOAT_EQ(pieces[4].source.w, 32.0f);
+}
+
 TEST(Resample, ShrinkingAveragesAndTransparentPixelsDoNotDarkenEdges) {
     PixelImage source(4, 4, {0, 0, 0, 0});
     source.FillRect(0, 0, 2, 4, {255, 0, 0, 255});  // left half opaque red

@@ -3,6 +3,7 @@
 #include "platform/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/modal_panel.h"
 #include "platform/widgets/rounded_rect.h"
 #include "platform/widgets/text.h"
 
@@ -68,6 +69,7 @@ Node& AddModal(Node& parent, const std::string& name, Vec2 cardCentre, Vec2 card
     Node& modal = parent.CreateChild(name);
     modal.Stretch();
     modal.AddComponent<RoundedRect>(kDim).SetRaycastTarget(true);
+    modal.AddComponent<ModalPanel>();
     Node& card = Child(modal, "Card", cardCentre, cardSize);
     card.AddComponent<Image>("ui/panel").SetSliced(60.0f);
     if (!title.empty()) {

@@ -37,7 +37,8 @@ Button& AddButton(Node& parent, const std::string& name, const std::string& spri
 // A round icon button showing a glyph picture ("ui/buttons/settings").
 Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 centre,
                       float size);
-// A full-screen dimmer that blocks touches, with a card on it; returns the card.
+// A full-screen dimmer that blocks touches, with a card on it; returns the card. The panel is
+// a ModalPanel: opening it covers any other open modal until it closes again.
 Node& AddModal(Node& parent, const std::string& name, Vec2 cardCentre, Vec2 cardSize,
                const std::string& title);
 

@@ -280,7 +280,7 @@ void BuildRerollWindow(Node& root, OfflineGameController& controller) {
 void BuildAutoPlayPanel(Node& root, OfflineGameController& controller) {
     // Below the gem counter of the first seat, which it would otherwise cover.
     Node& panel = ui::Child(root, "AutoPlayPanel", {540.0f, 1852.0f}, {760.0f, 120.0f});
-    panel.AddComponent<Image>("ui/pill", Color{0x2C, 0x2F, 0x5E, 0xF0}).SetSliced(50.0f);
+    panel.AddComponent<Image>("ui/pill", Color{0x2C, 0x2F, 0x5E, 0xF0}).SetSliced(48.0f);
     ui::AddText(panel, "Label", "Autoplay is on", {250.0f, 60.0f}, {420.0f, 70.0f}, 40);
     Button& off = ui::AddButton(panel, "Disable", "ui/button_orange", "Stop", {620.0f, 60.0f},
                                 {220.0f, 90.0f}, 40);
@@ -343,28 +343,28 @@ void BuildFinishPanel(Node& root, OfflineGameController& controller, GameGuiCont
     // Buttons: share on the left, the main action on the right, a small gap between the two
     // wide ones so their rims do not overlap.
     Button& share =
-        ui::AddIconButton(card, "ShareButton", "ui/buttons/share", {140.0f, 1035.0f}, 120.0f);
+        ui::AddIconButton(card, "ShareButton", "ui/buttons/share", {140.0f, 1000.0f}, 120.0f);
     share.SetHandler(
         "shareFromFinishscreen()", [&gui] { gui.shareFromFinishscreen(); },
         "GameGuiControllerOffline");
     if (online) {
         Button& again = ui::AddButton(card, "rematchbutton", "ui/button_blue", "Rematch",
-                                      {365.0f, 1035.0f}, {290.0f, 126.0f}, 46);
+                                      {365.0f, 1000.0f}, {290.0f, 126.0f}, 46);
         again.SetHandler(
             "rematch()", [&gui] { gui.rematch(); }, "GameGuiControllerOffline");
         gui.rematchbutton = &again;
         Button& home = ui::AddButton(card, "HomeButton", "ui/button_green", "Home",
-                                     {665.0f, 1035.0f}, {290.0f, 126.0f}, 50);
+                                     {665.0f, 1000.0f}, {290.0f, 126.0f}, 50);
         home.SetHandler(
             "LoadMainMenuOnline()", [&gui] { gui.LoadMainMenuOnline(); },
             "GameGuiControllerOffline");
     } else {
         Button& again = ui::AddButton(card, "PlayAgainButton", "ui/button_blue", "Play Again",
-                                      {365.0f, 1035.0f}, {290.0f, 126.0f}, 44);
+                                      {365.0f, 1000.0f}, {290.0f, 126.0f}, 44);
         again.SetHandler(
             "Restart()", [&gui] { gui.Restart(); }, "GameGuiControllerOffline");
         Button& home = ui::AddButton(card, "HomeButton", "ui/button_green", "Home",
-                                     {665.0f, 1035.0f}, {290.0f, 126.0f}, 50);
+                                     {665.0f, 1000.0f}, {290.0f, 126.0f}, 50);
         home.SetHandler(
             "LoadMainMenu()", [&gui] { gui.LoadMainMenu(); }, "GameGuiControllerOffline");
     }

@@ -21,6 +21,7 @@
 #include "platform/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/mask.h"
+#include "platform/widgets/modal_panel.h"
 #include "platform/widgets/rounded_rect.h"
 #include "platform/widgets/text.h"
 #include "rewards/coin_animation.h"
@@ -419,6 +420,7 @@ Node& BuildOpponentFinderPanel(Node& parent, Component& stepsOwner) {
     panel.Stretch();
     // A full-screen dimmer: stray taps during the search reach nothing underneath.
     panel.AddComponent<RoundedRect>(ui::kDim).SetRaycastTarget(true);
+    panel.AddComponent<ModalPanel>();
     panel.SetBlocksInput(true);
     PlayerFinder& finder = panel.AddComponent<PlayerFinder>(stepsOwner);
     finder.thispanel = &panel;

@@ -255,7 +255,7 @@ UserProfilegamplay& BuildOpponentProfilePanel(Node& parent) {
     profile.Rank = &AddStatRow(card, "Rank", "Rank", 1040.0f);
 
     Node& friendArea =
-        ui::Child(card, "fbrequestobject", {kCardSize.x / 2.0f, 1165.0f}, {520.0f, 110.0f});
+        ui::Child(card, "fbrequestobject", {kCardSize.x / 2.0f, 1145.0f}, {520.0f, 110.0f});
     profile.fbrequestobject = &friendArea;
     Button& add = ui::AddButton(friendArea, "fbrequestbutton", "ui/button_blue", "Add Friend",
                                 {260.0f, 55.0f}, {520.0f, 110.0f}, 44);
@@ -264,7 +264,7 @@ UserProfilegamplay& BuildOpponentProfilePanel(Node& parent) {
     profile.fbrequestbutton = &add;
 
     Button& close =
-        ui::AddIconButton(card, "Close", "ui/glyph/close", {kCardSize.x - 50.0f, 50.0f}, 96.0f);
+        ui::AddIconButton(card, "Close", "ui/glyph/close", {kCardSize.x - 95.0f, 95.0f}, 96.0f);
     close.SetHandler("Hide(UserProfilePanel)", [&panel] { panel.SetActive(false); });
 
     panel.SetActive(false);

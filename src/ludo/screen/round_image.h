@@ -10,14 +10,11 @@ namespace korvallo {
 
 class RoundImage : public Image {
   public:
-    // The renderer clips only to rectangles, so the disc is built from this many horizontal
-    // bands; the frame's ring hides the steps at the edge.
-    static constexpr int kBands = 24;
+    RoundImage() { SetRoundMask(true); }
+    explicit RoundImage(std::string sprite, Color color = {}) : Image(std::move(sprite), color) {
+        SetRoundMask(true);
+    }
 
-    RoundImage() = default;
-    explicit RoundImage(std::string sprite, Color color = {}) : Image(std::move(sprite), color) {}
-
-    void Draw(DrawContext& context) override;
     const char* TypeName() const override { return "RoundImage"; }
 };
 

@@ -16,9 +16,21 @@ std::array<SlicePiece, 9> NineSlice(float sourceWidth, float sourceHeight, float
     fit = std::max(fit, 0.0f);
     const float sb = sourceBorder * fit;
     const float db = destBorder * fit;
+    // Where the node's middle has room but the picture's borders meet (a 96-px pill with a
+    // 48-px border on a taller node), the middle stretches the picture's centre line instead
+    // of leaving a see-through stripe.
+    auto sourceCut = [&](float sourceSide, float destSide) {
+        constexpr float kCentreLine = 1.0f;
+        const bool middleShown = destSide - 2.0f * db > 0.0f;
+        return middleShown && sourceSide - 2.0f * sb < kCentreLine && sourceSide >= kCentreLine
+                   ? (sourceSide - kCentreLine) * 0.5f
+                   : sb;
+    };
+    const float sbx = sourceCut(sourceWidth, dest.w);
+    const float sby = sourceCut(sourceHeight, dest.h);
 
-    const float sx[4] = {0.0f, sb, sourceWidth - sb, sourceWidth};
-    const float sy[4] = {0.0f, sb, sourceHeight - sb, sourceHeight};
+    const float sx[4] = {0.0f, sbx, sourceWidth - sbx, sourceWidth};
+    const float sy[4] = {0.0f, sby, sourceHeight - sby, sourceHeight};
     const float dx[4] = {dest.x, dest.x + db, dest.x + dest.w - db, dest.x + dest.w};
     const float dy[4] = {dest.y, dest.y + db, dest.y + dest.h - db, dest.y + dest.h};
     std::array<SlicePiece, 9> pieces;

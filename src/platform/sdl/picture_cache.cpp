@@ -83,6 +83,25 @@ PixelImage ComposeSliced(const PixelImage& source, int width, int height, float 
     return out;
 }
 
+// Keeps the circle inscribed in the picture: each pixel's alpha scales with how much of it
+// lies inside, so the edge is smooth at any size.
+void MaskRound(PixelImage& image) {
+    const float cx = static_cast<float>(image.width) * 0.5f;
+    const float cy = static_cast<float>(image.height) * 0.5f;
+    const float radius = std::min(cx, cy);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const float d =
+                std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+            const float coverage = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+            if (coverage >= 1.0f)
+                continue;
+            std::uint8_t& alpha = image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3];
+            alpha = static_cast<std::uint8_t>(std::lround(alpha * coverage));
+        }
+    }
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path assetDir, Log& log,
@@ -189,6 +208,7 @@ void PictureCache::Forget(Picture& picture) {
     picture.native.reset();
     DropOriginal(picture);
     picture.width = picture.height = 0;
+    picture.visible.reset();
     picture.missing = true;
 }
 
@@ -243,6 +263,32 @@ Vec2 PictureCache::Size(const std::string& sprite) {
     return {static_cast<float>(picture->width), static_cast<float>(picture->height)};
 }
 
+RectF PictureCache::VisibleBounds(const std::string& sprite) {
+    Picture* picture = Find(sprite);
+    if (!picture)
+        return {};
+    if (!picture->visible) {
+        const PixelImage* pixels = Original(sprite, *picture);
+        if (pixels == nullptr)
+            return {0.0f, 0.0f, static_cast<float>(picture->width),
+                    static_cast<float>(picture->height)};
+        int left = pixels->width, top = pixels->height, right = -1, bottom = -1;
+        for (int y = 0; y < pixels->height; ++y)
+            for (int x = 0; x < pixels->width; ++x)
+                if (pixels->At(x, y).a >= 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        picture->visible = right < 0 ? RectF{}
+                                     : RectF{static_cast<float>(left), static_cast<float>(top),
+                                             static_cast<float>(right - left + 1),
+                                             static_cast<float>(bottom - top + 1)};
+    }
+    return *picture->visible;
+}
+
 bool PictureCache::IsOpaque(const std::string& sprite) {
     const Picture* picture = Find(sprite);
     return picture && picture->opaque;
@@ -259,23 +305,26 @@ Drawable* PictureCache::Native(const std::string& sprite, Picture& picture) {
 }
 
 PictureCache::Texture PictureCache::At(const std::string& sprite, int width, int height,
-                                       float sourceBorder, float destBorder, Color tint) {
+                                       float sourceBorder, float destBorder, Color tint,
+                                       bool round) {
     Picture* picture = Find(sprite);
     if (!picture || width <= 0 || height <= 0)
         return {};
     const bool sliced = sourceBorder > 0.0f;
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
-    if (!sliced && white && width == picture->width && height == picture->height)
+    if (!sliced && !round && white && width == picture->width && height == picture->height)
         return {Native(sprite, *picture), true, width, height, true};
 
-    const ScaledKey key{width, height,
+    const ScaledKey key{width,
+                        height,
                         sliced ? static_cast<int>(std::lround(sourceBorder * 16)) : 0,
                         sliced ? static_cast<int>(std::lround(destBorder * 16)) : 0,
-                        static_cast<std::uint32_t>(tint.r << 16 | tint.g << 8 | tint.b)};
+                        static_cast<std::uint32_t>(tint.r << 16 | tint.g << 8 | tint.b),
+                        round};
     auto it = picture->scaled.find(key);
     if (it == picture->scaled.end()) {
         const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
-        if (pixels > budgetPixels_)
+        if (pixels > budgetPixels_ && !round)
             return {Native(sprite, *picture), false, picture->width, picture->height, white};
         const PixelImage* original = Original(sprite, *picture);
         if (original == nullptr)
@@ -284,6 +333,8 @@ PictureCache::Texture PictureCache::At(const std::string& sprite, int width, int
         PixelImage image = sliced
                                ? ComposeSliced(*original, width, height, sourceBorder, destBorder)
                                : Resample(*original, width, height);
+        if (round)
+            MaskRound(image);
         if (!white) {
             for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
                 image.rgba[i] = static_cast<std::uint8_t>(image.rgba[i] * tint.r / 255);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -33,6 +34,8 @@ class PictureCache {
 
     // Native pixel size; {0,0} when the picture is missing.
     Vec2 Size(const std::string& sprite);
+    // The box of the pixels at least half opaque; {0,0,0,0} when the picture is missing.
+    RectF VisibleBounds(const std::string& sprite);
     // Every pixel fully opaque (a background that hides whatever was under it).
     bool IsOpaque(const std::string& sprite);
 
@@ -48,8 +51,10 @@ class PictureCache {
     // texture comes back with exact=false and the caller stretches and tints it. The tint's
     // colour (not its alpha) is multiplied into the pixels, since the software renderer
     // modulates several times slower than it copies.
+    // With `round` the picture keeps only the circle inscribed in it, with a smooth edge; it
+    // is always made at the asked size, whatever the budget.
     Texture At(const std::string& sprite, int width, int height, float sourceBorder,
-               float destBorder, Color tint);
+               float destBorder, Color tint, bool round = false);
 
     size_t ScaledBytes() const { return scaledBytes_; }
     // Decoded originals held right now.
@@ -61,7 +66,8 @@ class PictureCache {
         std::uint64_t lastUsed = 0;
         size_t bytes = 0;
     };
-    using ScaledKey = std::tuple<int, int, int, int, std::uint32_t>;  // size, borders x 16, tint
+    // size, borders x 16, tint, round
+    using ScaledKey = std::tuple<int, int, int, int, std::uint32_t, bool>;
     struct Picture {
         bool missing = true;
         bool opaque = false;
@@ -72,6 +78,7 @@ class PictureCache {
         std::unique_ptr<Drawable> native;
         std::filesystem::file_time_type mtime{};
         std::uint64_t checkedFrame = 0;
+        std::optional<RectF> visible;
         std::map<ScaledKey, Scaled> scaled;
     };
 

@@ -289,8 +289,16 @@ TextMetrics SdlVideo::MeasureText(const std::string& text, int size, bool bold) 
     return impl_->texts->Measure(text, size, bold, impl_->space.box.scale);
 }
 
+TextMetrics SdlVideo::MeasureDrawnText(const TextCommand& command) {
+    return impl_->texts->MeasureDrawn(command, impl_->space.box.scale);
+}
+
 Vec2 SdlVideo::PictureSize(const std::string& sprite) {
     return impl_->pictures->Size(sprite);
+}
+
+RectF SdlVideo::PictureVisibleBounds(const std::string& sprite) {
+    return impl_->pictures->VisibleBounds(sprite);
 }
 
 bool SdlVideo::IsHeadless() const {

@@ -39,7 +39,9 @@ class SdlVideo final : public VideoBackend {
     void Render(const DrawList& list) override;
     bool SaveScreenshot(const std::string& path) override;
     TextMetrics MeasureText(const std::string& text, int size, bool bold) override;
+    TextMetrics MeasureDrawnText(const TextCommand& command) override;
     Vec2 PictureSize(const std::string& sprite) override;
+    RectF PictureVisibleBounds(const std::string& sprite) override;
     bool IsHeadless() const override;
     void StartTextInput() override;
     void StopTextInput() override;

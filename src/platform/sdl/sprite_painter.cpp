@@ -106,8 +106,8 @@ void PaintSprite(PaintTarget& target, PictureCache& pictures, const SpriteComman
         return;
     const float sourceBorder = std::max(command.sliceBorder, 0.0f);
     const float destBorder = sourceBorder * box.scale;
-    const PictureCache::Texture tex =
-        pictures.At(command.sprite, px.w, px.h, sourceBorder, destBorder, command.tint);
+    const PictureCache::Texture tex = pictures.At(command.sprite, px.w, px.h, sourceBorder,
+                                                  destBorder, command.tint, command.roundMask);
     if (!tex.drawable)
         return;
 

@@ -69,7 +69,7 @@ void TextPainter::DropRendered() {
     rendered_.clear();
     renderedByKey_.clear();
     renderedBytes_ = 0;
-    fitSizes_.clear();
+    fitted_.clear();
 }
 
 TTF_Font* TextPainter::Font(bool bold, int pixels, int outline) {
@@ -162,41 +162,69 @@ TextMetrics TextPainter::Measure(const std::string& text, int size, bool bold, f
     return {static_cast<float>(layout.width) / scale, static_cast<float>(layout.height) / scale};
 }
 
-int TextPainter::FitSize(const TextCommand& command, float scale) {
+const TextPainter::Fitted& TextPainter::Fit(const TextCommand& command, float scale) {
     const int widthPx = static_cast<int>(std::floor(command.dest.w * scale));
     const int heightPx = static_cast<int>(std::floor(command.dest.h * scale));
     const std::string key = command.text + '\x1f' + std::to_string(command.size) + ',' +
                             std::to_string(command.minSize) + ',' + std::to_string(widthPx) + ',' +
                             std::to_string(heightPx) + (command.bold ? "b" : "r") +
                             (command.wrap ? "w" : "n");
-    if (auto it = fitSizes_.find(key); it != fitSizes_.end())
+    if (auto it = fitted_.find(key); it != fitted_.end())
         return it->second;
-    auto fits = [&](int size) {
+    auto fits = [&](int size, const std::string& text) {
         TTF_Font* font = Font(command.bold, ToPixels(static_cast<float>(size), scale), 0);
         if (!font)
             return true;
-        const TextLines layout = LayOut(font, command.text, command.wrap ? widthPx : 0);
+        const TextLines layout = LayOut(font, text, command.wrap ? widthPx : 0);
         return layout.width <= widthPx && layout.height <= heightPx;
     };
     const int smallest = std::min(command.minSize, command.size);
-    int chosen = smallest;
-    if (fits(command.size)) {
-        chosen = command.size;
+    Fitted fitted{smallest, command.text};
+    if (fits(command.size, command.text)) {
+        fitted.size = command.size;
     } else {
         int low = smallest, high = command.size - 1;  // largest that fits lies in [low, high]
         while (low < high) {
             const int mid = (low + high + 1) / 2;
-            if (fits(mid))
+            if (fits(mid, command.text))
                 low = mid;
             else
                 high = mid - 1;
         }
-        chosen = low;
+        fitted.size = low;
+        if (!fits(low, command.text)) {
+            // Whole code points come off the end until the rest and the ellipsis fit.
+            std::string kept = command.text;
+            while (!kept.empty()) {
+                size_t cut = kept.size() - 1;
+                while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80)
+                    --cut;
+                kept.erase(cut);
+                while (!kept.empty() && kept.back() == ' ')
+                    kept.pop_back();
+                if (fits(low, kept + "\u2026"))
+                    break;
+            }
+            fitted.text = kept + "\u2026";
+        }
     }
-    if (fitSizes_.size() >= kMaxFitSizes)
-        fitSizes_.clear();
-    fitSizes_.emplace(key, chosen);
-    return chosen;
+    if (fitted_.size() >= kMaxFitSizes)
+        fitted_.clear();
+    return fitted_.emplace(key, std::move(fitted)).first->second;
+}
+
+TextMetrics TextPainter::MeasureDrawn(const TextCommand& command, float scale) {
+    if (scale <= 0.0f)
+        scale = 1.0f;
+    const Fitted plain{command.size, command.text};
+    const Fitted& fitted = command.bestFit ? Fit(command, scale) : plain;
+    TTF_Font* font = Font(command.bold, ToPixels(static_cast<float>(fitted.size), scale), 0);
+    if (!font)
+        return {};
+    const int wrapWidth =
+        command.wrap ? std::max(1, static_cast<int>(std::floor(command.dest.w * scale))) : 0;
+    const TextLines layout = LayOut(font, fitted.text, wrapWidth);
+    return {static_cast<float>(layout.width) / scale, static_cast<float>(layout.height) / scale};
 }
 
 SurfacePtr TextPainter::RenderLayer(const TextLines& layout, TTF_Font* font, HAlign align,
@@ -325,12 +353,23 @@ void TextPainter::Paint(PaintTarget& target, const TextCommand& command) {
         return;
     const Letterbox& box = target.Box();
     const float scale = box.scale;
-    const int size = command.bestFit ? FitSize(command, scale) : command.size;
+    TextCommand drawn;
+    const TextCommand* shown = &command;
+    int size = command.size;
+    if (command.bestFit) {
+        const Fitted& fitted = Fit(command, scale);
+        size = fitted.size;
+        if (fitted.text != command.text) {
+            drawn = command;
+            drawn.text = fitted.text;
+            shown = &drawn;
+        }
+    }
     const int pixels = ToPixels(static_cast<float>(size), scale);
     const int outline = command.outlineWidth > 0.0f ? ToPixels(command.outlineWidth, scale) : 0;
     const int wrapWidth =
         command.wrap ? std::max(1, static_cast<int>(std::floor(command.dest.w * scale))) : 0;
-    Rendered* text = Render(command, pixels, outline, wrapWidth);
+    Rendered* text = Render(*shown, pixels, outline, wrapWidth);
     if (!text)
         return;
 

@@ -40,6 +40,9 @@ class TextPainter {
     void Paint(PaintTarget& target, const TextCommand& command);
     // In reference pixels at the current output scale `scale`.
     TextMetrics Measure(const std::string& text, int size, bool bold, float scale);
+    // The box a command's text takes as Paint draws it (best fit and ellipsis applied), in
+    // reference pixels at output scale `scale`.
+    TextMetrics MeasureDrawn(const TextCommand& command, float scale);
     // Rendered texts of the old output size are of no use after a resize.
     void DropRendered();
 
@@ -58,7 +61,13 @@ class TextPainter {
 
     TTF_Font* Font(bool bold, int pixels, int outline);
     TextLines LayOut(TTF_Font* font, const std::string& text, int wrapWidth);
-    int FitSize(const TextCommand& command, float scale);
+    // What a best-fit text draws: the largest size down to its minimum that fits, and at
+    // the minimum the text cut to fit with an ellipsis.
+    struct Fitted {
+        int size = 0;
+        std::string text;
+    };
+    const Fitted& Fit(const TextCommand& command, float scale);
     Rendered* Render(const TextCommand& command, int pixels, int outline, int wrapWidth);
     SurfacePtr RenderLayer(const TextLines& layout, TTF_Font* font, HAlign align, int width,
                            int height, int offset);
@@ -71,7 +80,7 @@ class TextPainter {
     std::list<Rendered> rendered_;  // most recent first
     std::unordered_map<std::string, std::list<Rendered>::iterator> renderedByKey_;
     size_t renderedBytes_ = 0;
-    std::unordered_map<std::string, int> fitSizes_;
+    std::unordered_map<std::string, Fitted> fitted_;
 };
 
 }  // namespace korvallo

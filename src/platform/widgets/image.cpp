@@ -67,6 +67,7 @@ void Image::Draw(DrawContext& context) {
     command.fillAmount = fillMethod_ == FillMethod::kNone ? 1.0f : fillAmount_;
     command.fillClockwise = fillClockwise_;
     command.preserveAspect = preserveAspect_;
+    command.roundMask = roundMask_;
     command.clip = context.clip;
     context.list->commands.emplace_back(std::move(command));
 }

@@ -49,6 +49,11 @@ class Image : public Component {
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
     bool RaycastTarget() const { return raycastTarget_; }
 
+    // Shows only the circle inscribed in the node, with an anti-aliased edge: the one way
+    // every round picture (portraits, avatars) is drawn.
+    void SetRoundMask(bool round) { roundMask_ = round; }
+    bool RoundMask() const { return roundMask_; }
+
     // Multiplied over the colour while drawing; buttons and toggles set it for pressed and
     // greyed states so the image's own colour stays what the screen set.
     void SetStateTint(Color tint) { stateTint_ = tint; }
@@ -76,6 +81,7 @@ class Image : public Component {
     float fillAmount_ = 1.0f;
     bool fillClockwise_ = true;
     bool raycastTarget_ = true;
+    bool roundMask_ = false;
 };
 
 }  // namespace korvallo

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <variant>
 
 #include "ludo/screen/round_image.h"
@@ -20,7 +19,7 @@ std::vector<SpriteCommand> SpritesOf(App& app) {
     return out;
 }
 
-TEST(RoundImageTest, BandsCoverTheDiscAndStayInsideItsCircle) {
+TEST(RoundImageTest, DrawsOnePictureThroughTheRoundMask) {
     App app;
     app.GetLog().SetEcho(false);
     app.Scenes().Register("S", [](Node& root) {
@@ -30,21 +29,12 @@ TEST(RoundImageTest, BandsCoverTheDiscAndStayInsideItsCircle) {
     });
     app.Scenes().Load("S");
     app.RunFrame();
-    const std::vector<SpriteCommand> bands = SpritesOf(app);
-    ASSERT_EQ(bands.size(), static_cast<size_t>(RoundImage::kBands));
-    float covered = 0.0f;
-    for (const SpriteCommand& band : bands) {
-        ASSERT_TRUE(band.clip.has_value());
-        EXPECT_EQ(band.sprite, "Profile_images/3");
-        const RectF& clip = *band.clip;
-        covered += clip.h;
-        // No band reaches past the square's corners by more than the frame's ring hides.
-        const float dy = std::max(std::fabs(clip.y - 400.0f), std::fabs(clip.y + clip.h - 400.0f));
-        const float farCorner = std::hypot(clip.w / 2.0f, std::min(dy, 64.0f));
-        EXPECT_LE(farCorner, 64.0f + 12.0f);
-        EXPECT_NEAR(clip.x + clip.w / 2.0f, 300.0f, 0.01f);
-    }
-    EXPECT_NEAR(covered, 128.0f, 0.01f);
+    const std::vector<SpriteCommand> sprites = SpritesOf(app);
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0].sprite, "Profile_images/3");
+    EXPECT_TRUE(sprites[0].roundMask);
+    EXPECT_EQ(sprites[0].dest, (RectF{236.0f, 336.0f, 128.0f, 128.0f}));
+    EXPECT_FALSE(sprites[0].clip.has_value());
 }
 
 TEST(RoundImageTest, AnEmptyPictureDrawsNothing) {

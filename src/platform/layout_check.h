@@ -1,0 +1,39 @@
+#pragma once
+// Finds the layout faults a player would see on the screen as it stands: texts that do not
+// fit their box, controls outside their card or on top of each other, and sliced pictures
+// whose borders do not fit.
+
+#include <string>
+#include <vector>
+
+namespace korvallo {
+
+class App;
+class Node;
+
+enum class LayoutFault {
+    kTextOverflow,  // text wider or taller than its box at its drawn size
+    kOutsideCard,   // a control not inside the card of its panel (or the screen)
+    kOverlap,       // two controls on top of each other, both reachable
+    kSliceBorder,   // a sliced picture whose border the picture or the node cannot hold
+};
+
+struct LayoutFinding {
+    LayoutFault fault;
+    std::string path;    // node path from the screen root
+    std::string detail;  // sizes and the other node, for the reader
+};
+
+// "text-overflow", "outside-card", "overlap", "slice-border".
+const char* LayoutFaultName(LayoutFault fault);
+
+// Checks what `root` shows now, drawn as the frame would be (text measured by the app's
+// video backend). A control's card is its nearest ancestor named "Card", else the screen.
+std::vector<LayoutFinding> CheckLayout(App& app, Node& root);
+
+// The panels under `root` that are hidden now and could be shown: nodes named by the
+// buttons' Show(...) handlers and hidden nodes holding a "Card" (every modal built by the
+// ui kit), outermost first.
+std::vector<Node*> FindHiddenPanels(Node& root);
+
+}  // namespace korvallo
