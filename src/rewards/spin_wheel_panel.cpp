@@ -88,8 +88,8 @@ SpinWheelManager& BuildSpinWheelPanel(Node& parent) {
     manager.startButton = &spinButton;
     hub.SetHandler(
         "OnSpinButtonClick()", [&manager] { manager.OnSpinButtonClick(); }, "SpinWheelManager");
-    Button& close =
-        ui::AddIconButton(card, "BackButton", "ui/buttons/close", {915.0f, 95.0f}, 110.0f);
+    Button& close = ui::AddIconButton(card, "BackButton", "ui/buttons/close",
+                                      {kCardSize.x - 102.0f, 92.0f}, 100.0f);
     close.SetHandler("Hide(SpinWheelPanel)", [&panel] { panel.SetActive(false); });
     manager.BackButton = &close.GetNode();
     panel.SetActive(false);
