@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/number_format.h"
+#include "core/open_bet.h"
 #include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
 #include "core/wallet.h"
@@ -67,6 +68,9 @@ void LuckyDiceControl::OnDiceButtonClick() {
         app.GetToasts().ShowPlatform("Not Enough Money", false);
         return;
     }
+    // Until the payout the stake is an open bet: a kill during the roll gives it back at the
+    // next start instead of keeping it with no result.
+    RecordOpenBet(store, stake);
     rolling_ = true;
     rollAllowed = false;
     coins = stake;
@@ -94,6 +98,7 @@ Task LuckyDiceControl::CheckValue() {
                         std::to_string(sum));
     }
     reward = lucky::Payout(rolledChoice_, dice1Thrown, dice2Thrown, coins);
+    CloseOpenBet(app.Store());
     if (reward > 0) {
         // Winnings here are no match earnings: the lifetime counter stays as it is.
         AddCoins(app.Store(), reward);
