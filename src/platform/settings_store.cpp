@@ -117,6 +117,7 @@ void SettingsStore::Load(std::vector<StoredRow>& rows) {
         values_.insert_or_assign(std::move(row.key),
                                  Value{row.kind, row.intValue, std::move(row.text)});
     }
+    watchers_.NotifyAll();
 }
 
 const SettingsStore::Value* SettingsStore::Find(std::string_view key) const {
@@ -156,6 +157,7 @@ void SettingsStore::SetInt(std::string_view key, int value) {
     it->second.intValue = value;
     it->second.text.clear();
     MarkPending(key);
+    watchers_.Notify(key);
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
@@ -169,6 +171,7 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
     it->second.intValue = 0;
     it->second.text.assign(value);
     MarkPending(key);
+    watchers_.Notify(key);
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
@@ -178,12 +181,14 @@ void SettingsStore::DeleteKey(std::string_view key) {
     }
     values_.erase(it);
     MarkPending(key);
+    watchers_.Notify(key);
 }
 
 void SettingsStore::DeleteAll() {
     values_.clear();
     pending_.clear();
     clearAll_ = true;
+    watchers_.NotifyAll();
 }
 
 bool SettingsStore::WriteBatch() {

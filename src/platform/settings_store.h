@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/store/sqlite_file.h"
+#include "platform/store/store_watchers.h"
 #include "platform/store/string_hash.h"
 
 namespace korvallo {
@@ -51,6 +52,13 @@ class SettingsStore {
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+
+    // Calls `onChange` right after every write that changes the key's value (a delete, a
+    // DeleteAll and the file's values arriving in Open included), in the same frame, until
+    // the returned handle goes. Keep the handle in the component that reacts.
+    [[nodiscard]] StoreWatch Watch(std::string_view key, std::function<void()> onChange) {
+        return watchers_.Add(key, std::move(onChange));
+    }
 
     // The end of a frame: everything written since the last commit goes to the file in one
     // transaction. When the file is busy or failing the changes stay pending for the next try.
@@ -106,6 +114,7 @@ class SettingsStore {
     bool recoveryLogged_ = false;
     StoreNotice notice_ = StoreNotice::kNone;
     bool noticeGiven_ = false;
+    StoreWatchers watchers_;
 };
 
 }  // namespace korvallo

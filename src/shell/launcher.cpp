@@ -7,7 +7,6 @@
 #include "core/counters.h"
 #include "core/first_run.h"
 #include "core/game_context.h"
-#include "core/number_format.h"
 #include "core/open_bet.h"
 #include "core/player_picture.h"
 #include "core/sound/audio_manger_overall.h"
@@ -62,7 +61,6 @@ void Launcher::OnEnable() {
     app.GetLog().Write("Launcher Enabled");
     ApplyFirstRunDefaults(store);
     ApplyCoinFloor(store);
-    ShowBalances();
     SetLabel(PlayerRank, std::to_string(ReadCount(store, keys::kRank, keys::kRankDefault)));
     Invoke(kContextReset, kContextResetSeconds, [this] { ResetAfterMatch(Context()); });
     SetLabel(playerName, store.HasKey(keys::kPlayerName) ? store.GetString(keys::kPlayerName)
@@ -118,21 +116,9 @@ Task Launcher::NetworkCheck() {
     co_await NextFrame();
 }
 
-void Launcher::ShowBalances() {
-    const SettingsStore& store = GetApp().Store();
-    const std::string coins = GetAbreviation(Coins(store));
-    const std::string gems = GetAbreviation(Gems(store));
-    SetLabel(PlayerCoins, coins);
-    SetLabel(PlayerCoinsBetPanel, coins);
-    SetLabel(playercoinsFortuneWheel, coins);
-    SetLabel(PlayerGemsMenu, gems);
-    SetLabel(PlayerGemsProfile, gems);
-}
-
 void Launcher::UpdateCoins() {
     hooks_->RefreshProfileFigures();
     ApplyCoinFloor(GetApp().Store());
-    ShowBalances();
 }
 
 void Launcher::ButtonSound() {
@@ -207,7 +193,6 @@ bool Launcher::reduceCoins(int coins) {
     }
     store.SetInt(keys::kBetAmount, coins);
     RecordOpenBet(store, coins);
-    ShowBalances();
     return true;
 }
 
@@ -243,7 +228,6 @@ void Launcher::PlayerSelectorComputer() {
     SettleContextReset();
     StartComputerMatch(Context());
     AddToCount(store, keys::kGamesPlayed, 1);
-    ShowBalances();
     Show(FishPanel, true);
     SetButtons(ComputerButtons, false);
     StartTask(StartStep(computerpanel), "StartStep");

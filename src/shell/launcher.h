@@ -139,7 +139,6 @@ class Launcher : public Component {
 
   private:
     GameContext& Context();
-    void ShowBalances();
     void ButtonSound();
     void ErrorVibration();
     // Applies the pending context reset at once so a start never inherits a finished match,

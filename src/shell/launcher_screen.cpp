@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/ads_manager.h"
+#include "core/number_label.h"
 #include "core/sound/audio_manger_overall.h"
+#include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
 #include "ludo/screen/opponent_finder.h"
 #include "platform/app.h"
@@ -57,6 +59,8 @@ void BuildTopBar(Node& safe, Launcher& launcher, BottomTabs& tabs) {
     Bind(
         *gemPlus, "SelectTab(3)", [&tabs] { tabs.SelectTab(3); }, "BottomTabs");
     launcher.PlayerCoins->SetColor(ui::kGold);
+    BindNumberLabel(*launcher.PlayerCoins, keys::kCoins, NumberForm::kShort);
+    BindNumberLabel(*launcher.PlayerGemsMenu, keys::kGems, NumberForm::kShort);
     ui::AddIconButton(bar, "SettingsButton", "ui/buttons/settings", {1022.0f, 90.0f}, 100.0f);
 }
 

@@ -1,6 +1,8 @@
 #include <array>
 #include <string>
 
+#include "core/number_label.h"
+#include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
 #include "platform/node.h"
 #include "platform/widgets/button.h"
@@ -128,6 +130,7 @@ void BuildServicePanels(Node& overlay, Launcher& launcher) {
     launcher.playercoinsFortuneWheel =
         &ui::AddText(wheelCoins, "playercoinsFortuneWheel", "0", {200.0f, 42.0f}, {220.0f, 60.0f},
                      44, ui::kGold);
+    BindNumberLabel(*launcher.playercoinsFortuneWheel, keys::kCoins, NumberForm::kShort);
     wheel.card->Find("Picture")->GetLayout().position = {440.0f, 420.0f};
     Node& daily = overlay.CreateChild("dailyrewards");
     daily.Stretch();

@@ -84,7 +84,8 @@ class SettingsStoreTest : public ::testing::Test {
         EXPECT_TRUE(store->Open(dir.Path()));
         return store;
     }
-    fs::path StoreFile() const { return dir.Path() / SettingsStore::kFileName; }
+    fs::path StoreFile() const { return StoreFileIn(dir.Path()); }
+    static fs::path StoreFileIn(const fs::path& folder) { return folder / SettingsStore::kFileName; }
     size_t LogLinesWith(std::string_view fragment) const {
         return static_cast<size_t>(std::count_if(
             log.All().begin(), log.All().end(),
@@ -355,26 +356,48 @@ TEST_F(SettingsStoreTest, AnUnusableFolderKeepsTheStoreInMemory) {
     EXPECT_EQ(store.GetInt("Coins"), 10000);
 }
 
-TEST_F(SettingsStoreTest, AFolderWithoutWriteAccessShowsTheSavedValuesReadOnly) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind root";
+// Permission bits do not bind root, and CI runs as root: there the check runs in a child
+// process that gave up root for the "nobody" user, whom they do bind.
+bool PassesWithoutRoot(const std::function<bool()>& check) {
+    if (geteuid() != 0) {
+        return check();
     }
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        const bool passed = setgid(kNobody) == 0 && setuid(kNobody) == 0 && check();
+        _exit(passed ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+TEST_F(SettingsStoreTest, AFolderWithoutWriteAccessShowsTheSavedValuesReadOnly) {
     const fs::path locked = dir.Path() / "locked";
     {
         SettingsStore seed(log);
         ASSERT_TRUE(seed.Open(locked));
         seed.SetInt("Coins", 4321);
     }
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    SettingsStore store(log);
-    EXPECT_FALSE(store.Open(locked));
-    EXPECT_FALSE(store.IsPersistent());
-    EXPECT_TRUE(store.IsReadOnly());
-    EXPECT_EQ(store.GetInt("Coins"), 4321);
-    EXPECT_EQ(store.TakeNotice(), StoreNotice::kReadOnly);
-    store.SetInt("Coins", 3);
-    EXPECT_EQ(store.GetInt("Coins"), 3);
-    EXPECT_FALSE(store.Flush());
+    // Everyone may read the folder and write the file, no one but its owner may add a file.
+    fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+    fs::permissions(StoreFileIn(locked), fs::perms::all & ~fs::perms::owner_exec &
+                                             ~fs::perms::group_exec & ~fs::perms::others_exec);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec |
+                                fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_TRUE(PassesWithoutRoot([this, &locked] {
+        SettingsStore store(log);
+        bool passed = !store.Open(locked) && !store.IsPersistent() && store.IsReadOnly() &&
+                      store.GetInt("Coins") == 4321 &&
+                      store.TakeNotice() == StoreNotice::kReadOnly;
+        store.SetInt("Coins", 3);
+        store.CommitFrame();
+        return passed && store.GetInt("Coins") == 3 && !store.Flush();
+    }));
     fs::permissions(locked, fs::perms::owner_all);
 }
 

@@ -94,9 +94,6 @@ void OfflineGameController::Start() {
     if (gemsToDeductText != nullptr) {
         gemsToDeductText->SetText(std::to_string(RerollPrice()));
     }
-    if (Totalgems != nullptr) {
-        Totalgems->SetText(std::to_string(Gems(store)));
-    }
     // 3.
     store.SetInt(keys::kCurrentFeaturePanel, 1);
     if (audiomanager == nullptr) {

@@ -158,9 +158,6 @@ void OfflineGameController::RollDice(int val) {
     } else {
         StartTask(StopDiceandShowResult(val, steps), "StopDiceandShowResult");
     }
-    if (Totalgems != nullptr) {
-        Totalgems->SetText(std::to_string(Gems(GetApp().Store())));
-    }
 }
 
 Task OfflineGameController::StopDiceandShowResult(int val, int value) {
@@ -170,18 +167,12 @@ Task OfflineGameController::StopDiceandShowResult(int val, int value) {
 }
 
 Task OfflineGameController::StopDiceandShowResultReroll(int val, int value) {
-    if (Totalgems != nullptr) {
-        Totalgems->SetText(std::to_string(Gems(GetApp().Store())));
-    }
     co_await Wait(ludo::kDiceFaceDelay);
     ShowFace(val, value);
     StartTask(RerollTimer(val, value), "RerollTimer");
 }
 
 Task OfflineGameController::RerollTimer(int val, int value) {
-    if (Totalgems != nullptr) {
-        Totalgems->SetText(std::to_string(Gems(GetApp().Store())));
-    }
     float fill = 1.0f;
     if (RerollTimerImage != nullptr) {
         RerollTimerImage->SetFillAmount(fill);
@@ -221,9 +212,6 @@ void OfflineGameController::RerollDice(int val) {
     ++gemToDeduct;
     if (gemsToDeductText != nullptr) {
         gemsToDeductText->SetText(std::to_string(RerollPrice()));
-    }
-    if (Totalgems != nullptr) {
-        Totalgems->SetText(std::to_string(Gems(store)));
     }
     Tumble(val);
     if (RerollWindowApplies(val)) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ads_manager.h"
+#include "core/number_label.h"
 #include "core/opponent_roster.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
@@ -255,6 +256,7 @@ void BuildRerollWindow(Node& root, OfflineGameController& controller) {
     ui::AddImage(counter, "Gem", "ui/gem", {40.0f, 35.0f}, {60.0f, 60.0f});
     controller.Totalgems =
         &ui::AddText(counter, "Totalgems", "0", {130.0f, 35.0f}, {130.0f, 56.0f}, 38);
+    BindNumberLabel(*controller.Totalgems, keys::kGems, NumberForm::kPlain);
     controller.gemCounter = &counter;
 
     Node& window =
