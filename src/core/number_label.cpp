@@ -20,13 +20,21 @@ std::string FormatNumber(int value, NumberForm form) {
     return std::to_string(value);
 }
 
-void BindNumberLabel(Text& label, std::string_view key, NumberForm form, std::string prefix) {
-    auto show = [&label, key = std::string(key), form, prefix = std::move(prefix)] {
-        label.SetText(prefix + FormatNumber(label.GetApp().Store().GetInt(key, 0), form));
+void BindNumberLabel(Text& label, std::string_view key, StoreReader read, NumberForm form,
+                     std::string prefix) {
+    auto show = [&label, read = std::move(read), form, prefix = std::move(prefix)] {
+        label.SetText(prefix + FormatNumber(read(label.GetApp().Store()), form));
     };
     show();
     // The label is a component of the node the watch is tied to, so it outlives the watch.
     WatchStoreKey(label.GetNode(), key, std::move(show));
+}
+
+void BindNumberLabel(Text& label, std::string_view key, NumberForm form, std::string prefix) {
+    BindNumberLabel(
+        label, key,
+        [key = std::string(key)](const SettingsStore& store) { return store.GetInt(key, 0); }, form,
+        std::move(prefix));
 }
 
 }  // namespace korvallo

@@ -8,6 +8,7 @@
 #include "core/sound/audio_manger_overall.h"
 #include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
+#include "core/wallet.h"
 #include "ludo/screen/opponent_finder.h"
 #include "platform/app.h"
 #include "platform/node.h"
@@ -59,8 +60,8 @@ void BuildTopBar(Node& safe, Launcher& launcher, BottomTabs& tabs) {
     Bind(
         *gemPlus, "SelectTab(3)", [&tabs] { tabs.SelectTab(3); }, "BottomTabs");
     launcher.PlayerCoins->SetColor(ui::kGold);
-    BindNumberLabel(*launcher.PlayerCoins, keys::kCoins, NumberForm::kShort);
-    BindNumberLabel(*launcher.PlayerGemsMenu, keys::kGems, NumberForm::kShort);
+    BindNumberLabel(*launcher.PlayerCoins, keys::kCoins, Coins, NumberForm::kShort);
+    BindNumberLabel(*launcher.PlayerGemsMenu, keys::kGems, Gems, NumberForm::kShort);
     ui::AddIconButton(bar, "SettingsButton", "ui/buttons/settings", {1022.0f, 90.0f}, 100.0f);
 }
 

@@ -4,6 +4,7 @@
 #include "core/number_label.h"
 #include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
+#include "core/wallet.h"
 #include "platform/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
@@ -122,7 +123,7 @@ void BuildProfilePage(Node& pages, Launcher& launcher) {
     ui::AddImage(gems, "Gem", "ui/gem", {50.0f, 45.0f}, {84.0f, 84.0f});
     launcher.PlayerGemsProfile =
         &ui::AddText(gems, "PlayerGemsProfile", "0", {200.0f, 45.0f}, {220.0f, 64.0f}, 46);
-    BindNumberLabel(*launcher.PlayerGemsProfile, keys::kGems, NumberForm::kShort);
+    BindNumberLabel(*launcher.PlayerGemsProfile, keys::kGems, Gems, NumberForm::kShort);
     AddCaption(card, "Stats", "Your matches and wins show here.", {510.0f, 1010.0f},
                {800.0f, 70.0f}, 40);
     launcher.UserProfilePanel = profile.page;

@@ -8,6 +8,7 @@
 #include "core/number_label.h"
 #include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
+#include "core/wallet.h"
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/widgets/button.h"
@@ -122,7 +123,7 @@ void BuildBetPanel(Node& overlay, Launcher& launcher) {
     ui::AddImage(balance, "Coin", "ui/coin", {50.0f, 45.0f}, {84.0f, 84.0f});
     launcher.PlayerCoinsBetPanel = &ui::AddText(balance, "PlayerCoinsBetPanel", "0",
                                                 {230.0f, 45.0f}, {260.0f, 64.0f}, 46, ui::kGold);
-    BindNumberLabel(*launcher.PlayerCoinsBetPanel, keys::kCoins, NumberForm::kShort);
+    BindNumberLabel(*launcher.PlayerCoinsBetPanel, keys::kCoins, Coins, NumberForm::kShort);
     AddCaption(card, "Choose", "Pick a table: the winner takes the pot", {500.0f, 320.0f},
                {860.0f, 60.0f}, 36);
     const std::array<const char*, 11> labels{"500",  "1K", "5K", "10K", "50K", "100K",

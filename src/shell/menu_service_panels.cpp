@@ -4,6 +4,7 @@
 #include "core/number_label.h"
 #include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
+#include "core/wallet.h"
 #include "platform/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
@@ -130,7 +131,7 @@ void BuildServicePanels(Node& overlay, Launcher& launcher) {
     launcher.playercoinsFortuneWheel =
         &ui::AddText(wheelCoins, "playercoinsFortuneWheel", "0", {200.0f, 42.0f}, {220.0f, 60.0f},
                      44, ui::kGold);
-    BindNumberLabel(*launcher.playercoinsFortuneWheel, keys::kCoins, NumberForm::kShort);
+    BindNumberLabel(*launcher.playercoinsFortuneWheel, keys::kCoins, Coins, NumberForm::kShort);
     wheel.card->Find("Picture")->GetLayout().position = {440.0f, 420.0f};
     Node& daily = overlay.CreateChild("dailyrewards");
     daily.Stretch();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/store_keys.h"
+#include "core/wallet.h"
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/widgets/text.h"
@@ -57,6 +58,14 @@ TEST_F(NumberLabelTest, FollowsTheKeyFromTheMomentItIsBound) {
     EXPECT_EQ(label->GetText(), "Current Coins: 9,500");
     app.Store().DeleteKey(keys::kCoins);
     EXPECT_EQ(label->GetText(), "Current Coins: 0");
+}
+
+TEST_F(NumberLabelTest, AReaderAppliesTheKeysRule) {
+    app.Store().SetInt(keys::kGems, -2);
+    BindNumberLabel(*label, keys::kGems, Gems, NumberForm::kShort);
+    EXPECT_EQ(label->GetText(), "0.0");  // a damaged balance is no debt
+    app.Store().SetInt(keys::kGems, 1500);
+    EXPECT_EQ(label->GetText(), "1.5K");
 }
 
 TEST_F(NumberLabelTest, ALabelGoneWithItsScreenIsNoLongerWritten) {

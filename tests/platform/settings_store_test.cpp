@@ -85,7 +85,9 @@ class SettingsStoreTest : public ::testing::Test {
         return store;
     }
     fs::path StoreFile() const { return StoreFileIn(dir.Path()); }
-    static fs::path StoreFileIn(const fs::path& folder) { return folder / SettingsStore::kFileName; }
+    static fs::path StoreFileIn(const fs::path& folder) {
+        return folder / SettingsStore::kFileName;
+    }
     size_t LogLinesWith(std::string_view fragment) const {
         return static_cast<size_t>(std::count_if(
             log.All().begin(), log.All().end(),
@@ -386,14 +388,13 @@ TEST_F(SettingsStoreTest, AFolderWithoutWriteAccessShowsTheSavedValuesReadOnly) 
                                     fs::perms::others_exec);
     fs::permissions(StoreFileIn(locked), fs::perms::all & ~fs::perms::owner_exec &
                                              ~fs::perms::group_exec & ~fs::perms::others_exec);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec |
-                                fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
     EXPECT_TRUE(PassesWithoutRoot([this, &locked] {
         SettingsStore store(log);
         bool passed = !store.Open(locked) && !store.IsPersistent() && store.IsReadOnly() &&
-                      store.GetInt("Coins") == 4321 &&
-                      store.TakeNotice() == StoreNotice::kReadOnly;
+                      store.GetInt("Coins") == 4321 && store.TakeNotice() == StoreNotice::kReadOnly;
         store.SetInt("Coins", 3);
         store.CommitFrame();
         return passed && store.GetInt("Coins") == 3 && !store.Flush();

@@ -10,6 +10,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
+#include "core/wallet.h"
 #include "ludo/geometry/board_geometry.h"
 #include "ludo/match/dice_animation_trigger.h"
 #include "ludo/match/offline_game_controller.h"
@@ -256,7 +257,7 @@ void BuildRerollWindow(Node& root, OfflineGameController& controller) {
     ui::AddImage(counter, "Gem", "ui/gem", {40.0f, 35.0f}, {60.0f, 60.0f});
     controller.Totalgems =
         &ui::AddText(counter, "Totalgems", "0", {130.0f, 35.0f}, {130.0f, 56.0f}, 38);
-    BindNumberLabel(*controller.Totalgems, keys::kGems, NumberForm::kPlain);
+    BindNumberLabel(*controller.Totalgems, keys::kGems, Gems, NumberForm::kPlain);
     controller.gemCounter = &counter;
 
     Node& window =
