@@ -42,6 +42,7 @@ std::optional<std::vector<std::string>> SplitArguments(std::string_view text) {
 
 ParsedScript ParseScript(std::string_view text) {
     ParsedScript result;
+    std::vector<size_t> openBlocks;  // indexes of the `repeat` and `if` lines not yet closed
     int lineNumber = 0;
     size_t pos = 0;
     while (pos <= text.size()) {
@@ -75,7 +76,28 @@ ParsedScript ParseScript(std::string_view text) {
         command.name = (*args)[0];
         args->erase(args->begin());
         command.args = std::move(*args);
+        if (command.name == "repeat" || command.name == "if") {
+            openBlocks.push_back(result.commands.size());
+        } else if (command.name == "else") {
+            if (openBlocks.empty() || result.commands[openBlocks.back()].name != "if" ||
+                result.commands[openBlocks.back()].blockElse >= 0) {
+                result.error = ScriptParseError{lineNumber, "else without if"};
+                return result;
+            }
+            result.commands[openBlocks.back()].blockElse = static_cast<int>(result.commands.size());
+        } else if (command.name == "end") {
+            if (openBlocks.empty()) {
+                result.error = ScriptParseError{lineNumber, "end without repeat or if"};
+                return result;
+            }
+            result.commands[openBlocks.back()].blockEnd = static_cast<int>(result.commands.size());
+            openBlocks.pop_back();
+        }
         result.commands.push_back(std::move(command));
+    }
+    if (!openBlocks.empty()) {
+        const ScriptCommand& open = result.commands[openBlocks.back()];
+        result.error = ScriptParseError{open.line, open.name + " without end"};
     }
     return result;
 }

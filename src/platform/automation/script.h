@@ -1,6 +1,7 @@
 #pragma once
 // The automation script format: one command a line, `#` comments, a leading "? " makes a
-// command optional (a missing node or handler does not stop the script).
+// command optional (a missing node or handler does not stop the script); `repeat N` and
+// `if EXPRESSION` open a block that a line `end` closes (an `if` may have one `else`).
 
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@ struct ScriptCommand {
     bool optional = false;
     std::string name;               // "wait", "expect", "store", ...
     std::vector<std::string> args;  // split at spaces; "..." keeps spaces, \" and \\ escape
+    // For `repeat` and `if`: the index of the matching `end` in the command list.
+    int blockEnd = -1;
+    // For `if`: the index of its `else`, if it has one.
+    int blockElse = -1;
 };
 
 struct ScriptParseError {

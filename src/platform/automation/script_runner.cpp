@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <ostream>
+#include <sstream>
 
 #include "platform/app.h"
 #include "platform/node.h"
@@ -98,18 +99,71 @@ ScriptRunner::ScriptRunner(App& app, ScriptHost host, std::ostream& out, std::os
 }
 
 int ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
-    for (const ScriptCommand& command : commands) {
+    return RunRange(commands, 0, commands.size());
+}
+
+bool ScriptRunner::Stopped() const {
+    return quit_ || app_.QuitRequested();
+}
+
+int ScriptRunner::Report(const ScriptCommand& command, const Failure& failure) {
+    err_ << "line " << command.line << ": " << failure.reason << "\n";
+    return static_cast<int>(failure.exit);
+}
+
+int ScriptRunner::RunRange(const std::vector<ScriptCommand>& commands, size_t begin, size_t end) {
+    for (size_t i = begin; i < end && !Stopped(); ++i) {
+        const ScriptCommand& command = commands[i];
+        if (command.blockEnd >= 0) {
+            if (const int status = RunBlock(commands, i); status != 0) {
+                return status;
+            }
+            i = static_cast<size_t>(command.blockEnd);
+            continue;
+        }
         std::optional<Failure> failure = Execute(command);
         out_.flush();
         if (failure) {
             if (command.optional && failure->exit == Exit::kScriptError) {
                 continue;
             }
-            err_ << "line " << command.line << ": " << failure->reason << "\n";
-            return static_cast<int>(failure->exit);
+            return Report(command, *failure);
         }
-        if (quit_ || app_.QuitRequested()) {
+    }
+    return 0;
+}
+
+int ScriptRunner::RunBlock(const std::vector<ScriptCommand>& commands, size_t at) {
+    const ScriptCommand& block = commands[at];
+    const auto& a = block.args;
+    const size_t bodyBegin = at + 1;
+    const size_t bodyEnd = static_cast<size_t>(block.blockEnd);
+    if (block.name == "if") {
+        if (auto malformed = CheckExpression(a, 0, a.size())) {
+            return Report(block, *malformed);
+        }
+        const size_t elseAt = block.blockElse >= 0 ? static_cast<size_t>(block.blockElse) : bodyEnd;
+        if (Evaluate(a, 0).holds) {
+            return RunRange(commands, bodyBegin, elseAt);
+        }
+        return elseAt < bodyEnd ? RunRange(commands, elseAt + 1, bodyEnd) : 0;
+    }
+    const std::optional<int> count = a.empty() ? std::nullopt : ParseInt(a[0]);
+    const bool until = a.size() > 1 && a[1] == "until";
+    if (!count || *count < 0 || (a.size() > 1 && !until)) {
+        return Report(block, {Exit::kScriptError, "repeat needs: COUNT [until EXPRESSION]"});
+    }
+    if (until) {
+        if (auto malformed = CheckExpression(a, 2, a.size())) {
+            return Report(block, *malformed);
+        }
+    }
+    for (int pass = 0; pass < *count && !Stopped(); ++pass) {
+        if (until && Evaluate(a, 2).holds) {
             break;
+        }
+        if (const int status = RunRange(commands, bodyBegin, bodyEnd); status != 0) {
+            return status;
         }
     }
     return 0;
@@ -165,25 +219,32 @@ void ScriptRunner::TapAt(float x, float y) {
     host_.runFrame();
 }
 
-void ScriptRunner::RunFor(double seconds) {
+bool ScriptRunner::RunFor(double seconds, const std::function<bool()>& until) {
     // Game time decides; while the game is paused (scale 0) real time stands in, so a
     // script waiting on a paused screen still moves on.
     const double start = app_.Time().GameTime();
     const double realStart = app_.Time().RealTime();
+    if (until && until()) {
+        return true;
+    }
     int guard = 0;
     do {
         host_.runFrame();
         ++guard;
+        if (until && until()) {
+            return true;
+        }
         if (app_.QuitRequested()) {
-            return;
+            return false;
         }
         const bool paused = app_.Time().TimeScale() <= 0.0f;
         const double passed =
             paused ? app_.Time().RealTime() - realStart : app_.Time().GameTime() - start;
         if (passed + 1e-9 >= seconds) {
-            return;
+            return false;
         }
     } while (guard < 10'000'000);
+    return false;
 }
 
 void ScriptRunner::Dump(Node& node) {
@@ -215,9 +276,11 @@ std::optional<ScriptRunner::Failure> ScriptRunner::Press(const ScriptCommand& co
         return Failure{Exit::kScriptError, "press needs one handler name"};
     }
     const std::string& wanted = command.args[0];
-    // The first shown control bound to the handler that would act on a tap; where several
-    // share a handler (the pawns), an interactable one is preferred.
+    // The first shown control bound to the handler that would act on a tap and that a finger
+    // can reach; where several share a handler (the pawns, stacked on one square), an
+    // interactable one on top is preferred.
     Selectable* chosen = nullptr;
+    Selectable* covered = nullptr;
     Selectable* shownButIdle = nullptr;
     bool sawInactive = false;
     for (Selectable* button : AllControls(app_)) {
@@ -232,8 +295,18 @@ std::optional<ScriptRunner::Failure> ScriptRunner::Press(const ScriptCommand& co
             shownButIdle = shownButIdle != nullptr ? shownButIdle : button;
             continue;
         }
+        if (app_.Input().TargetAt(button->GetNode().WorldCenter()) !=
+            static_cast<PointerTarget*>(button)) {
+            covered = covered != nullptr ? covered : button;
+            continue;
+        }
         chosen = button;
         break;
+    }
+    if (chosen == nullptr && covered != nullptr) {
+        Node* top = app_.Input().TopmostAt(covered->GetNode().WorldCenter());
+        return Failure{Exit::kScriptError, "button bound to " + wanted + " is covered by " +
+                                               (top != nullptr ? top->Path() : "nothing")};
     }
     if (chosen == nullptr && shownButIdle != nullptr) {
         return Failure{Exit::kScriptError, "button bound to " + wanted + " is not interactable"};
@@ -243,11 +316,6 @@ std::optional<ScriptRunner::Failure> ScriptRunner::Press(const ScriptCommand& co
                                                        : "no button bound to " + wanted};
     }
     const Vec2 centre = chosen->GetNode().WorldCenter();
-    if (app_.Input().TargetAt(centre) != static_cast<PointerTarget*>(chosen)) {
-        Node* top = app_.Input().TopmostAt(centre);
-        return Failure{Exit::kScriptError, "button bound to " + wanted + " is covered by " +
-                                               (top != nullptr ? top->Path() : "nothing")};
-    }
     TapAt(centre.x, centre.y);
     return std::nullopt;
 }
@@ -297,56 +365,124 @@ std::optional<ScriptRunner::Failure> ScriptRunner::Clock(const ScriptCommand& co
     return Failure{Exit::kScriptError, "clock needs +SECONDS or set TIME"};
 }
 
+namespace {
+
+constexpr const char* kExpressionForms =
+    "scene NAME | text PATH TEXT | active PATH 0|1 | store KEY VALUE | at PATH PLACE";
+
+// Words after the expression's kind; 0 for an unknown kind.
+size_t ExpressionArity(const std::string& kind) {
+    if (kind == "scene") {
+        return 1;
+    }
+    if (kind == "text" || kind == "active" || kind == "store" || kind == "at") {
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<ScriptRunner::Failure> ScriptRunner::CheckExpression(
+    const std::vector<std::string>& args, size_t from, size_t end) const {
+    const size_t arity = from < args.size() ? ExpressionArity(args[from]) : 0;
+    if (arity == 0 || from + 1 + arity != end || end > args.size()) {
+        return Failure{Exit::kScriptError, std::string("an expression is: ") + kExpressionForms};
+    }
+    if (args[from] == "active" && args[from + 2] != "0" && args[from + 2] != "1") {
+        return Failure{Exit::kScriptError, "active needs 0 or 1"};
+    }
+    return std::nullopt;
+}
+
+ScriptRunner::Verdict ScriptRunner::Evaluate(const std::vector<std::string>& args,
+                                             size_t from) const {
+    const std::string& kind = args[from];
+    const std::string& first = args[from + 1];
+    auto verdict = [](bool holds, std::string reason) {
+        return Verdict{holds, false, holds ? std::string() : std::move(reason)};
+    };
+    if (kind == "scene") {
+        const std::string& now = app_.Scenes().ActiveName();
+        return verdict(now == first, "expected scene " + first + ", found " + now);
+    }
+    const std::string& second = args[from + 2];
+    if (kind == "store") {
+        auto text = StoredText(app_.Store(), first);
+        return verdict(text && *text == second,
+                       "expected store " + first + "=" + second + ", found " +
+                           (text ? first + "=" + *text : first + " absent"));
+    }
+    Node* node = Resolve(first);
+    if (kind == "at") {
+        Node* place = Resolve(second);
+        if (node == nullptr || place == nullptr) {
+            return Verdict{false, true, "node not found: " + (node == nullptr ? first : second)};
+        }
+        const Vec2 centre = node->WorldCenter();
+        const Vec2 placeCentre = place->WorldCenter();
+        std::ostringstream where;
+        where << "expected " << first << " on " << second << ", found its centre at (" << centre.x
+              << ", " << centre.y << "), the place's at (" << placeCentre.x << ", " << placeCentre.y
+              << ")";
+        return verdict(place->HitTest(centre), where.str());
+    }
+    if (kind == "active") {
+        const bool wanted = second == "1";
+        if (node == nullptr) {
+            // A node that does not exist is not shown either.
+            return Verdict{!wanted, wanted, wanted ? "node not found: " + first : ""};
+        }
+        const bool shown = node->ActiveInHierarchy();
+        return verdict(shown == wanted, "expected " + first + " active=" + second +
+                                            ", found active=" + (shown ? "1" : "0"));
+    }
+    if (node == nullptr) {
+        return Verdict{false, true, "node not found: " + first};
+    }
+    const std::string text = TextOf(*node);
+    return verdict(text == second,
+                   "expected text " + Quote(second) + " on " + first + ", found " + Quote(text));
+}
+
 std::optional<ScriptRunner::Failure> ScriptRunner::Expect(const ScriptCommand& command) {
     const auto& a = command.args;
-    auto failed = [](std::string reason) {
-        return Failure{Exit::kExpectFailed, std::move(reason)};
-    };
-    if (a.size() == 2 && a[0] == "scene") {
-        const std::string& now = app_.Scenes().ActiveName();
-        if (now != a[1]) {
-            return failed("expected scene " + a[1] + ", found " + now);
-        }
+    if (auto malformed = CheckExpression(a, 0, a.size())) {
+        return Failure{Exit::kScriptError, std::string("expect needs: ") + kExpressionForms};
+    }
+    Verdict verdict = Evaluate(a, 0);
+    if (verdict.holds) {
         return std::nullopt;
     }
-    if (a.size() == 3 && a[0] == "text") {
-        Node* node = Resolve(a[1]);
-        if (node == nullptr) {
-            return Failure{Exit::kScriptError, "node not found: " + a[1]};
+    return Failure{verdict.missingNode ? Exit::kScriptError : Exit::kExpectFailed,
+                   std::move(verdict.reason)};
+}
+
+std::optional<ScriptRunner::Failure> ScriptRunner::WaitUntil(const ScriptCommand& command) {
+    constexpr double kDefaultTimeout = 10.0;
+    const auto& a = command.args;
+    size_t end = a.size();
+    double timeout = kDefaultTimeout;
+    // A number after a complete expression is the time-out.
+    if (!a.empty() && a.size() == 2 + ExpressionArity(a[0])) {
+        const std::optional<double> seconds = ParseNumber(a.back());
+        if (!seconds || *seconds < 0.0) {
+            return Failure{Exit::kScriptError, "wait-until: bad time-out " + a.back()};
         }
-        const std::string text = TextOf(*node);
-        if (text != a[2]) {
-            return failed("expected text " + Quote(a[2]) + " on " + a[1] + ", found " +
-                          Quote(text));
-        }
+        timeout = *seconds;
+        end = a.size() - 1;
+    }
+    if (auto malformed = CheckExpression(a, 0, end)) {
+        return Failure{Exit::kScriptError,
+                       std::string("wait-until needs: EXPRESSION [SECONDS]; ") + malformed->reason};
+    }
+    if (RunFor(timeout, [&] { return Evaluate(a, 0).holds; }) || app_.QuitRequested()) {
         return std::nullopt;
     }
-    if (a.size() == 3 && a[0] == "active") {
-        Node* node = Resolve(a[1]);
-        const bool wanted = a[2] == "1";
-        if (node == nullptr) {
-            if (!wanted) {
-                return std::nullopt;  // a node that does not exist is not shown either
-            }
-            return Failure{Exit::kScriptError, "node not found: " + a[1]};
-        }
-        if (node->ActiveInHierarchy() != wanted) {
-            return failed("expected " + a[1] + " active=" + a[2] +
-                          ", found active=" + (node->ActiveInHierarchy() ? "1" : "0"));
-        }
-        return std::nullopt;
-    }
-    if (a.size() == 3 && a[0] == "store") {
-        auto text = StoredText(app_.Store(), a[1]);
-        if (!text || *text != a[2]) {
-            return failed("expected store " + a[1] + "=" + a[2] + ", found " +
-                          (text ? a[1] + "=" + *text : a[1] + " absent"));
-        }
-        return std::nullopt;
-    }
-    return Failure{Exit::kScriptError,
-                   "expect needs: scene NAME | text PATH TEXT | active PATH 0|1 "
-                   "| store KEY VALUE"};
+    std::ostringstream limit;
+    limit << timeout;
+    return Failure{Exit::kExpectFailed,
+                   "waited " + limit.str() + " s in vain: " + Evaluate(a, 0).reason};
 }
 
 std::optional<ScriptRunner::Failure> ScriptRunner::Execute(const ScriptCommand& command) {
@@ -355,7 +491,9 @@ std::optional<ScriptRunner::Failure> ScriptRunner::Execute(const ScriptCommand& 
     auto error = [](std::string reason) { return Failure{Exit::kScriptError, std::move(reason)}; };
     auto needNode = [&](const std::string& path) -> Node* { return Resolve(path); };
 
-    if (name == "wait") {
+    if (name == "wait-until") {
+        return WaitUntil(command);
+    } else if (name == "wait") {
         auto seconds = a.size() == 1 ? ParseNumber(a[0]) : std::nullopt;
         if (!seconds || *seconds < 0.0) {
             return error("wait needs a number of seconds");

@@ -39,6 +39,24 @@ class ScriptRunner {
         Exit exit;
         std::string reason;
     };
+    // What an expression (`scene NAME`, `active PATH 0|1`, `text PATH TEXT`, `store KEY
+    // VALUE`) says of the app now: whether it holds, else why not.
+    struct Verdict {
+        bool holds = false;
+        bool missingNode = false;
+        std::string reason;
+    };
+    int RunRange(const std::vector<ScriptCommand>& commands, size_t begin, size_t end);
+    // A `repeat` or `if` block at `at`; returns the exit status of its body.
+    int RunBlock(const std::vector<ScriptCommand>& commands, size_t at);
+    int Report(const ScriptCommand& command, const Failure& failure);
+    bool Stopped() const;
+    // The expression in args[from...]; a script error when it is malformed or does not end
+    // where `end` says (args.size() when omitted).
+    std::optional<Failure> CheckExpression(const std::vector<std::string>& args, size_t from,
+                                           size_t end) const;
+    Verdict Evaluate(const std::vector<std::string>& args, size_t from) const;
+    std::optional<Failure> WaitUntil(const ScriptCommand& command);
     // Returns a failure, or nothing when the command worked; sets quit_ on "quit".
     std::optional<Failure> Execute(const ScriptCommand& command);
     std::optional<Failure> Expect(const ScriptCommand& command);
@@ -46,7 +64,8 @@ class ScriptRunner {
     std::optional<Failure> Store(const ScriptCommand& command);
     std::optional<Failure> Clock(const ScriptCommand& command);
     void TapAt(float x, float y);
-    void RunFor(double seconds);
+    // Runs frames for that much game time, or until `until` holds; true when it held.
+    bool RunFor(double seconds, const std::function<bool()>& until = {});
     void Dump(Node& node);
     std::string TextOf(Node& node) const;
 

@@ -45,11 +45,48 @@ TEST(ScriptParseTest, SkipsCommentsAndMarksOptionalCommands) {
     EXPECT_EQ(ParseScript("wait 1\nprint \"x\n").error->line, 2);
 }
 
-// A screen with a button under a covering panel and a free one beside it.
+TEST(ScriptParseTest, MatchesBlocksAndRefusesUnbalancedOnes) {
+    ParsedScript script =
+        ParseScript("repeat 2\n  if scene A\n    wait 1\n  else\n    wait 2\n  end\nend\nquit");
+    ASSERT_FALSE(script.error);
+    EXPECT_EQ(script.commands[0].blockEnd, 6);
+    EXPECT_EQ(script.commands[1].blockEnd, 5);
+    EXPECT_EQ(script.commands[1].blockElse, 3);
+    EXPECT_EQ(script.commands[0].blockElse, -1);
+    const struct {
+        const char* text;
+        int line;
+        const char* reason;
+    } refused[] = {
+        {"wait 1\nend\n", 2, "end without repeat or if"},
+        {"repeat 2\nif scene A\nend\n", 1, "repeat without end"},
+        {"repeat 2\nelse\nend\n", 2, "else without if"},
+        {"if scene A\nelse\nelse\nend\n", 3, "else without if"},
+    };
+    for (const auto& c : refused) {
+        ParsedScript bad = ParseScript(c.text);
+        ASSERT_TRUE(bad.error) << c.text;
+        EXPECT_EQ(bad.error->line, c.line) << c.text;
+        EXPECT_EQ(bad.error->reason, c.reason) << c.text;
+    }
+}
+
+// Counts frames into the store, so a script has something that changes by itself.
+class FrameCounter : public Component {
+  protected:
+    void Update(float) override {
+        GetApp().Store().SetInt("Frames", GetApp().Store().GetInt("Frames") + 1);
+    }
+};
+
+// A screen with a button under a covering panel and a free one beside it, two buttons of
+// one handler stacked on one spot, and a frame counter.
 struct ScriptFixture {
     App app;
     int freeClicks = 0;
     int coveredClicks = 0;
+    int lowerClicks = 0;
+    int upperClicks = 0;
     std::ostringstream out;
     std::ostringstream err;
     ScriptFixture() {
@@ -68,6 +105,14 @@ struct ScriptFixture {
             Node& panel = root.CreateChild("Panel");
             panel.Place({700, 300}, {400, 400});
             panel.AddComponent<Image>("ui/panel");
+            for (auto [name, clicks] :
+                 {std::pair{"Lower", &lowerClicks}, {"Upper", &upperClicks}}) {
+                Node& pawn = root.CreateChild(name);
+                pawn.Place({300, 800}, {100, 100});
+                pawn.AddComponent<Image>("ui/pawn");
+                pawn.AddComponent<Button>().SetHandler("Move()", [clicks] { ++*clicks; });
+            }
+            root.CreateChild("Counter").AddComponent<FrameCounter>();
         });
         app.Scenes().Load("Test");
     }
@@ -102,6 +147,51 @@ TEST(ScriptRunnerTest, ExitStatusTellsSuccessFailedExpectationAndScriptError) {
         EXPECT_NE(f.err.str().find(c.errorFragment), std::string::npos)
             << c.script << " -> " << f.err.str();
     }
+}
+
+TEST(ScriptRunnerTest, BlocksRepeatBranchAndWaitForWhatTheyName) {
+    struct Case {
+        const char* script;
+        int status;
+        int freeClicks;
+        const char* errorFragment;
+    };
+    const Case cases[] = {
+        {"repeat 3\npress Play()\nend\n", 0, 3, ""},
+        {"repeat 2\nrepeat 2\npress Play()\nend\nend\n", 0, 4, ""},
+        {"repeat 0\npress Play()\nend\n", 0, 0, ""},
+        {"repeat 50 until store Frames 3\nframes 1\nend\nexpect store Frames 3\n", 0, 0, ""},
+        {"repeat 3\npress Play()\nquit\nend\npress Play()\n", 0, 1, ""},
+        {"repeat 3\npress Play()\nexpect text Free Stop\nend\n", 1, 1, "line 3:"},
+        {"if text Free Play\npress Play()\nelse\nfrobnicate\nend\n", 0, 1, ""},
+        {"if text Free Stop\nfrobnicate\nelse\npress Play()\nend\n", 0, 1, ""},
+        {"if text Nowhere X\nfrobnicate\nend\npress Play()\n", 0, 1, ""},
+        {"wait-until store Frames 5\nexpect store Frames 5\n", 0, 0, ""},
+        {"wait-until active Nowhere 0 0\n", 0, 0, ""},
+        {"wait-until store Frames 100000 0.5\n", 1, 0, "waited 0.5 s in vain: expected store"},
+        {"expect at Free/Label Free\nexpect at Free Covered\n", 1, 0,
+         "line 2: expected Free on Covered"},
+        {"expect at Free Nowhere\n", 2, 0, "node not found: Nowhere"},
+        {"repeat many\nend\n", 2, 0, "repeat needs: COUNT"},
+        {"repeat 2 while scene Test\nend\n", 2, 0, "repeat needs: COUNT"},
+        {"if scene\nend\n", 2, 0, "an expression is:"},
+        {"wait-until active Free 2\n", 2, 0, "active needs 0 or 1"},
+        {"wait-until store Frames 1 soon\n", 2, 0, "bad time-out soon"},
+    };
+    for (const Case& c : cases) {
+        ScriptFixture f;
+        EXPECT_EQ(f.Run(c.script), c.status) << c.script;
+        EXPECT_EQ(f.freeClicks, c.freeClicks) << c.script;
+        EXPECT_NE(f.err.str().find(c.errorFragment), std::string::npos)
+            << c.script << " -> " << f.err.str();
+    }
+}
+
+TEST(ScriptRunnerTest, PressPicksTheButtonAFingerReachesAmongOnesOfAHandler) {
+    ScriptFixture f;
+    EXPECT_EQ(f.Run("press Move()\n"), 0);
+    EXPECT_EQ(f.upperClicks, 1);
+    EXPECT_EQ(f.lowerClicks, 0);
 }
 
 TEST(ScriptRunnerTest, TapReachesWhatLiesOnTop) {
