@@ -56,8 +56,11 @@ Task TournamentUsers::GetText() {
             }
         },
         fetchTimeoutSeconds);
-    co_await WaitUntil([reply] { return reply->done; });
-    const HttpResponse& response = reply->response;
+    // A plain pointer in the awaited predicate: reply_ owns the record for as long as this
+    // step can run, and GCC 12 mishandles owning captures of temporaries in co_await.
+    const Reply* waiting = reply.get();
+    co_await WaitUntil([waiting] { return waiting->done; });
+    const HttpResponse& response = waiting->response;
     // The reply goes on a label: only a short, clean text may replace the layout's.
     const auto text = tournament::TournamentNumberText(response.ok, response.body);
     if (!text) {
