@@ -42,12 +42,10 @@ void LuckyDiceControl::Update(float /*deltaTime*/) {
 }
 
 void LuckyDiceControl::UpdateBalances() {
-    const SettingsStore& store = GetApp().Store();
+    // Refreshed by hand, not bound to the store: a win shows on the label only when the
+    // result panel closes, while the stake shows as taken at once. Gems are bound.
     if (CoinsTxt != nullptr) {
-        CoinsTxt->SetText(GetAbreviation(Coins(store)));
-    }
-    if (GemTxt != nullptr) {
-        GemTxt->SetText(GetAbreviation(Gems(store)));
+        CoinsTxt->SetText(GetAbreviation(Coins(GetApp().Store())));
     }
 }
 

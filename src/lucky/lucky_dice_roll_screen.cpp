@@ -3,8 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "core/number_label.h"
 #include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
+#include "core/wallet.h"
 #include "lucky/lucky_coin_manager.h"
 #include "lucky/lucky_dice.h"
 #include "lucky/lucky_dice_control.h"
@@ -193,6 +195,7 @@ void BuildLuckyDiceRollScreen(Node& root) {
     control.CoinsTxt = &AddBalance(bar, "CoinPill", "ui/coin", "CoinsTxt", {620.0f, 90.0f}, 300.0f);
     control.CoinsTxt->SetColor(ui::kGold);
     control.GemTxt = &AddBalance(bar, "GemPill", "ui/gem", "GemTxt", {910.0f, 90.0f}, 250.0f);
+    BindNumberLabel(*control.GemTxt, keys::kGems, Gems, NumberForm::kShort);
 
     ui::AddImage(root, "Title", "Lucky/title", {540.0f, 300.0f}, {630.0f, 216.0f})
         .SetPreserveAspect(true);

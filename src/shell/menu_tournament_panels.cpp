@@ -2,7 +2,10 @@
 #include <array>
 #include <string>
 
+#include "core/number_label.h"
+#include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
+#include "core/wallet.h"
 #include "ludo/screen/tournament_button.h"
 #include "ludo/screen/tournament_join_panel.h"
 #include "ludo/screen/tournament_player_data.h"
@@ -188,6 +191,7 @@ Modal BuildJoinPanel(Node& overlay, Node* list) {
     ui::AddImage(card, "Cup", "ui/tournament_cup", {440.0f, 330.0f}, {250.0f, 250.0f});
     data.CurrentCoins =
         &AddCaption(card, "CurrentCoins", "", {440.0f, 540.0f}, {740.0f, 60.0f}, 42);
+    BindNumberLabel(*data.CurrentCoins, keys::kCoins, Coins, NumberForm::kFull, "Current Coins : ");
     data.EntryFee = &AddCaption(card, "EntryFee", "", {440.0f, 620.0f}, {740.0f, 60.0f}, 42);
     data.WinPrize = &AddCaption(card, "WinPrize", "", {440.0f, 700.0f}, {740.0f, 60.0f}, 42);
     return join;

@@ -2,7 +2,6 @@
 
 #include "core/number_format.h"
 #include "core/store_keys.h"
-#include "core/wallet.h"
 #include "platform/app.h"
 #include "platform/widgets/text.h"
 
@@ -13,9 +12,6 @@ void TournamentJoinPanel::OnEnable() {
     // "TournamentAmount" is the prize the button showed; its fee is a sixth of that, so the
     // button, this panel and the bracket's winner amount all agree.
     const int prize = store.GetInt(keys::kTournamentAmount, 0);
-    if (CurrentCoins != nullptr) {
-        CurrentCoins->SetText("Current Coins : " + FormatFullNumber(Coins(store)));
-    }
     if (EntryFee != nullptr) {
         EntryFee->SetText("Entry Fee : " + FormatFullNumber(prize / 6));
     }

@@ -10,7 +10,7 @@ class Text;
 
 class TournamentJoinPanel : public Component {
   public:
-    Text* CurrentCoins = nullptr;
+    Text* CurrentCoins = nullptr;  // bound to "Coins" where the panel is built
     Text* EntryFee = nullptr;
     Text* WinPrize = nullptr;
 
