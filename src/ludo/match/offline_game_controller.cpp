@@ -63,6 +63,15 @@ PathObject* OfflineGameController::SquareObject(int squareId) const {
     return squares_[squareId];
 }
 
+void OfflineGameController::SetSquareObjects(std::vector<PathObject*> squares) {
+    squares_ = std::move(squares);
+    for (PathObject* square : squares_) {
+        if (square != nullptr) {
+            square->rules = &state_;
+        }
+    }
+}
+
 std::string OfflineGameController::PlayerPicture() const {
     return PlayerPictureSprite(GetApp());
 }
@@ -148,7 +157,7 @@ void OfflineGameController::Start() {
 
 void OfflineGameController::playerSelector() {
     const GameContext& context = Context();
-    TotalPlayers = context.playercount;
+    const int sides = context.playercount;
     isbot = context.isbot;
     isOnlinneMode = context.isOnlinneMode;
     int first = 1;
@@ -161,24 +170,22 @@ void OfflineGameController::playerSelector() {
         isbot && isOnlinneMode && GetApp().Process().Get<OnlineModeSelection>().mode == Mode::Quick;
     const bool quickLayout = quick && GetApp().Store().GetInt(keys::kOfflinePinSelection, 0) != 1;
     auto made = ludo::MakeStartState(
-        TotalPlayers, quick ? ludo::RuleMode::kQuick : ludo::RuleMode::kClassic, first,
+        sides, quick ? ludo::RuleMode::kQuick : ludo::RuleMode::kClassic, first,
         quickLayout ? ludo::StartLayout::kTwoPawnsOut : ludo::StartLayout::kAllInYard);
     if (!made) {
         // An unknown number of sides: the screen shows, no seat is ever armed.
         made = ludo::MakeStartState(2, ludo::RuleMode::kClassic, 1);
         state_ = *made;
-        state_.TotalPlayers = TotalPlayers;
-        GetApp().GetLog().Write("No seat armed: " + std::to_string(TotalPlayers) + " sides");
+        state_.TotalPlayers = sides;
+        GetApp().GetLog().Write("No seat armed: " + std::to_string(sides) + " sides");
         return;
     }
     state_ = *made;
-    PlayerTurnNum = first;
-    SyncBoard();
     // The quick layout puts two pawns of each side on their start squares.
     for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
         for (int position = 0; position < ludo::kPawnsPerSeat; ++position) {
             PawnController* pawn = PawnAt(seat, position);
-            if (pawn != nullptr && !pawn->ishome) {
+            if (pawn != nullptr && !pawn->ishome()) {
                 pawn->canmove = true;
                 pawn->PlaceAt(SquarePosition(ludo::SquareAt(seat, 0)) +
                               Vec2{ludo::StackOffset(position), 0.0f});
@@ -245,7 +252,7 @@ void OfflineGameController::ScheduleDemoRoll(int seat) {
     Invoke("DemoRoll", GetApp().Process().Get<DemoAutoplay>().rollWait, [this, seat] {
         Node* dice = Dice[seat - 1];
         Button* button = dice != nullptr ? dice->GetComponent<Button>() : nullptr;
-        if (PlayerTurnNum == seat && button != nullptr && button->Interactable() &&
+        if (OnTurn(seat) && button != nullptr && button->Interactable() &&
             !Context().GameFinished) {
             RollDice(seat - 1);
         }
@@ -340,17 +347,11 @@ void OfflineGameController::StartTurnPass(Component& owner) {
 
 Task OfflineGameController::changeTurnDelay() {
     co_await Wait(ludo::kTurnPassDelay);
-    if (state_.winner != 0) {
-        co_return;  // the seat that finished keeps the turn: nothing plays after the end
-    }
-    auto next = ludo::NextSeat(TotalPlayers, PlayerTurnNum);
-    if (!next) {
+    // The rules hand the turn on; after the finish they refuse, and the seat that finished
+    // keeps it, so nothing plays after the end.
+    if (!ludo::PassTurn(state_)) {
         co_return;
     }
-    PlayerTurnNum = *next;
-    // The rules follow the seat on turn; after the finish they no longer hand it on.
-    state_.PlayerTurnNum = PlayerTurnNum;
-    ++state_.stamp;
     ChangePawnSortOrder();
     startGame();
 }
@@ -370,7 +371,7 @@ void OfflineGameController::ScheduleActivateDice(Component& owner) {
     const int roll = rollCount_;
     owner.Invoke("ActivateDice", ludo::kActivateDiceDelay, [this, seat, roll] {
         // Only for the seat that moved, and only if it has not rolled again meanwhile.
-        if (PlayerTurnNum == seat && rollCount_ == roll) {
+        if (OnTurn(seat) && rollCount_ == roll) {
             ActivateDice();
         }
     });
@@ -386,9 +387,6 @@ void OfflineGameController::ActivateDice() {
 
 void OfflineGameController::LoadPosition(const ludo::RulesState& state) {
     state_ = state;
-    PlayerTurnNum = state.PlayerTurnNum;
-    TotalPlayers = state.TotalPlayers;
-    SyncBoard();
     for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
         for (int position = 0; position < ludo::kPawnsPerSeat; ++position) {
             PawnController* pawn = PawnAt(seat, position);
@@ -410,36 +408,6 @@ void OfflineGameController::LoadPosition(const ludo::RulesState& state) {
             pawn->PlaceAt(SquarePosition(square) + Vec2{ludo::StackOffset(order), 0.0f});
         }
     }
-}
-
-void OfflineGameController::SyncBoard() {
-    for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
-        for (int position = 0; position < ludo::kPawnsPerSeat; ++position) {
-            PawnController* pawn = PawnAt(seat, position);
-            if (pawn == nullptr) {
-                continue;
-            }
-            const ludo::PawnState& ps = state_.Pawn(seat, position);
-            pawn->ishome = ps.ishome;
-            pawn->TotalStepsCount = ps.TotalStepsCount;
-            pawn->Winner = ps.Winner;
-        }
-    }
-    for (PathObject* square : squares_) {
-        if (square == nullptr || square->squareId < 0) {
-            continue;
-        }
-        const ludo::SquareState& ss = state_.squares[square->squareId];
-        square->pawnsOnIt = ss.pawnsOnIt;
-        square->PawnIndexes.clear();
-        square->PawnColor.clear();
-        for (int i = 0; i < ss.pawnsOnIt; ++i) {
-            square->PawnIndexes.push_back(ss.PawnIndexes[i]);
-            square->PawnColor.emplace_back(ludo::TagText(ss.PawnColor[i]));
-        }
-    }
-    MytempSixes = state_.MytempSixes;
-    OthertempSixes = state_.OthertempSixes;
 }
 
 }  // namespace korvallo

@@ -5,6 +5,7 @@
 // and the store around them.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,13 +28,16 @@ class Text;
 struct GameContext;
 
 class OfflineGameController : public Component {
+    // First, so the views below refer to a state that is already there.
+    ludo::RulesState state_;
+
   public:
     static constexpr int kDiceSkins = 21;
     static constexpr int kRemoteDiceSkins = 16;
 
-    // --- seats and turn ---
-    int PlayerTurnNum = 1;
-    int TotalPlayers = 2;
+    // --- seats and turn: views of the rules state, which alone changes them ---
+    const std::int32_t& PlayerTurnNum{state_.PlayerTurnNum};
+    const std::int32_t& TotalPlayers{state_.TotalPlayers};
     bool isbot = false;
     bool isOnlinneMode = false;
     int rand = 1;
@@ -72,9 +76,9 @@ class OfflineGameController : public Component {
     Button* RerollTimerButton = nullptr;
     Image* RerollTimerImage = nullptr;
 
-    // --- move options (mirrors of the rules' counters) ---
-    int MytempSixes = 0;
-    int OthertempSixes = 0;
+    // --- move options: the rules' counters of sixes ---
+    const std::int32_t& MytempSixes{state_.MytempSixes};
+    const std::int32_t& OthertempSixes{state_.OthertempSixes};
 
     // --- computer ---
     float temp = 0.0f;
@@ -123,7 +127,8 @@ class OfflineGameController : public Component {
     // Rolls and re-rolls made so far: a delayed call made for one roll is void after the next.
     int RollCount() const { return rollCount_; }
 
-    // The timed steps the Parts name; `owner` runs them (a roll ends the controller's own).
+    // The turn passes 0.5 s after a roll or move that passes it; `owner` runs the step, since
+    // a roll ends the controller's own steps.
     void StartTurnPass(Component& owner);
     Task changeTurnDelay();
 
@@ -136,18 +141,18 @@ class OfflineGameController : public Component {
     // --- reading the match ---
     const ludo::RulesState& State() const { return state_; }
     const ludo::RollOptions& Options() const { return options_; }
+    bool OnTurn(int seat) const { return state_.PlayerTurnNum == seat; }
     std::array<PawnController*, 4>& PawnsOf(int seat);
     PawnController* PawnAt(int seat, int position);
     PathObject* SquareObject(int squareId) const;
-    void SetSquareObjects(std::vector<PathObject*> squares) { squares_ = std::move(squares); }
+    // The board's squares, which from then on show this match's rules state.
+    void SetSquareObjects(std::vector<PathObject*> squares);
     // The match kind the game context asked for.
     bool IsPassAndPlay() const { return !isbot && !isOnlinneMode; }
     bool IsComputerMatch() const { return isbot && !isOnlinneMode && TotalPlayers == 2; }
     bool IsRemoteMatch() const { return isbot && isOnlinneMode && TotalPlayers == 2; }
     // The player's picture resource, by the player-picture rule.
     std::string PlayerPicture() const;
-    // Shows the rule state on the pawns and squares (after every change).
-    void SyncBoard();
     // Puts the match in a given position at once (set-up layouts, test fixtures): the rules
     // state, the pawns' flags and their places on the board.
     void LoadPosition(const ludo::RulesState& state);
@@ -194,7 +199,6 @@ class OfflineGameController : public Component {
     Task StartTimer();
     Task StartTimerWhenPinsOn();
 
-    ludo::RulesState state_;
     ludo::RollOptions options_;
     std::vector<PathObject*> squares_;
     int rollCount_ = 0;

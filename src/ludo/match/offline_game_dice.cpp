@@ -30,7 +30,7 @@ int OfflineGameController::RerollPrice() const {
 }
 
 int OfflineGameController::SkinForSeatOnTurn() const {
-    if (PlayerTurnNum != 1 && IsRemoteMatch()) {
+    if (!OnTurn(1) && IsRemoteMatch()) {
         return rand;
     }
     return GetApp().Store().GetInt(keys::kDiceNum, 1);

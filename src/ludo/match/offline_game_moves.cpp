@@ -62,7 +62,6 @@ void OfflineGameController::HightlightPawn() {
         anyOut = anyOut || !state_.Pawn(seat, position).ishome;
     }
     options_ = ludo::EvaluateRoll(state_, roll);
-    SyncBoard();
     if (!ludo::IsSeat(seat) || options_.stamp == 0) {
         return;  // the match is over or the roll is no roll: nothing to choose
     }
@@ -150,7 +149,6 @@ bool OfflineGameController::MovePawn(PawnController& pawn) {
     if (!outcome.moved) {
         return false;
     }
-    SyncBoard();
     ApplyMoveEffects(pawn, outcome);
     return true;
 }
@@ -217,7 +215,6 @@ void OfflineGameController::ApplyMoveEffects(PawnController& pawn,
             }
             wayBack.push_back(victim->initialposition);
             victim->AnimateCapturedBack(std::move(wayBack));
-            victim->ishome = true;
             victim->canmove = false;
         }
         pawn.justkilledOrReachedHome = true;

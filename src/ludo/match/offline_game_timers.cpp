@@ -32,9 +32,9 @@ void OfflineGameController::DisableAllTimers() {
 }
 
 void OfflineGameController::CountdownExpired(bool moveCountdown) {
-    if (PlayerTurnNum == 3 && IsRemoteMatch()) {
+    if (OnTurn(3) && IsRemoteMatch()) {
         // The remote opponent's roll still comes when its own wait ends.
-    } else if (PlayerTurnNum == 1 && IsRemoteMatch()) {
+    } else if (OnTurn(1) && IsRemoteMatch()) {
         if (moveCountdown) {
             MyAutoPlaybool = true;
             if (AutoPlayPanel != nullptr) {
@@ -48,12 +48,11 @@ void OfflineGameController::CountdownExpired(bool moveCountdown) {
         StartTurnPass(*this);
     }
     ludo::ResetSixes(state_);
-    SyncBoard();
 }
 
 Task OfflineGameController::StartTimer() {
     for (;;) {
-        if (PlayerTurnNum >= 1 && PlayerTurnNum <= 4) {
+        if (ludo::IsSeat(PlayerTurnNum)) {
             turn = PlayerTurnNum - 1;
         }
         co_await Wait(kTurnTickSeconds);
@@ -95,7 +94,7 @@ void OfflineGameController::DisableMyAutoPlay() {
 }
 
 void OfflineGameController::myautoplay() {
-    if (TotalPlayers != 2 || !isbot || PlayerTurnNum != 1 || !isOnlinneMode || !MyAutoPlaybool) {
+    if (TotalPlayers != 2 || !isbot || !OnTurn(1) || !isOnlinneMode || !MyAutoPlaybool) {
         return;
     }
     RunPolicy(1, true);

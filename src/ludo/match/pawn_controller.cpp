@@ -22,7 +22,6 @@ void PawnController::Start() {
     for (Node* n = GetNode().Parent(); n != nullptr && controller_ == nullptr; n = n->Parent()) {
         controller_ = n->GetComponentInChildren<OfflineGameController>(true);
     }
-    ishome = true;
     canmove = false;
     EnsureAdsManager(GetApp()).Context().RewardGiven = false;
     initialposition = GetNode().Position();
@@ -34,14 +33,24 @@ void PawnController::Start() {
     (void)context;
     if (controller_ != nullptr) {
         // The quick layout may already have put this pawn on its start square.
-        const ludo::PawnState& ps = controller_->State().Pawn(seat, position);
-        ishome = ps.ishome;
-        canmove = !ps.ishome;
+        canmove = !ishome();
     }
 }
 
+bool PawnController::ishome() const {
+    return controller_ == nullptr || controller_->State().Pawn(seat, position).ishome;
+}
+
+int PawnController::TotalStepsCount() const {
+    return controller_ != nullptr ? controller_->State().Pawn(seat, position).TotalStepsCount : 0;
+}
+
+bool PawnController::Winner() const {
+    return controller_ != nullptr && controller_->State().Pawn(seat, position).Winner;
+}
+
 int PawnController::ReturnPathIndex() const {
-    return TotalStepsCount + (controller_ != nullptr ? controller_->steps : 0);
+    return TotalStepsCount() + (controller_ != nullptr ? controller_->steps : 0);
 }
 
 Button* PawnController::OwnButton() {

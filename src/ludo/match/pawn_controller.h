@@ -24,10 +24,13 @@ class PawnController : public Component {
     std::array<PathObject*, 57> Path{};
     Vec2 initialposition;
     Vec2 Destination;
-    bool ishome = true;
-    int TotalStepsCount = 0;
+    // The rules' view of this pawn, read from the match's state (yard values before the
+    // pawn has found its match): in the yard, its route index, home for good.
+    bool ishome() const;
+    int TotalStepsCount() const;
+    bool Winner() const;
+    // Whether a tap may move it now, as the move options left it.
     bool canmove = false;
-    bool Winner = false;
     int PawnIndexNum = 0;
     std::string Pawncolor;
     bool justkilledOrReachedHome = false;

@@ -13,9 +13,9 @@ TEST(MovesTest, ALonePawnOnTheTrackMovesByItselfTwoSecondsLater) {
     m.Roll(1, 4);
     EXPECT_TRUE(m.Marked(1, 0));
     m.app.RunFor(1.4);
-    EXPECT_EQ(m.Pawn(1, 0).TotalStepsCount, 20);
+    EXPECT_EQ(m.Pawn(1, 0).TotalStepsCount(), 20);
     m.app.RunFor(0.7);
-    EXPECT_EQ(m.Pawn(1, 0).TotalStepsCount, 24);
+    EXPECT_EQ(m.Pawn(1, 0).TotalStepsCount(), 24);
     m.app.RunFor(0.6);
     EXPECT_EQ(m.game->PlayerTurnNum, 3) << "a move without a six passes the turn";
 }
@@ -28,9 +28,9 @@ TEST(MovesTest, OnlyPawnsThatFitKeepTheirMark) {
     EXPECT_FALSE(m.Pawn(1, 0).canmove);
     EXPECT_TRUE(m.Marked(1, 1));
     m.app.RunFor(3.0);
-    EXPECT_EQ(m.Pawn(1, 1).TotalStepsCount, 10) << "two pawns out: nothing moves until a tap";
+    EXPECT_EQ(m.Pawn(1, 1).TotalStepsCount(), 10) << "two pawns out: nothing moves until a tap";
     m.Pawn(1, 1).MakePawnMove();
-    EXPECT_EQ(m.Pawn(1, 1).TotalStepsCount, 15);
+    EXPECT_EQ(m.Pawn(1, 1).TotalStepsCount(), 15);
 }
 
 TEST(MovesTest, ASixLeavesTheYardAndRollsAgain) {
@@ -40,14 +40,14 @@ TEST(MovesTest, ASixLeavesTheYardAndRollsAgain) {
         EXPECT_TRUE(m.Marked(1, p));
     }
     m.Pawn(1, 2).MakePawnMove();
-    EXPECT_FALSE(m.Pawn(1, 2).ishome);
-    EXPECT_EQ(m.Pawn(1, 2).TotalStepsCount, 0);
+    EXPECT_FALSE(m.Pawn(1, 2).ishome());
+    EXPECT_EQ(m.Pawn(1, 2).TotalStepsCount(), 0);
     EXPECT_TRUE(m.DiceButton(1).Interactable());
     m.app.RunFor(1.0);
     EXPECT_EQ(m.game->PlayerTurnNum, 1);
     // A second tap with the roll spent does nothing.
     m.Pawn(1, 1).MakePawnMove();
-    EXPECT_TRUE(m.Pawn(1, 1).ishome);
+    EXPECT_TRUE(m.Pawn(1, 1).ishome());
 }
 
 TEST(MovesTest, ACaptureSendsTheVictimHomeAndGivesAnotherRoll) {
@@ -57,13 +57,13 @@ TEST(MovesTest, ACaptureSendsTheVictimHomeAndGivesAnotherRoll) {
     m.app.GetAudio().TakeNew();
     m.Roll(1, 4);
     m.Pawn(1, 0).MakePawnMove();
-    EXPECT_TRUE(m.Pawn(3, 0).ishome);
-    EXPECT_EQ(m.Pawn(3, 0).TotalStepsCount, 40) << "the victim keeps its index in the yard";
+    EXPECT_TRUE(m.Pawn(3, 0).ishome());
+    EXPECT_EQ(m.Pawn(3, 0).TotalStepsCount(), 40) << "the victim keeps its index in the yard";
     EXPECT_TRUE(m.Logged("Kill"));
     const auto played = m.app.GetAudio().TakeNew();
     EXPECT_NE(std::find(played.begin(), played.end(), "effect sounds/pawn_kill"), played.end());
     EXPECT_FALSE(m.app.GetVibration().Given().empty());
-    EXPECT_EQ(m.game->Pawn_1[0]->Path[14]->pawnsOnIt, 1);
+    EXPECT_EQ(m.game->Pawn_1[0]->Path[14]->pawnsOnIt(), 1);
     m.app.RunFor(1.0);
     EXPECT_EQ(m.game->PlayerTurnNum, 1) << "a capture starts no pass";
     m.app.RunFor(0.6);
@@ -87,7 +87,7 @@ TEST(MovesTest, NoCaptureOnAProtectedSquareOrOnTwoPawns) {
         m.Position(c.position);
         m.Roll(1, c.roll);
         m.Pawn(1, 0).MakePawnMove();
-        EXPECT_EQ(m.Pawn(1, 0).Path[c.targetIndex]->pawnsOnIt, c.expectedCount) << c.position;
+        EXPECT_EQ(m.Pawn(1, 0).Path[c.targetIndex]->pawnsOnIt(), c.expectedCount) << c.position;
         EXPECT_FALSE(m.Logged("Kill")) << c.position;
     }
 }
@@ -109,8 +109,8 @@ TEST(MovesTest, ComputerMovesByItsPolicyAsSoonAsTheFaceShows) {
         m.game->RollDice(2);
         m.game->diceval(c.roll);
         m.app.RunFor(0.5);
-        EXPECT_EQ(m.Pawn(3, 0).TotalStepsCount, c.position0) << c.position;
-        EXPECT_EQ(m.Pawn(3, 1).TotalStepsCount, c.position1) << c.position;
+        EXPECT_EQ(m.Pawn(3, 0).TotalStepsCount(), c.position0) << c.position;
+        EXPECT_EQ(m.Pawn(3, 1).TotalStepsCount(), c.position1) << c.position;
     }
 }
 
@@ -155,7 +155,7 @@ TEST(MovesTest, ADelayedMoveIsVoidOnceANewerRollExists) {
     m.game->RollDice(0);  // ...but the seat rolls again first
     m.game->diceval(1);
     m.app.RunFor(2.2);
-    EXPECT_NE(m.Pawn(1, 0).TotalStepsCount, 24) << "the old roll's move must not happen";
+    EXPECT_NE(m.Pawn(1, 0).TotalStepsCount(), 24) << "the old roll's move must not happen";
 }
 
 TEST(MovesTest, TheDelayedDiceComesBackOnlyForTheSeatThatMoved) {

@@ -86,7 +86,6 @@ class ProfilePanel : public ::testing::Test {
             Node& engineNode = root.CreateChild("Engine");
             engineNode.SetActive(false);
             engine = &engineNode.AddComponent<OfflineGameController>();
-            engine->TotalPlayers = 2;
             engine->isbot = true;
             engine->isOnlinneMode = remote;
             profile = &BuildOpponentProfilePanel(root);

@@ -144,12 +144,12 @@ TEST(MatchScreenDressingTest, QuickRemoteMatchStartsWithTwoPawnsPerSideOnTheTrac
     for (int seat : {1, 3}) {
         for (int position = 0; position < 4; ++position) {
             const PawnController& pawn = *m.game->PawnAt(seat, position);
-            EXPECT_EQ(pawn.ishome, position >= 2) << seat << "/" << position;
+            EXPECT_EQ(pawn.ishome(), position >= 2) << seat << "/" << position;
         }
-        EXPECT_EQ(m.game->PawnAt(seat, 0)->Path[0]->pawnsOnIt, 2);
+        EXPECT_EQ(m.game->PawnAt(seat, 0)->Path[0]->pawnsOnIt(), 2);
     }
     MatchScreen classic(Kind::kRemote);
-    EXPECT_TRUE(classic.game->PawnAt(1, 0)->ishome);
+    EXPECT_TRUE(classic.game->PawnAt(1, 0)->ishome());
 }
 
 TEST(MatchScreenDressingTest, PortraitsAreDrawnRound) {
