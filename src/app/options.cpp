@@ -74,6 +74,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     simulate->add_option("--choice", o.simulate.choice, "Lucky Seven: the bet")
         ->check(CLI::IsMember({"under", "seven", "over"}));
     simulate->add_option("--seed", seed, "Seed of every random draw");
+    simulate->add_option("--jobs", o.simulate.jobs, "Worker threads (default: one per core)")
+        ->check(CLI::Range(1, 1024));
+    simulate->add_flag("--every-frame", o.simulate.everyFrame,
+                       "Step every frame instead of jumping over idle ones");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) {

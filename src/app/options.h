@@ -19,6 +19,10 @@ struct SimulateOptions {
     bool quick = false;
     int rounds = 100000;
     std::string choice = "seven";  // under, seven or over
+    // Worker threads; 0 means one per core. The figures do not depend on it.
+    int jobs = 0;
+    // Step every frame instead of jumping over idle ones (to compare the two).
+    bool everyFrame = false;
 };
 
 struct RunOptions {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/simulate_clock.h"
+#include "app/simulate_jobs.h"
 #include "app/simulate_lucky.h"
 #include "app/simulate_snakes.h"
 #include "core/ads_manager.h"
@@ -49,8 +50,8 @@ MatchRecord PlayOne(const SimulateOptions& options, std::uint64_t seed) {
     auto* game = app.Scenes().ActiveRoot()->GetComponentInChildren<OfflineGameController>(true);
     MatchRecord record;
     int lastSeat = 0;
-    for (int frame = 0; frame < kFrameCap; ++frame) {
-        app.RunFrame(kFrameSeconds);
+    for (int frame = 0; frame < kFrameCap;) {
+        frame += simulation::Step(app, options.everyFrame, kFrameCap - frame);
         if (game->PlayerTurnNum != lastSeat) {
             lastSeat = game->PlayerTurnNum;
             ++record.turns;
@@ -70,10 +71,13 @@ SimulationResult SimulateLudo(const SimulateOptions& options, std::uint64_t seed
     SimulationResult result;
     std::vector<int> turns;
     double seconds = 0.0;
-    std::mt19937_64 seeds(seed);
+    const std::vector<std::uint64_t> seeds = simulation::MatchSeeds(seed, options.matches);
+    std::vector<MatchRecord> records(seeds.size());
     const double start = CpuSeconds();
-    for (int i = 0; i < options.matches; ++i) {
-        const MatchRecord record = PlayOne(options, seeds());
+    simulation::PlayInParallel(options.matches, options.jobs,
+                               [&](int i) { records[i] = PlayOne(options, seeds[i]); });
+    // Summed in match order, so every number of jobs prints the same figures.
+    for (const MatchRecord& record : records) {
         ++result.matches;
         if (record.winner >= 1 && record.winner <= 4) {
             ++result.wins[record.winner - 1];
@@ -122,7 +126,7 @@ int RunSimulate(const RunOptions& options) {
     }
     const std::uint64_t seed = options.seed.value_or(std::random_device{}());
     if (options.simulate.game == "snakes") {
-        const SnakesSimulationResult snakes = SimulateSnakes(options.simulate.matches, seed);
+        const SnakesSimulationResult snakes = SimulateSnakes(options.simulate, seed);
         PrintSnakesSimulation(snakes, std::cout);
         return snakes.unfinished == 0 ? 0 : 1;
     }

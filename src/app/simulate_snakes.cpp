@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <iomanip>
 #include <ostream>
-#include <random>
+#include <vector>
 
 #include "app/simulate_clock.h"
+#include "app/simulate_jobs.h"
 #include "core/store_keys.h"
 #include "platform/app.h"
 #include "platform/node.h"
@@ -24,9 +25,10 @@ using simulation::kFrameSeconds;
 struct MatchRecord {
     int winner = 0;
     int turns = 0;
+    double gameSeconds = 0.0;
 };
 
-MatchRecord PlayOne(std::uint64_t seed) {
+MatchRecord PlayOne(std::uint64_t seed, bool everyFrame) {
     App app;
     app.GetLog().SetEcho(false);
     app.Rand().Seed(seed);
@@ -40,14 +42,15 @@ MatchRecord PlayOne(std::uint64_t seed) {
     app.Scenes().Load(snakes::kComputerScene);
     auto* game = app.Scenes().ActiveRoot()->GetComponentInChildren<snakes::GameControl>(true);
     MatchRecord record;
-    for (int frame = 0; frame < kFrameCap && game != nullptr; ++frame) {
-        app.RunFrame(kFrameSeconds);
+    for (int frame = 0; frame < kFrameCap && game != nullptr;) {
+        frame += simulation::Step(app, everyFrame, kFrameCap - frame);
         if (game->gameOver) {
             record.winner = game->State().winner;
             break;
         }
     }
     record.turns = game != nullptr ? game->Turns() : 0;
+    record.gameSeconds = app.Time().GameTime();
     return record;
 }
 
@@ -69,14 +72,20 @@ double LonePawnThrowsMean(int runs, std::uint64_t seed) {
     return runs > 0 ? total / runs : 0.0;
 }
 
-SnakesSimulationResult SimulateSnakes(int matches, std::uint64_t seed) {
+SnakesSimulationResult SimulateSnakes(const SimulateOptions& options, std::uint64_t seed) {
     SnakesSimulationResult result;
-    std::mt19937_64 seeds(seed);
-    result.throwsToFinishMean = LonePawnThrowsMean(matches, seeds());
+    const int matches = options.matches;
+    // The lone pawn's throws come from the first seed, the matches from the ones after it.
+    const std::vector<std::uint64_t> seeds = simulation::MatchSeeds(seed, matches + 1);
+    result.throwsToFinishMean = LonePawnThrowsMean(matches, seeds[0]);
+    std::vector<MatchRecord> records(static_cast<size_t>(matches));
     const double start = CpuSeconds();
+    simulation::PlayInParallel(matches, options.jobs, [&](int i) {
+        records[i] = PlayOne(seeds[i + 1], options.everyFrame);
+    });
     double turns = 0.0;
-    for (int i = 0; i < matches; ++i) {
-        const MatchRecord record = PlayOne(seeds());
+    double seconds = 0.0;
+    for (const MatchRecord& record : records) {
         ++result.matches;
         if (record.winner == 1 || record.winner == 2) {
             ++result.wins[record.winner - 1];
@@ -84,9 +93,11 @@ SnakesSimulationResult SimulateSnakes(int matches, std::uint64_t seed) {
             ++result.unfinished;
         }
         turns += record.turns;
+        seconds += record.gameSeconds;
     }
     const double cpu = std::max(1e-9, CpuSeconds() - start);
     result.turnsMean = result.matches > 0 ? turns / result.matches : 0.0;
+    result.gameSecondsMean = result.matches > 0 ? seconds / result.matches : 0.0;
     result.matchesPerCpuSecond = result.matches / cpu;
     return result;
 }
@@ -99,6 +110,7 @@ void PrintSnakesSimulation(const SnakesSimulationResult& r, std::ostream& out) {
     out << "turns mean: " << r.turnsMean << "\n";
     out << "wins seat 1: " << r.wins[0] << "\n";
     out << "wins seat 2: " << r.wins[1] << "\n";
+    out << "game seconds mean: " << r.gameSecondsMean << "\n";
     if (r.unfinished > 0) {
         out << "unfinished: " << r.unfinished << "\n";
     }

@@ -257,10 +257,43 @@ void App::ApplyDeferred() {
 }
 
 void App::RunFrame(double realDelta) {
+    RunFrameSpan(realDelta, 1);
+}
+
+bool App::AnyoneNeedsEveryFrame() const {
+    if (updateListVersion_ != treeVersion_) {
+        return true;  // the tree changed: a new component may not have started yet
+    }
+    for (const Component* c : updateList_) {
+        const Node* node = c->node_;
+        if (!c->enabled_ || c->destroyed_ || node == nullptr || !node->activeInHierarchy_) {
+            continue;
+        }
+        if (!c->started_ || c->NeedsEveryFrame()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int App::RunAhead(double frameDelta, int maxFrames) {
+    int frames = 1;
+    if (maxFrames > 1 && queuedInput_.empty() && !scenes_.HasPendingWork() &&
+        http_->PendingCount() == 0 && !signIn_.Busy() && pendingDestroy_.empty() &&
+        !AnyoneNeedsEveryFrame()) {
+        frames = scheduler_.FramesUntilDue(frameDelta, maxFrames);
+    }
+    RunFrameSpan(frameDelta, frames);
+    return frames;
+}
+
+void App::RunFrameSpan(double realDelta, int frames) {
     inFrame_ = true;
     DispatchInput();
-    time_.Advance(realDelta);
-    scenes_.AdvanceAsync(static_cast<float>(realDelta));
+    const double realBefore = time_.RealTime();
+    time_.AdvanceFrames(realDelta, frames);
+    const double realStep = frames > 1 ? time_.RealTime() - realBefore : realDelta;
+    scenes_.AdvanceAsync(static_cast<float>(realStep));
     UpdateComponents(false, time_.DeltaTime());
     scheduler_.Tick();
     UpdateComponents(true, time_.DeltaTime());
@@ -268,8 +301,8 @@ void App::RunFrame(double realDelta) {
     inFrame_ = false;
     store_.CommitFrame();
     ShowStoreNotice();
-    toasts_.Advance(realDelta);
-    signIn_.Advance(realDelta);
+    toasts_.Advance(realStep);
+    signIn_.Advance(realStep);
     http_->Poll();
     for (auto& hook : endOfFrameHooks_) {
         hook();

@@ -83,6 +83,13 @@ class App {
     // --- frame loop ---
     // One frame: input, Update, due timed steps, LateUpdate, end-of-frame changes, store commit.
     void RunFrame(double realDelta = kHeadlessFrameSeconds);
+    // Headless runs that draw nothing: runs as many frames of `frameDelta` (at most
+    // `maxFrames`) as can pass with nothing due, as one frame that moves the clock straight
+    // to the next due step; returns how many frames that was. Every step runs at the virtual
+    // time single frames would run it, so results are the same as frame by frame. While
+    // input is queued, a screen loads, a request runs or something needs every frame (a
+    // tween, an animation, a walk), it is one frame.
+    int RunAhead(double frameDelta, int maxFrames);
     // Runs headless frames until `seconds` of game time passed (at least one frame); with
     // the time scale at 0 it runs the frames that much real time would take.
     void RunFor(double seconds);
@@ -127,6 +134,9 @@ class App {
 
   private:
     void DispatchInput();
+    // One frame that stands for `frames` frames of `realDelta` (RunAhead), or a plain one.
+    void RunFrameSpan(double realDelta, int frames);
+    bool AnyoneNeedsEveryFrame() const;
     void ShowStoreNotice();
     void UpdateComponents(bool late, float delta);
     // Appends the components of `node`'s subtree that take frame calls, in tree order.

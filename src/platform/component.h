@@ -51,6 +51,11 @@ class Component {
     // controls say no, so a screen of hundreds of them costs nothing per frame; a subclass
     // that adds per-frame work must say yes again.
     virtual bool HasFrameCalls() const { return true; }
+    // Whether this component's frame calls depend, right now, on frames passing one by one
+    // (a walk a step per frame, a spin, a glide). A headless run jumps the clock over idle
+    // frames only while no shown component says yes; timed steps need no such say, the
+    // scheduler knows when they are due.
+    virtual bool NeedsEveryFrame() const { return false; }
     // Name used by automation to pick one component's handler ("OfflineGameController").
     virtual const char* TypeName() const { return "Component"; }
 

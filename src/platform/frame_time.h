@@ -16,6 +16,24 @@ class FrameTime {
         gameTime_ += gameDelta_;
     }
 
+    // Advances `frames` frames of `realDelta` at once, adding them one by one as that many
+    // calls of Advance would, so the clocks read the same; the deltas are the whole step.
+    void AdvanceFrames(double realDelta, int frames) {
+        if (frames <= 1) {
+            Advance(realDelta);
+            return;
+        }
+        const double realStart = realTime_;
+        const double gameStart = gameTime_;
+        for (int i = 0; i < frames; ++i) {
+            realTime_ += realDelta;
+            gameTime_ += realDelta * timeScale_;
+        }
+        frame_ += static_cast<std::uint64_t>(frames);
+        realDelta_ = realTime_ - realStart;
+        gameDelta_ = gameTime_ - gameStart;
+    }
+
     double GameTime() const { return gameTime_; }
     double RealTime() const { return realTime_; }
     float DeltaTime() const { return static_cast<float>(gameDelta_); }

@@ -53,6 +53,33 @@ TaskId Scheduler::Start(const void* owner, Task task, std::string tag) {
     return entries_.back().id;
 }
 
+int Scheduler::FramesUntilDue(double realDelta, int maxFrames) const {
+    int best = std::max(1, maxFrames);
+    const double scale = time_.TimeScale();
+    for (const Entry& e : entries_) {
+        if (e.cancelled || !e.handle || best == 1) {
+            continue;
+        }
+        const WaitState& w = Leaf(e.handle).promise().wait;
+        if (!w.armed || (w.kind != WaitKind::kGameTime && w.kind != WaitKind::kRealTime)) {
+            return 1;
+        }
+        const bool game = w.kind == WaitKind::kGameTime;
+        double t = game ? time_.GameTime() : time_.RealTime();
+        const double step = game ? realDelta * scale : realDelta;
+        int frames = 0;
+        while (frames < best) {
+            ++frames;
+            t += step;
+            if (t + kTimeEpsilon >= w.until) {
+                break;
+            }
+        }
+        best = std::min(best, frames);
+    }
+    return best;
+}
+
 bool Scheduler::IsDue(const WaitState& w) const {
     if (time_.Frame() <= w.frame) {
         return false;

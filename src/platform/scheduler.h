@@ -34,6 +34,11 @@ class Scheduler {
     void Tick();
 
     size_t Count() const;
+    // How many frames of `realDelta` can pass before a step is due, from 1 (a step waits for
+    // the next frame, a condition, or is due in the coming frame) up to `maxFrames` (nothing
+    // is due sooner). The frames are counted with the frame clock's own arithmetic, so a
+    // step found due after n frames is due at exactly the time n single frames would reach.
+    int FramesUntilDue(double realDelta, int maxFrames) const;
     // Whether any task waits on something that needs frames to keep running.
     bool HasPendingWork() const { return Count() > 0; }
 

@@ -85,6 +85,8 @@ class SpinWheelManager : public Component {
     int GetCoins() const;
 
     const char* TypeName() const override { return "SpinWheelManager"; }
+    // The spin is stepped a frame at a time.
+    bool NeedsEveryFrame() const override { return motion.Spinning(); }
 
   protected:
     void OnEnable() override;

@@ -34,6 +34,11 @@ void FollowThePath::PlaceOn(int square) {
     placed_ = true;
 }
 
+bool FollowThePath::NeedsEveryFrame() const {
+    return moveAllowed &&
+           waypointIndex <= std::min(walkLimit, static_cast<int>(waypoints.size()) - 1);
+}
+
 void FollowThePath::Update(float deltaTime) {
     const int last = std::min(walkLimit, static_cast<int>(waypoints.size()) - 1);
     if (!moveAllowed || waypointIndex > last) {

@@ -35,6 +35,8 @@ class FollowThePath : public Component {
     void PlaceOn(int square);
 
     const char* TypeName() const override { return "FollowThePath"; }
+    // A walk takes at least a frame a square.
+    bool NeedsEveryFrame() const override;
 
   protected:
     void OnEnable() override;

@@ -10,12 +10,20 @@ namespace korvallo::snakes {
 
 void Timer::OnEnable() {
     count = countDownStartValue;
+    countingFrom_ = GetApp().Time().GameTime() + kStartDelay;
     ShowFill();
     StartTask(Countdown(), "Countdown");
 }
 
 void Timer::OnDisable() {
     count = countDownStartValue;
+}
+
+void Timer::Update(float /*deltaTime*/) {
+    const double elapsed = GetApp().Time().GameTime() - countingFrom_;
+    count = std::clamp(static_cast<float>(countDownStartValue - std::max(0.0, elapsed)), 0.0f,
+                       std::max(0.0f, countDownStartValue));
+    ShowFill();
 }
 
 void Timer::ShowFill() {
@@ -27,16 +35,9 @@ void Timer::ShowFill() {
 }
 
 Task Timer::Countdown() {
-    co_await Wait(kStartDelay);
-    App& app = GetApp();
-    for (;;) {
-        count -= app.Time().DeltaTime();
-        ShowFill();
-        if (!(count > 0.0f)) {
-            break;
-        }
-        co_await NextFrame();
-    }
+    co_await Wait(kStartDelay + std::max(0.0f, countDownStartValue));
+    count = 0.0f;
+    ShowFill();
     if (dice != nullptr) {
         dice->RollDice();
     }

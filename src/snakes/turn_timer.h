@@ -26,10 +26,14 @@ class Timer : public Component {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update(float deltaTime) override;
 
   private:
+    // The expiry is one timed step, so a headless run can jump to it; the ring only shows
+    // what is left.
     Task Countdown();
     void ShowFill();
+    double countingFrom_ = 0.0;  // game time the countdown starts, after its short delay
 };
 
 }  // namespace korvallo::snakes

@@ -24,7 +24,9 @@ TEST(SimulateSnakesTest, LonePawnThrowsAgreeWithTheMarkovChain) {
 // Through the real match screen: every match ends, the first player's head start shows no
 // more than chance allows, and the output has its lines.
 TEST(SimulateSnakesTest, EveryMatchEndsAndPrintsItsFigures) {
-    const SnakesSimulationResult r = SimulateSnakes(200, 99);
+    SimulateOptions options;
+    options.matches = 200;
+    const SnakesSimulationResult r = SimulateSnakes(options, 99);
     EXPECT_EQ(r.unfinished, 0);
     EXPECT_EQ(r.wins[0] + r.wins[1], 200);
     EXPECT_NEAR(r.wins[0] / 200.0, 0.5, 4 * std::sqrt(0.25 / 200));
@@ -34,6 +36,25 @@ TEST(SimulateSnakesTest, EveryMatchEndsAndPrintsItsFigures) {
     for (const char* line : {"throws to finish mean: ", "turns mean: ", "wins seat 1: ",
                              "wins seat 2: ", "matches per cpu second: "}) {
         EXPECT_NE(out.str().find(line), std::string::npos) << line;
+    }
+}
+
+// Jumping over idle frames and playing on several threads change only the speed.
+TEST(SimulateSnakesTest, FiguresDoNotDependOnFrameJumpsOrJobs) {
+    SimulateOptions options;
+    options.matches = 24;
+    options.jobs = 1;
+    options.everyFrame = true;
+    const SnakesSimulationResult base = SimulateSnakes(options, 5);
+    for (const auto& [everyFrame, jobs] : {std::pair{false, 1}, std::pair{false, 3}}) {
+        options.everyFrame = everyFrame;
+        options.jobs = jobs;
+        const SnakesSimulationResult r = SimulateSnakes(options, 5);
+        EXPECT_EQ(r.wins[0], base.wins[0]) << jobs;
+        EXPECT_EQ(r.wins[1], base.wins[1]) << jobs;
+        EXPECT_EQ(r.turnsMean, base.turnsMean) << jobs;
+        EXPECT_EQ(r.gameSecondsMean, base.gameSecondsMean) << jobs;
+        EXPECT_EQ(r.throwsToFinishMean, base.throwsToFinishMean) << jobs;
     }
 }
 

@@ -44,6 +44,35 @@ TEST(SimulateTest, EverySeatWinsItsFairShareAndEveryMatchEnds) {
     }
 }
 
+// Jumping over idle frames and playing on several threads change only the speed: the same
+// seed gives the same wins, turns and game seconds for every kind of match.
+TEST(SimulateTest, FiguresDoNotDependOnFrameJumpsOrJobs) {
+    struct Case {
+        int sides;
+        bool quick;
+    };
+    for (const Case& c : {Case{2, false}, Case{3, false}, Case{4, false}, Case{2, true}}) {
+        SimulateOptions options;
+        options.sides = c.sides;
+        options.quick = c.quick;
+        options.matches = 6;
+        options.jobs = 1;
+        options.everyFrame = true;
+        const SimulationResult base = SimulateLudo(options, 77);
+        for (const auto& [everyFrame, jobs] : {std::pair{false, 1}, std::pair{false, 4}}) {
+            options.everyFrame = everyFrame;
+            options.jobs = jobs;
+            const SimulationResult r = SimulateLudo(options, 77);
+            for (int seat = 0; seat < 4; ++seat) {
+                EXPECT_EQ(r.wins[seat], base.wins[seat]) << c.sides << " seat " << seat;
+            }
+            EXPECT_EQ(r.turnsMean, base.turnsMean) << c.sides << " jobs " << jobs;
+            EXPECT_EQ(r.turnsP95, base.turnsP95) << c.sides;
+            EXPECT_EQ(r.gameSecondsMean, base.gameSecondsMean) << c.sides << " jobs " << jobs;
+        }
+    }
+}
+
 TEST(SimulateTest, PrintsOneNameValueLineEachForTheSeatsInUse) {
     SimulationResult r;
     r.matches = 3;

@@ -45,6 +45,8 @@ class ScrollRect : public Component, public PointerTarget {
     void OnScroll(Vec2 delta) override;
 
     const char* TypeName() const override { return "ScrollRect"; }
+    // A glide slows a frame at a time.
+    bool NeedsEveryFrame() const override { return velocity_.x != 0.0f || velocity_.y != 0.0f; }
 
   protected:
     void Update(float deltaTime) override;
