@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "core/number_label.h"
 #include "core/opponent_roster.h"
 #include "core/player_picture.h"
+#include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
+#include "core/wallet.h"
 #include "platform/app.h"
 #include "platform/motion/animator.h"
 #include "platform/motion/camera_shake.h"
@@ -55,21 +58,19 @@ Frame BuildFrame(Node& root) {
     return frame;
 }
 
-// Coin and gem counters at the top right (no shop here, so no "+" buttons).
-void AddBalances(Node& safe, SceneChanger& changer, bool gems) {
+// Coin and gem counters at the top right (no shop here, so no "+" buttons); they follow
+// every change of the balances.
+void AddBalances(Node& safe) {
     Button* plus = nullptr;
-    Text& coins = menu::AddBalancePill(safe, "CoinPill", "ui/coin", "CoinsText",
-                                       {gems ? 600.0f : 860.0f, 90.0f}, 280.0f, &plus);
+    Text& coins = menu::AddBalancePill(safe, "CoinPill", "ui/coin", "CoinsText", {600.0f, 90.0f},
+                                       280.0f, &plus);
     coins.SetColor(ui::kGold);
     plus->GetNode().SetActive(false);
-    changer.coinsText = &coins;
-    Text* gemText = &coins;  // the confirmation refreshes both only when both exist
-    if (gems) {
-        gemText = &menu::AddBalancePill(safe, "GemPill", "ui/gem", "GemsText", {900.0f, 90.0f},
-                                        260.0f, &plus);
-        plus->GetNode().SetActive(false);
-    }
-    changer.gemsText = gems ? gemText : nullptr;
+    BindNumberLabel(coins, keys::kCoins, Coins, NumberForm::kShort);
+    Text& gems =
+        menu::AddBalancePill(safe, "GemPill", "ui/gem", "GemsText", {900.0f, 90.0f}, 260.0f, &plus);
+    plus->GetNode().SetActive(false);
+    BindNumberLabel(gems, keys::kGems, Gems, NumberForm::kShort);
 }
 
 InputField& AddNameField(Node& card, const std::string& name, const std::string& placeholder,
@@ -143,7 +144,7 @@ void BuildSnakesMenuScreen(Node& root) {
     Button& back = ui::AddIconButton(safe, "BackButton", "ui/buttons/back", {90.0f, 90.0f}, 120.0f);
     Bind(
         back, "Ludo()", [&changer] { changer.Ludo(); }, kChanger);
-    AddBalances(safe, changer, true);
+    AddBalances(safe);
 
     ui::AddImage(safe, "Tile", "ui/tile_snakes", {540.0f, 370.0f}, {300.0f, 300.0f})
         .SetPreserveAspect(true);
@@ -202,7 +203,7 @@ void BuildCoinSelectionLobbyScreen(Node& root) {
     Button& back = ui::AddIconButton(safe, "BackButton", "ui/buttons/back", {90.0f, 90.0f}, 120.0f);
     Bind(
         back, "BackToMenu()", [&changer] { changer.BackToMenu(); }, kChanger);
-    AddBalances(safe, changer, true);
+    AddBalances(safe);
 
     Node& card = ui::Child(safe, "BetCard", {540.0f, 960.0f}, {940.0f, 1100.0f});
     card.AddComponent<Image>("ui/panel").SetSliced(60.0f);

@@ -1,7 +1,6 @@
 #include "snakes/scene_changer.h"
 
 #include "core/counters.h"
-#include "core/number_format.h"
 #include "core/open_bet.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"
@@ -26,18 +25,10 @@ void WriteMatchMode(App& app, bool computer, bool online) {
 
 void SceneChanger::OnEnable() {
     betPlaced_ = false;
-    ShowBalances();
     if (!GetApp().Net().IsReachable()) {
         StartConnectivityWatch();
     } else if (noConnectionImage != nullptr) {
         noConnectionImage->SetActive(false);
-    }
-}
-
-void SceneChanger::ShowBalances() {
-    if (coinsText != nullptr && gemsText != nullptr) {
-        coinsText->SetText(GetAbreviation(Coins(GetApp().Store())));
-        gemsText->SetText(GetAbreviation(Gems(GetApp().Store())));
     }
 }
 
@@ -109,10 +100,6 @@ void SceneChanger::OnlineLobby() {
     // Kept with the debit, so a kill before the match starts gives the stake back.
     RecordOpenBet(store, bet);
     store.SetInt(keys::kTotalBetMoneySAndL, SaturatingCount(2LL * bet));
-    if (coinsText != nullptr && gemsText != nullptr) {
-        coinsText->SetText(GetAbreviation(Coins(store)));
-        gemsText->SetText(std::to_string(Gems(store)));
-    }
     app.Scenes().Load(kSearchScene);
 }
 

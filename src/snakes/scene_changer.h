@@ -1,6 +1,7 @@
 #pragma once
 // The Snakes-and-Ladders menus' buttons: the three kinds of match, the bet screen and its
-// confirmation, the way back to Ludo, the balances and the no-connection image.
+// confirmation, the way back to Ludo and the no-connection image. The balance labels follow
+// the store by themselves.
 
 #include <string>
 
@@ -27,8 +28,6 @@ class SceneChanger : public Component {
   public:
     static constexpr double kLudoCoverSeconds = 4.0;
 
-    Text* coinsText = nullptr;
-    Text* gemsText = nullptr;
     Node* noConnectionImage = nullptr;
     Node* loadingPanel = nullptr;
 
@@ -50,7 +49,6 @@ class SceneChanger : public Component {
     void OnEnable() override;
 
   private:
-    void ShowBalances();
     void StartConnectivityWatch();
     Task ConnectivityWatch();
     Task LoadLudo();
