@@ -141,7 +141,7 @@ class OfflineGameController : public Component {
     // --- reading the match ---
     const ludo::RulesState& State() const { return state_; }
     const ludo::RollOptions& Options() const { return options_; }
-    bool OnTurn(int seat) const { return state_.PlayerTurnNum == seat; }
+    bool OnTurn(int seat) const { return seat == state_.PlayerTurnNum; }
     std::array<PawnController*, 4>& PawnsOf(int seat);
     PawnController* PawnAt(int seat, int position);
     PathObject* SquareObject(int squareId) const;
