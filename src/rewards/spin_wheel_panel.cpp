@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/confetti.h"
 #include "core/ui/ui_kit.h"
 #include "platform/motion/particle_burst.h"
 #include "platform/node.h"
@@ -17,24 +18,6 @@ namespace {
 constexpr Vec2 kCardSize{980.0f, 1540.0f};
 constexpr Vec2 kWheelCentre{490.0f, 700.0f};
 constexpr float kWheelSize = 680.0f;
-
-ParticleSettings Confetti() {
-    ParticleSettings s;
-    s.sprite = "ui/confetti/0";
-    s.colors = {{0xFF, 0xC8, 0x3D, 0xFF},
-                {0xE8, 0x45, 0x3C, 0xFF},
-                {0x2F, 0x7D, 0xE1, 0xFF},
-                {0x2D, 0xBE, 0x60, 0xFF},
-                {0xFF, 0xFF, 0xFF, 0xFF}};
-    s.minSpeed = 500.0f;
-    s.maxSpeed = 1100.0f;
-    s.minAngle = 200.0f;
-    s.maxAngle = 340.0f;
-    s.minLifetime = 0.9f;
-    s.maxLifetime = 1.5f;
-    s.size = 34.0f;
-    return s;
-}
 
 }  // namespace
 
@@ -64,7 +47,7 @@ SpinWheelManager& BuildSpinWheelPanel(Node& parent) {
     pointer.AddComponent<Image>("Wheels/pointer").SetRaycastTarget(false);
     manager.handle = &pointer;
     Node& burst = ui::Child(card, "happyParticle", kWheelCentre, {10.0f, 10.0f});
-    manager.happyParticle = &burst.AddComponent<ParticleBurst>(Confetti());
+    manager.happyParticle = &burst.AddComponent<ParticleBurst>(ui::CelebrationConfetti());
 
     manager.spinlefttext =
         &ui::AddText(card, "spinlefttext", "Spin Left: 1", {490.0f, 1125.0f}, {600.0f, 70.0f}, 52);

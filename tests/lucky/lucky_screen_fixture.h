@@ -11,8 +11,8 @@
 #include "lucky/lucky_dice_control.h"
 #include "lucky/lucky_dice_roll_screen.h"
 #include "platform/app.h"
-#include "platform/input_event.h"
 #include "platform/node.h"
+#include "platform/support/back_key.h"
 #include "platform/toasts.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
@@ -58,12 +58,7 @@ struct LuckyScreen {
     }
     std::vector<std::string> Toasts() { return app.GetToasts().TakeShown(); }
     int Coins() const { return app.Store().GetInt("Coins", 0); }
-    void PressBack() {
-        InputEvent back;
-        back.kind = InputKind::kBack;
-        app.QueueInput(back);
-        app.RunFrame();
-    }
+    void PressBack() { testsupport::PressBackKey(app); }
 };
 
 }  // namespace korvallo::testing

@@ -11,6 +11,7 @@
 #include "platform/app.h"
 #include "platform/input_event.h"
 #include "platform/node.h"
+#include "platform/support/back_key.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
@@ -67,12 +68,7 @@ struct MenuScreen {
     std::string Scene() { return app.Scenes().ActiveName(); }
     GameContext& Context() { return EnsureAdsManager(app).Context(); }
     int Coins() const { return app.Store().GetInt("Coins", 0); }
-    void PressBack() {
-        InputEvent back;
-        back.kind = InputKind::kBack;
-        app.QueueInput(back);
-        app.RunFrame();
-    }
+    void PressBack() { testsupport::PressBackKey(app); }
 };
 
 }  // namespace korvallo::testing

@@ -9,6 +9,7 @@
 #include "core/opponent_roster.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
+#include "core/ui/confetti.h"
 #include "core/ui/ui_kit.h"
 #include "core/wallet.h"
 #include "ludo/geometry/board_geometry.h"
@@ -458,18 +459,7 @@ void BuildWinParticle(Node& board, GameGuiControllerOffline& gui) {
     Image& rays = ui::AddImage(effect, "Rays", "ui/rays", {300.0f, 300.0f}, {600.0f, 600.0f});
     rays.SetColor(Color{0xFF, 0xFF, 0xFF, 0x90});
     ui::AddImage(effect, "Trophy", "ui/star", {300.0f, 300.0f}, {180.0f, 180.0f});
-    ParticleSettings confetti;
-    confetti.sprite = "ui/confetti/0";
-    confetti.colors = {Color{0xFF, 0xC8, 0x3D, 0xFF}, Color{0x2D, 0xBE, 0x60, 0xFF},
-                       Color{0xE8, 0x45, 0x3C, 0xFF}, Color{0x2F, 0x7D, 0xE1, 0xFF}};
-    confetti.minAngle = 200.0f;
-    confetti.maxAngle = 340.0f;
-    confetti.minSpeed = 500.0f;
-    confetti.maxSpeed = 1100.0f;
-    confetti.minLifetime = 1.0f;
-    confetti.maxLifetime = 1.8f;
-    confetti.size = 34.0f;
-    effect.CreateChild("Confetti").Stretch().AddComponent<ParticleBurst>(confetti);
+    effect.CreateChild("Confetti").Stretch().AddComponent<ParticleBurst>(ui::CelebrationConfetti());
     effect.SetActive(false);
     gui.WinParticle = &effect;
 }

@@ -10,6 +10,7 @@
 #include "ludo/screen/opponent_finder.h"
 #include "platform/app.h"
 #include "platform/node.h"
+#include "platform/support/back_key.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/rounded_rect.h"
 
@@ -91,12 +92,7 @@ class FinderScene : public ::testing::Test {
         }
         app.RunFrame();
     }
-    void Back() {
-        InputEvent e;
-        e.kind = InputKind::kBack;
-        app.QueueInput(e);
-        app.RunFrame();
-    }
+    void Back() { testsupport::PressBackKey(app); }
 
     GameContext& Context() { return EnsureAdsManager(app).Context(); }
     Node& Find(const std::string& name) { return *panel->FindDeep(name); }

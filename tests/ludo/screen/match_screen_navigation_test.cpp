@@ -1,5 +1,5 @@
 #include "match_screen_fixture.h"
-#include "platform/input_event.h"
+#include "platform/support/back_key.h"
 
 namespace korvallo {
 namespace {
@@ -38,10 +38,7 @@ TEST(MatchScreenPauseTest, PauseFreezesGameTimeWaitsButNotRealTimeOnes) {
 
 TEST(MatchScreenPauseTest, ARemoteMatchRunsOnBehindThePauseMenu) {
     MatchScreen m(Kind::kRemote);
-    InputEvent back;
-    back.kind = InputKind::kBack;
-    m.app.QueueInput(back);
-    m.app.RunFrame();
+    testsupport::PressBackKey(m.app);
     EXPECT_TRUE(m.gui->PausePanel->ActiveSelf());
     EXPECT_FLOAT_EQ(m.app.Time().TimeScale(), 1.0f);
     EXPECT_FALSE(m.app.GetAudio().Played().empty());
