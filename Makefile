@@ -3,7 +3,7 @@ BUILD ?= build
 SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build release run test san-test bench format clean
+.PHONY: deps build release run test san-test soak bench format clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -26,6 +26,13 @@ san-test: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVALLO_SANITIZE=ON -DKORVALLO_BENCH=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The long reliability runs under the sanitizers; counts: KILLS, FUZZ_RUNS, MONKEY_SEEDS,
+# MONKEY_ACTIONS (make soak KILLS=50 FUZZ_RUNS=1000).
+soak: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVALLO_SANITIZE=ON -DKORVALLO_BENCH=OFF
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	JOBS=$(JOBS) bash tests/reliability/soak.sh $(SAN_BUILD)
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKORVALLO_BENCH=ON

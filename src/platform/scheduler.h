@@ -39,6 +39,15 @@ class Scheduler {
     // is due sooner). The frames are counted with the frame clock's own arithmetic, so a
     // step found due after n frames is due at exactly the time n single frames would reach.
     int FramesUntilDue(double realDelta, int maxFrames) const;
+    // Calls `visit` with the owner of every task still running (checks of the whole app).
+    template <typename Visit>
+    void ForEachOwner(Visit&& visit) const {
+        for (const Entry& entry : entries_) {
+            if (!entry.cancelled && entry.handle) {
+                visit(entry.owner);
+            }
+        }
+    }
     // Whether any task waits on something that needs frames to keep running.
     bool HasPendingWork() const { return Count() > 0; }
 
