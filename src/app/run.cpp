@@ -28,6 +28,7 @@
 #include "platform/store/data_dir.h"
 #include "platform/store/data_dir_lock.h"
 #include "platform/toast_overlay.h"
+#include "services/desktop/desktop_services.h"
 #include "snakes/game_control.h"
 
 namespace korvallo {
@@ -73,6 +74,14 @@ int RunLayoutCheckMain(RunOptions options) {
     const int findings =
         RunLayoutCheck(app, LayoutCheckSetups(app, ScreensWithSetups()), size, std::cout);
     return findings == 0 ? 0 : 1;
+}
+
+// Pictures of the art pack stand in for the social account's and the gallery's photos.
+SimulatorConfig DesktopDefaults(const std::filesystem::path& assetDir) {
+    SimulatorConfig config;
+    config.socialPictureFile = (assetDir / "Profile_images" / "42.png").string();
+    config.galleryPictureFile = (assetDir / "Profile_images" / "101.png").string();
+    return config;
 }
 
 }  // namespace
@@ -134,10 +143,13 @@ int RunMain(int argc, char** argv) {
     SettleOpenBetAtStart(app);
 
     std::string error;
-    if (!InstallBackends(app, options, ResolveAssetDir(), error)) {
+    const std::filesystem::path assetDir = ResolveAssetDir();
+    if (!InstallBackends(app, options, assetDir, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    InstallDesktopServices(
+        app, LoadSimulatorConfig(dataDir, DesktopDefaults(assetDir), app.GetLog()), options.seed);
 
     if (options.players > 0) {
         WriteMatchStart(

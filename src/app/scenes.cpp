@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/gallery_screen.h"
+#include "app/services_screen.h"
 
 #include "lucky/lucky_dice_roll_screen.h"
 #include "ludo/screen/game_offline_scene.h"
@@ -14,6 +15,7 @@ namespace korvallo {
 void RegisterScenes(App& app) {
     app.Scenes().Register("Splash", BuildSplashScreen);
     app.Scenes().Register("Gallery", BuildGalleryScreen);
+    app.Scenes().Register("ServiceBench", BuildServicesScreen);
     app.Scenes().Register("Launcher", BuildLauncherScreen);
     app.Scenes().Register("GameOffline", BuildGameOfflineScene);
     snakes::RegisterSnakesScenes(app);

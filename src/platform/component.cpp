@@ -30,6 +30,25 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+std::weak_ptr<const void> Component::Lifetime() const {
+    if (!lifetime_) {
+        lifetime_ = std::make_shared<const int>(0);
+    }
+    return lifetime_;
+}
+
+bool Component::BeingDestroyed() const {
+    if (destroyed_ || node_ == nullptr) {
+        return true;
+    }
+    for (const Node* n = node_; n != nullptr; n = n->Parent()) {
+        if (n->IsDestroyPending()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && node_ != nullptr && node_->ActiveInHierarchy();
 }

@@ -3,6 +3,7 @@
 // timed steps.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/scheduler.h"
@@ -59,6 +60,11 @@ class Component {
     // Name used by automation to pick one component's handler ("OfflineGameController").
     virtual const char* TypeName() const { return "Component"; }
 
+    // Expires when this component is freed; LivenessToken::Of(component) is built on it.
+    std::weak_ptr<const void> Lifetime() const;
+    // Destroyed, or its node or an ancestor is waiting to be destroyed at the end of the frame.
+    bool BeingDestroyed() const;
+
   protected:
     Component() = default;
 
@@ -81,6 +87,7 @@ class Component {
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
+    mutable std::shared_ptr<const int> lifetime_;  // made on the first Lifetime()
 };
 
 }  // namespace korvallo
