@@ -21,6 +21,7 @@
 #include "core/store_keys.h"
 #include "ludo/match/setup_values.h"
 #include "platform/app.h"
+#include "platform/asset_files.h"
 #include "platform/automation/script.h"
 #include "platform/automation/script_runner.h"
 #include "platform/frame_pacer.h"
@@ -78,9 +79,11 @@ int RunLayoutCheckMain(RunOptions options) {
 
 // Pictures of the art pack stand in for the social account's and the gallery's photos.
 SimulatorConfig DesktopDefaults(const std::filesystem::path& assetDir) {
+    const AssetFiles files(assetDir);
     SimulatorConfig config;
-    config.socialPictureFile = (assetDir / "Profile_images" / "42.png").string();
-    config.galleryPictureFile = (assetDir / "Profile_images" / "101.png").string();
+    config.socialPictureFile = files.Find("Profile_images/42", {".webp", ".png", ".jpg"}).string();
+    config.galleryPictureFile =
+        files.Find("Profile_images/101", {".webp", ".png", ".jpg"}).string();
     return config;
 }
 
