@@ -19,25 +19,34 @@ struct MatchSound {
     }
 };
 
-TEST(SoundCuesTest, EachCuePlaysItsClipOnlyWhileSoundIsOn) {
-    struct Case {
-        const char* name;
-        void (AudioManager::*cue)();
-        const char* played;
-    };
-    const Case cases[] = {
-        {"DiceRoll", &AudioManager::DiceRoll, "effect sounds/dice_roll"},
-        {"TurnChange", &AudioManager::TurnChange, "effect sounds/turn"},
-        {"TokenMove", &AudioManager::TokenMove, "effect sounds/pawn_step"},
-        {"WinSoundPlay", &AudioManager::WinSoundPlay, "effect sounds/pawn_home"},
-        {"KillSoundPlay", &AudioManager::KillSoundPlay, "effect sounds/pawn_kill"},
-        {"CoinSoundPlay", &AudioManager::CoinSoundPlay, "effect sounds/coin"},
-        {"MessageSendplay", &AudioManager::MessageSendplay, "effect sounds/message_send"},
-    };
-    for (const Case& c : cases) {
+struct CueCase {
+    const char* name;
+    void (AudioManager::*cue)();
+    const char* played;
+};
+
+// Every cue of the match sound player, the match result included.
+const CueCase kEveryCue[] = {
+    {"ButtonclickSound", &AudioManager::ButtonclickSound, "effect sounds/click"},
+    {"DiceRoll", &AudioManager::DiceRoll, "effect sounds/dice_roll"},
+    {"TurnChange", &AudioManager::TurnChange, "effect sounds/turn"},
+    {"TokenMove", &AudioManager::TokenMove, "effect sounds/pawn_step"},
+    {"WinSoundPlay", &AudioManager::WinSoundPlay, "effect sounds/pawn_home"},
+    {"KillSoundPlay", &AudioManager::KillSoundPlay, "effect sounds/pawn_kill"},
+    {"CoinSoundPlay", &AudioManager::CoinSoundPlay, "effect sounds/coin"},
+    {"GameWinSoundPlay", &AudioManager::GameWinSoundPlay, "effect sounds/game_win"},
+    {"GameLoseSoundPlay", &AudioManager::GameLoseSoundPlay, "effect sounds/game_lose"},
+    {"MessageSendplay", &AudioManager::MessageSendplay, "effect sounds/message_send"},
+    {"otherMessageSendplay", &AudioManager::otherMessageSendplay,
+     "effect sounds/message_receive"},
+};
+
+TEST(SoundCuesTest, EveryCuePlaysItsClipOnlyWhileSoundIsOn) {
+    for (const CueCase& c : kEveryCue) {
         MatchSound s;
         (s.player->*c.cue)();
         EXPECT_EQ(s.app.GetAudio().TakeNew(), std::vector<std::string>{c.played}) << c.name;
+        EXPECT_FALSE(s.app.GetLog().Contains("Null Audio Clip")) << c.name;
         // The switch is read at the moment of playing, not when the screen opened.
         s.app.Store().SetInt("PlayerSound", 0);
         (s.player->*c.cue)();
@@ -47,6 +56,8 @@ TEST(SoundCuesTest, EachCuePlaysItsClipOnlyWhileSoundIsOn) {
 
 TEST(SoundCuesTest, MatchResultCuesWithoutAClipLogInsteadOfPlaying) {
     MatchSound s;
+    s.player->SetClip(MatchCue::kGameWin, std::nullopt);
+    s.player->SetClip(MatchCue::kGameLose, std::nullopt);
     s.player->GameWinSoundPlay();
     s.player->GameLoseSoundPlay();
     EXPECT_TRUE(s.app.GetAudio().TakeNew().empty());

@@ -6,17 +6,40 @@
 
 namespace korvallo {
 
+const char* AudioManager::MatchClip(MatchCue cue) {
+    switch (cue) {
+        case MatchCue::kButtonClick:
+            return "sounds/click";
+        case MatchCue::kDiceRoll:
+            return "sounds/dice_roll";
+        case MatchCue::kTurnChange:
+            return "sounds/turn";
+        case MatchCue::kTokenMove:
+            return "sounds/pawn_step";
+        case MatchCue::kWin:
+            return "sounds/pawn_home";
+        case MatchCue::kKill:
+            return "sounds/pawn_kill";
+        case MatchCue::kCoin:
+            return "sounds/coin";
+        case MatchCue::kGameWin:
+            return "sounds/game_win";
+        case MatchCue::kGameLose:
+            return "sounds/game_lose";
+        case MatchCue::kMessageSent:
+            return "sounds/message_send";
+        case MatchCue::kOtherMessage:
+            return "sounds/message_receive";
+    }
+    return "";
+}
+
 AudioManager& AudioManager::AddWithMatchClips(Node& node) {
     AudioManager& player = node.AddComponent<AudioManager>();
-    player.SetClip(MatchCue::kButtonClick, "sounds/click");
-    player.SetClip(MatchCue::kDiceRoll, "sounds/dice_roll");
-    player.SetClip(MatchCue::kTurnChange, "sounds/turn");
-    player.SetClip(MatchCue::kTokenMove, "sounds/pawn_step");
-    player.SetClip(MatchCue::kWin, "sounds/pawn_home");
-    player.SetClip(MatchCue::kKill, "sounds/pawn_kill");
-    player.SetClip(MatchCue::kCoin, "sounds/coin");
-    player.SetClip(MatchCue::kMessageSent, "sounds/message_send");
-    player.SetClip(MatchCue::kOtherMessage, "sounds/message_receive");
+    for (int i = 0; i <= static_cast<int>(MatchCue::kOtherMessage); ++i) {
+        const auto cue = static_cast<MatchCue>(i);
+        player.SetClip(cue, MatchClip(cue));
+    }
     return player;
 }
 

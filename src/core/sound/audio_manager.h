@@ -28,9 +28,10 @@ enum class MatchCue {
 class AudioManager : public Component {
   public:
       bool HasFrameCalls() const override { return false; }
-    // The clips a match screen configures. The match result clips are left unset there, so
-    // those two cues log "Null Audio Clip" instead of playing.
+    // Every cue with the clip a match screen plays for it.
     static AudioManager& AddWithMatchClips(class Node& node);
+    // The clip the match screen configures for `cue`.
+    static const char* MatchClip(MatchCue cue);
 
     void SetClip(MatchCue cue, std::optional<std::string> clip);
 
