@@ -16,8 +16,9 @@ release: deps
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DKORVALLO_BENCH=OFF
 	cmake --build build-release -j $(JOBS) --target korvallo
 
+# Options reach the game through ARGS: make run ARGS="--headless --script FILE".
 run: release
-	./build-release/korvallo
+	./build-release/korvallo $(ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -27,6 +27,17 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     return std::make_pair(w, h);
 }
 
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    // from_chars takes no sign and reports overflow instead of wrapping.
+    const auto r = std::from_chars(text.data(), end, value);
+    if (text.empty() || r.ec != std::errc() || r.ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine parsed;
     RunOptions& o = parsed.options;
@@ -36,8 +47,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     cli.add_option("--data-dir", o.dataDir,
                    "Folder of the settings store and profile photo (default: $KORVALLO_DATA_DIR, "
                    "else the per-user data folder)");
-    std::uint64_t seed = 0;
-    CLI::Option* seedOption = cli.add_option("--seed", seed, "Seed of every random draw");
+    // Read as text: CLI11 would take "-5" by wrapping it and saturate a number past 2^64.
+    std::string seed;
+    CLI::Option* seedOption =
+        cli.add_option("--seed", seed, "Seed of every random draw, 0 to 18446744073709551615")
+            ->type_name("UINT");
     std::string size;
     cli.add_option("--size", size, "Window or headless picture size, WIDTHxHEIGHT (540x960)");
     cli.add_option("--scene", o.scene, "Open this screen first instead of \"Splash\"");
@@ -73,11 +87,17 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         ->check(CLI::Range(1, 1000000000));
     simulate->add_option("--choice", o.simulate.choice, "Lucky Seven: the bet")
         ->check(CLI::IsMember({"under", "seven", "over"}));
-    simulate->add_option("--seed", seed, "Seed of every random draw");
+    simulate->add_option("--seed", seed, "Seed of every random draw")->type_name("UINT");
     simulate->add_option("--jobs", o.simulate.jobs, "Worker threads (default: one per core)")
         ->check(CLI::Range(1, 1024));
     simulate->add_flag("--every-frame", o.simulate.everyFrame,
                        "Step every frame instead of jumping over idle ones");
+    cli.footer(
+        "Headless statistics without drawing (every option has a default):\n"
+        "  korvallo simulate ludo [--sides 2|3|4] [--matches N] [--quick] [--seed S] [--jobs J]\n"
+        "  korvallo simulate snakes [--matches N] [--seed S]\n"
+        "  korvallo simulate lucky [--rounds N] [--choice under|seven|over] [--seed S]\n"
+        "Run korvallo simulate --help for the details.");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) {
@@ -98,7 +118,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     o.simulate.requested = simulate->parsed();
     if (*seedOption || (o.simulate.requested && simulate->count("--seed") > 0)) {
-        o.seed = seed;
+        o.seed = ParseSeed(seed);
+        if (!o.seed) {
+            parsed.exitNow = true;
+            parsed.exitCode = 2;
+            parsed.output =
+                "korvallo: --seed must be a whole number from 0 to "
+                "18446744073709551615, not " +
+                seed + "\nRun korvallo --help for the options.\n";
+            return parsed;
+        }
     }
     if (o.simulate.requested && o.simulate.quick && o.simulate.sides != 2) {
         parsed.exitNow = true;

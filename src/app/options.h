@@ -57,6 +57,9 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+// A seed in decimal digits that fits 64 bits; signs, spaces and larger numbers are refused.
+std::optional<std::uint64_t> ParseSeed(const std::string& text);
+
 // "540x960" -> {540, 960}; sizes outside 64..8192 are refused.
 std::optional<std::pair<int, int>> ParseSize(const std::string& text);
 

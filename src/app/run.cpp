@@ -64,8 +64,12 @@ void RunInteractive(App& app, FramePacer& pacer) {
 int RunLayoutCheckMain(RunOptions options) {
     options.headless = true;
     App app;
+    // The screens' own lines would bury the findings; and the check sends nothing out.
+    app.GetLog().SetEcho(false);
+    app.Net().Set(false);
     std::string error;
-    if (!InstallBackends(app, options, ResolveAssetDir(), error)) {
+    const std::filesystem::path assetDir = ResolveAssetDir();
+    if (!InstallBackends(app, options, assetDir, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
@@ -136,6 +140,26 @@ int RunMain(int argc, char** argv) {
         }
     }
 
+    // What can be checked is checked before the disk is touched: a start that fails on an
+    // unknown screen or a missing display leaves no data folder behind.
+    RegisterScenes(app);
+    const std::string first = options.scene.empty() ? "Splash" : options.scene;
+    if (!app.Scenes().Has(first)) {
+        std::string names;
+        for (const std::string& name : app.Scenes().Names()) {
+            names += (names.empty() ? "" : ", ") + ("\"" + name + "\"");
+        }
+        std::fprintf(stderr, "korvallo: there is no screen called %s; the screens are %s\n",
+                     first.c_str(), names.c_str());
+        return 2;
+    }
+    std::string error;
+    const std::filesystem::path assetDir = ResolveAssetDir();
+    if (!InstallBackends(app, options, assetDir, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+
     const std::filesystem::path dataDir = ResolveDataDir(options.dataDir);
     DataDirLock dataLock;
     if (!HoldDataDir(dataLock, dataDir, options.headless, app.GetLog())) {
@@ -145,12 +169,6 @@ int RunMain(int argc, char** argv) {
     app.SetDataDir(dataDir);
     SettleOpenBetAtStart(app);
 
-    std::string error;
-    const std::filesystem::path assetDir = ResolveAssetDir();
-    if (!InstallBackends(app, options, assetDir, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
     InstallDesktopServices(
         app, LoadSimulatorConfig(dataDir, DesktopDefaults(assetDir), app.GetLog()), options.seed);
 
@@ -161,12 +179,7 @@ int RunMain(int argc, char** argv) {
     app.Process().Get<DemoAutoplay>().enabled = options.autoplay;
     app.Process().Get<snakes::SnakesAutoplay>().enabled = options.autoplay;
     InstallToastOverlay(app);
-    RegisterScenes(app);
-    const std::string first = options.scene.empty() ? "Splash" : options.scene;
-    if (!app.Scenes().Load(first)) {
-        std::fprintf(stderr, "korvallo: there is no screen called %s\n", first.c_str());
-        return 2;
-    }
+    app.Scenes().Load(first);
 
     FramePacer pacer(app, options.headless, [] { return gStopSignal != 0; });
     int status = 0;

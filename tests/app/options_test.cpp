@@ -51,5 +51,44 @@ TEST(OptionsTest, FlagsFillTheOptionsAndBadOnesExitWithAMessage) {
     }
 }
 
+TEST(OptionsTest, SeedIsAWholeNumberThatFitsOrTheStartIsRefused) {
+    struct Case {
+        const char* text;
+        std::optional<std::uint64_t> seed;
+    };
+    const Case cases[] = {
+        {"0", 0u},
+        {"42", 42u},
+        {"18446744073709551615", 18446744073709551615u},
+        {"18446744073709551616", std::nullopt},  // one past 64 bits: not saturated
+        {"99999999999999999999", std::nullopt},
+        {"-5", std::nullopt},  // not wrapped to a huge seed
+        {"+5", std::nullopt},
+        {"abc", std::nullopt},
+        {"4 2", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseSeed(c.text), c.seed) << c.text;
+        const ParsedCommandLine parsed = ParseCommandLine({"korvallo", "--seed", c.text});
+        EXPECT_EQ(parsed.exitNow, !c.seed.has_value()) << c.text;
+        if (!c.seed) {
+            EXPECT_EQ(parsed.exitCode, 2) << c.text;
+            EXPECT_NE(parsed.output.find("--seed"), std::string::npos) << c.text;
+        }
+    }
+    const ParsedCommandLine simulate =
+        ParseCommandLine({"korvallo", "simulate", "ludo", "--seed", "-1"});
+    EXPECT_TRUE(simulate.exitNow);
+}
+
+TEST(OptionsTest, HelpNamesTheSimulationsWithTheirOptionalOptions) {
+    const std::string help = ParseCommandLine({"korvallo", "--help"}).output;
+    for (const char* part : {"simulate ludo [--sides 2|3|4] [--matches N]", "simulate snakes",
+                             "simulate lucky", "--check-layout"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
+}
+
 }  // namespace
 }  // namespace korvallo

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_video.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <variant>
 
@@ -188,6 +189,14 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const VideoOptions& options, Log& log
             return nullptr;
         }
     } else {
+#ifdef __linux__
+        // Without a display SDL's own attempts print a library's complaint before ours.
+        if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
+            std::getenv("SDL_VIDEODRIVER") == nullptr) {
+            error = kNoDisplayMessage;
+            return nullptr;
+        }
+#endif
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = kNoDisplayMessage;
             return nullptr;
