@@ -1,4 +1,5 @@
 #include "shell/launcher.h"
+#include "core/player_name.h"
 
 #include <filesystem>
 #include <system_error>
@@ -63,8 +64,7 @@ void Launcher::OnEnable() {
     ApplyCoinFloor(store);
     SetLabel(PlayerRank, std::to_string(ReadCount(store, keys::kRank, keys::kRankDefault)));
     Invoke(kContextReset, kContextResetSeconds, [this] { ResetAfterMatch(Context()); });
-    SetLabel(playerName, store.HasKey(keys::kPlayerName) ? store.GetString(keys::kPlayerName)
-                                                         : std::string("Name"));
+    SetLabel(playerName, ShownPlayerName(store));
 }
 
 void Launcher::Start() {
@@ -401,7 +401,7 @@ void Launcher::dontratebutsave() {
 // --- name and picture ---
 
 void Launcher::SetPlayerNameText() {
-    SetLabel(playerName, GetApp().Store().GetString(keys::kPlayerName, ""));
+    SetLabel(playerName, ShownPlayerName(GetApp().Store()));
 }
 
 void Launcher::PutPicture(const std::string& sprite) {

@@ -1,4 +1,5 @@
 #include "shell/launcher_screen.h"
+#include "core/player_name.h"
 
 #include <array>
 #include <string>
@@ -38,7 +39,7 @@ void BuildTopBar(Node& safe, Launcher& launcher, BottomTabs& tabs) {
     Bind(
         openProfile, "SelectTab(4)", [&tabs] { tabs.SelectTab(4); }, "BottomTabs");
     launcher.MenuprofilePic = &menu::AddAvatar(card, "MenuprofilePic", {72.0f, 75.0f}, 136.0f);
-    Text& name = ui::AddText(card, "playerName", "Name", {262.0f, 48.0f}, {240.0f, 56.0f}, 40);
+    Text& name = ui::AddText(card, "playerName", kGuestName, {262.0f, 48.0f}, {240.0f, 56.0f}, 40);
     name.SetAlignment(HAlign::kLeft, VAlign::kMiddle);
     ui::AddImage(card, "RankIcon", "ui/star", {166.0f, 108.0f}, {48.0f, 48.0f});
     Text& rankCaption =

@@ -89,7 +89,7 @@ TEST(MenuOpening, FreshInstallWritesOnlyTheFirstRunKeys) {
                                               {"SpinnerTurns", 1}};
     EXPECT_EQ(ints, expected);
     EXPECT_EQ(menu.TextOf("PlayerRank"), "1");
-    EXPECT_EQ(menu.TextOf("playerName"), "Name");
+    EXPECT_EQ(menu.TextOf("playerName"), "User");
 }
 
 TEST(MenuOpening, UpdateCoinsFloorsAndRefreshesEveryBalanceLabel) {

@@ -1,4 +1,5 @@
 #include "ludo/match/offline_game_controller.h"
+#include "core/player_name.h"
 
 #include "core/ads_manager.h"
 #include "core/player_picture.h"
@@ -110,7 +111,7 @@ void OfflineGameController::Start() {
     }
     // 4.
     if (myPlayerName != nullptr) {
-        myPlayerName->SetText(store.GetString(keys::kPlayerName, "User"));
+        myPlayerName->SetText(ShownPlayerName(store));
     }
     // 5. The remote opponent's dice skin.
     rand = GetApp().Rand().Range(1, kRemoteDiceSkins + 1);

@@ -2,6 +2,7 @@
 #include "core/ads_manager.h"
 #include "core/counters.h"
 #include "core/number_format.h"
+#include "core/player_name.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"
@@ -46,7 +47,7 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
     app.GetLog().Write("earthquake");
     StartTask(WaitOnly(3.0), "earthquake");
 
-    const std::string playerName = store.GetString(keys::kPlayerName, "User");
+    const std::string playerName = ShownPlayerName(store);
     const std::string playerPicture = PlayerPicture();
     const int persona = context.botSelectedNum - 1;
     const bool hasPersona = persona >= 0 && persona < static_cast<int>(botnames.size()) &&
@@ -115,7 +116,7 @@ void OfflineGameController::EndGame() {
     if (FinishPanelOnline != nullptr) {
         FinishPanelOnline->SetActive(true);
     }
-    const std::string playerName = store.GetString(keys::kPlayerName, "User");
+    const std::string playerName = ShownPlayerName(store);
     const std::string playerPicture = PlayerPicture();
     const int n = store.GetInt(keys::kOnlinePlayerNum, 0);
     const std::string opponentName =

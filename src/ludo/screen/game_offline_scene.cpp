@@ -1,4 +1,5 @@
 #include "ludo/screen/game_offline_scene.h"
+#include "core/player_name.h"
 
 #include <array>
 #include <string>
@@ -172,7 +173,8 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
     avatar.SetRaycastTarget(false);
     ui::AddImage(panel, "AvatarFrame", "ui/avatar_frame_" + colour, avatarAt,
                  {kAvatarFrameSize, kAvatarFrameSize});
-    Text& name = ui::AddText(panel, "Name", seat == 1 ? "User" : "Player " + std::to_string(seat),
+    Text& name = ui::AddText(panel, "Name",
+                             seat == 1 ? std::string(kGuestName) : "Player " + std::to_string(seat),
                              nameAt, {kNameWidth, 64.0f}, 36);
     seatOut.avatar = &avatar;
     seatOut.name = &name;

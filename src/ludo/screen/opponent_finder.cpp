@@ -1,4 +1,5 @@
 #include "ludo/screen/opponent_finder.h"
+#include "core/player_name.h"
 
 #include <algorithm>
 #include <array>
@@ -219,7 +220,7 @@ void PlayerFinder::ShowPlayer() {
     App& app = GetApp();
     ShowPicture(MyAvatar, PlayerPictureSprite(app));
     if (MyName != nullptr) {
-        MyName->SetText(app.Store().GetString(keys::kPlayerName, "User"));
+        MyName->SetText(ShownPlayerName(app.Store()));
     }
 }
 
@@ -449,7 +450,7 @@ Node& BuildOpponentFinderPanel(Node& parent, Component& stepsOwner) {
     finder.MyProfileBadge =
         &ui::AddImage(content, "MyProfileBadge", "shop/Badges/0",
                       {kMySide.x + 100.0f, kMySide.y + 100.0f}, {110.0f, 110.0f});
-    finder.MyName = &ui::AddText(content, "MyName", "User", {kMySide.x, kMySide.y + 205.0f},
+    finder.MyName = &ui::AddText(content, "MyName", kGuestName, {kMySide.x, kMySide.y + 205.0f},
                                  {400.0f, 80.0f}, 44, ui::kInk);
     finder.MyName->SetOutline(0.0f);
 

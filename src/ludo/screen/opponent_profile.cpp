@@ -1,4 +1,5 @@
 #include "ludo/screen/opponent_profile.h"
+#include "core/player_name.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -183,7 +184,7 @@ void UserProfilegamplay::updatemyProfile() {
     }
     SetText(TotalCoins, GetAbreviation(ReadCount(store, keys::kTotalCoins)));
     SetText(CurrentMoney, GetAbreviation(ReadCount(store, keys::kCoins)));
-    SetText(MyName, store.GetString(keys::kPlayerName, "User"));
+    SetText(MyName, ShownPlayerName(store));
     const int played = ReadCount(store, keys::kGamesPlayed);
     const int won = ReadCount(store, keys::kGamesWon);
     SetText(GamesPlayed, std::to_string(played));
@@ -243,7 +244,7 @@ UserProfilegamplay& BuildOpponentProfilePanel(Node& parent) {
     frame.AddComponent<Image>("ui/avatar_frame").SetRaycastTarget(false);
     profile.profileBadge =
         &ui::AddImage(card, "profileBadge", "shop/Badges/0", {630.0f, 370.0f}, {110.0f, 110.0f});
-    profile.MyName = &ui::AddText(card, "MyName", "User", {kCardSize.x / 2.0f, 460.0f},
+    profile.MyName = &ui::AddText(card, "MyName", kGuestName, {kCardSize.x / 2.0f, 460.0f},
                                   {760.0f, 80.0f}, 54, ui::kInk);
     profile.MyName->SetOutline(0.0f);
 
