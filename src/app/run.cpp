@@ -186,6 +186,7 @@ int RunMain(int argc, char** argv) {
     if (script) {
         ScriptHost host;
         host.runFrame = [&pacer] { pacer.RunScriptedFrame(); };
+        host.runFrames = [&pacer](int frames) { return pacer.RunScriptedFrames(frames); };
         host.screenshot = [&app](const std::string& path, std::string& why) {
             app.Render();
             if (!app.Video().SaveScreenshot(path)) {

@@ -68,4 +68,12 @@ void FramePacer::RunScriptedFrame() {
     SleepUntilNextFrame();
 }
 
+int FramePacer::RunScriptedFrames(int maxFrames) {
+    if (!headless_ || maxFrames <= 1 || (stopRequested_ && stopRequested_())) {
+        RunScriptedFrame();
+        return 1;
+    }
+    return app_.RunAhead(App::kHeadlessFrameSeconds, maxFrames);
+}
+
 }  // namespace korvallo

@@ -11,7 +11,7 @@ namespace korvallo {
 class App;
 
 class FramePacer {
-public:
+  public:
     // Longest step a frame takes after a stall, so a long pause is not one giant frame.
     static constexpr double kMaxFrameSeconds = 0.1;
     static constexpr double kTargetFrameSeconds = 1.0 / 60.0;
@@ -23,10 +23,13 @@ public:
     void RunOneFrame();
     // One frame for an automation script: always runs (headless: at once, virtual time).
     void RunScriptedFrame();
+    // Headless: up to `maxFrames` frames at once over idle time (App::RunAhead); in a window
+    // one paced frame. Returns the frames run.
+    int RunScriptedFrames(int maxFrames);
 
     int IdleWaits() const { return idleWaits_; }
 
-private:
+  private:
     double TakeRealDelta();
     void DrawIfChanged();
     void SleepUntilNextFrame();

@@ -219,6 +219,24 @@ void ScriptRunner::TapAt(float x, float y) {
     host_.runFrame();
 }
 
+int ScriptRunner::FramesLeft(double seconds, double start, double realStart) const {
+    // Counted as the frame clock adds them, so a jump ends on the frame single ones would.
+    const FrameTime& time = app_.Time();
+    const bool paused = time.TimeScale() <= 0.0f;
+    double t = paused ? time.RealTime() : time.GameTime();
+    const double from = paused ? realStart : start;
+    const double step = App::kHeadlessFrameSeconds * (paused ? 1.0 : time.TimeScale());
+    int frames = 0;
+    while (frames < 100'000) {
+        ++frames;
+        t += step;
+        if (t - from + 1e-9 >= seconds) {
+            break;
+        }
+    }
+    return frames;
+}
+
 bool ScriptRunner::RunFor(double seconds, const std::function<bool()>& until) {
     // Game time decides; while the game is paused (scale 0) real time stands in, so a
     // script waiting on a paused screen still moves on.
@@ -229,8 +247,13 @@ bool ScriptRunner::RunFor(double seconds, const std::function<bool()>& until) {
     }
     int guard = 0;
     do {
-        host_.runFrame();
-        ++guard;
+        const int frames = until ? 1 : FramesLeft(seconds, start, realStart);
+        if (frames > 1 && host_.runFrames) {
+            guard += host_.runFrames(frames);
+        } else {
+            host_.runFrame();
+            ++guard;
+        }
         if (until && until()) {
             return true;
         }

@@ -17,6 +17,8 @@ class Node;
 // What the runner needs from the surrounding program beyond the App itself.
 struct ScriptHost {
     std::function<void()> runFrame;  // one frame, paced and drawn as the mode needs
+    // Optional: up to n frames at once where nothing is due (headless), returning how many.
+    std::function<int(int maxFrames)> runFrames;
     // Saves the current picture; false with a reason when it cannot.
     std::function<bool(const std::string& path, std::string& error)> screenshot;
 };
@@ -35,6 +37,8 @@ class ScriptRunner {
     Node* Resolve(const std::string& path) const;
 
   private:
+    // Headless frames until `seconds` have passed since `start` (game) or `realStart` (paused).
+    int FramesLeft(double seconds, double start, double realStart) const;
     struct Failure {
         Exit exit;
         std::string reason;
