@@ -71,8 +71,11 @@ std::int64_t SecondsAsIfUtc(const LocalTime& r) {
 }
 
 LocalTime BreakDown(UtcTime utc, int offsetSeconds) {
-    const std::int64_t seconds =
-        std::chrono::floor<std::chrono::seconds>(utc.time_since_epoch()).count() + offsetSeconds;
+    return ReadingFromSecondsAsIfUtc(
+        std::chrono::floor<std::chrono::seconds>(utc.time_since_epoch()).count() + offsetSeconds);
+}
+
+LocalTime ReadingFromSecondsAsIfUtc(std::int64_t seconds) {
     const std::int64_t days = FloorDiv(seconds, 86400);
     const std::int64_t inDay = seconds - days * 86400;
     LocalTime r;

@@ -28,6 +28,8 @@ struct LocalTime {
 LocalTime BreakDown(UtcTime utc, int offsetSeconds);
 // Seconds since the Unix epoch of a reading taken as UTC; weekday is ignored.
 std::int64_t SecondsAsIfUtc(const LocalTime& reading);
+// The reverse of SecondsAsIfUtc, for any count (no clock tick range involved).
+LocalTime ReadingFromSecondsAsIfUtc(std::int64_t seconds);
 
 // Accepts "2026-12-24T09:00:00Z", a space instead of T, fractional seconds and a
 // "+HH:MM"/"-HHMM" offset instead of Z. Anything else, or an impossible date, is nullopt.

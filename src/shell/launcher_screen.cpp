@@ -18,6 +18,8 @@
 #include "platform/widgets/panel_binding.h"
 #include "platform/widgets/rounded_rect.h"
 #include "platform/widgets/text.h"
+#include "rewards/fortune_wheel_manager.h"
+#include "rewards/golden_dice_panel.h"
 #include "shell/bottom_tabs.h"
 #include "shell/launcher.h"
 #include "shell/menu_panels.h"
@@ -138,6 +140,7 @@ void BindHome(Node& home, Node& overlay, Launcher& launcher) {
     BindShowHide(*gear.GetComponent<Button>(), {launcher.settingpanel}, {&modes});
 
     Button& wheel = AddSideButton(home, "WheelButton", "ui/wheel", "Spin", {95.0f, 330.0f});
+    wheel.GetNode().Find("Icon")->AddComponent<SpinWheelChecker>();
     launcher.FortuneWheelPanel = overlay.Find("FortuneWheelPanel");
     BindShow(wheel, *launcher.FortuneWheelPanel);
     Button& daily = AddSideButton(home, "DailyButton", "ui/calendar", "Daily", {95.0f, 500.0f});
@@ -146,6 +149,7 @@ void BindHome(Node& home, Node& overlay, Launcher& launcher) {
     BindShowHide(piggy, {launcher.piggyBankPanel}, {&modes});
     Button& golden =
         AddSideButton(home, "GoldenDiceButton", "ui/golden_dice", "Golden", {985.0f, 500.0f});
+    AddGoldenDiceBadge(golden.GetNode());
     Node* goldenPanel = overlay.Find("GoldenDicePanel");
     Bind(golden, "GoldenDiceBTN()", [&launcher, goldenPanel] {
         launcher.GoldenDiceBTN();

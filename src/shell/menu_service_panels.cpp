@@ -11,6 +11,12 @@
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/panel_binding.h"
 #include "platform/widgets/text.h"
+#include "rewards/fortune_wheel_manager.h"
+#include "rewards/fortune_wheel_panel.h"
+#include "rewards/golden_dice.h"
+#include "rewards/golden_dice_panel.h"
+#include "rewards/seven_day_panel.h"
+#include "rewards/seven_day_reward.h"
 #include "rewards/spin_wheel_manager.h"
 #include "rewards/spin_wheel_panel.h"
 #include "shell/bottom_tabs.h"
@@ -121,22 +127,27 @@ void BuildServicePanels(Node& overlay, Launcher& launcher) {
         AddNoticePanel(overlay, "watchVideoPanel", "Free Coins", "ui/buttons/video",
                        "Watch a short video to earn free coins.", {})
             .panel;
-    AddNoticePanel(overlay, "GoldenDicePanel", "Golden Dice", "ui/golden_dice",
-                   "Roll the golden dice for a bonus prize.", {launcher.Modeselectpanel});
-    Modal wheel = AddNoticePanel(overlay, "FortuneWheelPanel", "Fortune Wheel", "ui/wheel",
-                                 "Spin the wheel for a coin prize.", {});
-    Node& wheelCoins = ui::Child(*wheel.card, "Balance", {440.0f, 180.0f}, {360.0f, 84.0f});
+    Modal golden = AddModal(overlay, "GoldenDicePanel", {1000.0f, 1320.0f}, "Golden Dice",
+                            {launcher.Modeselectpanel});
+    BuildGoldenDicePanel(*golden.panel, *golden.card, overlay, launcher.Modeselectpanel)
+        .controller->onBalanceChanged = [&launcher] { launcher.UpdateCoins(); };
+    Modal wheel = AddModal(overlay, "FortuneWheelPanel", {1000.0f, 1560.0f}, "Fortune Wheel", {});
+    Node& wheelCoins = ui::Child(*wheel.card, "MenuBalance", {310.0f, 200.0f}, {340.0f, 84.0f});
     wheelCoins.AddComponent<Image>("ui/pill").SetSliced(42.0f);
-    ui::AddImage(wheelCoins, "Coin", "ui/coin", {42.0f, 42.0f}, {76.0f, 76.0f});
+    ui::AddImage(wheelCoins, "Coin", "ui/coin", {44.0f, 42.0f}, {84.0f, 84.0f});
     launcher.playercoinsFortuneWheel =
-        &ui::AddText(wheelCoins, "playercoinsFortuneWheel", "0", {200.0f, 42.0f}, {220.0f, 60.0f},
+        &ui::AddText(wheelCoins, "playercoinsFortuneWheel", "0", {195.0f, 42.0f}, {200.0f, 60.0f},
                      44, ui::kGold);
     BindNumberLabel(*launcher.playercoinsFortuneWheel, keys::kCoins, Coins, NumberForm::kShort);
-    wheel.card->Find("Picture")->GetLayout().position = {440.0f, 420.0f};
+    BuildFortuneWheel(*wheel.panel, *wheel.card).onBalanceChanged = [&launcher] {
+        launcher.UpdateCoins();
+    };
     Node& daily = overlay.CreateChild("dailyrewards");
     daily.Stretch();
-    AddNoticePanel(daily, "DailyRewardPanel", "Daily Reward", "ui/calendar",
-                   "Come back every day for a bigger reward.", {});
+    Modal dailyPanel = AddModal(daily, "DailyRewardPanel", {1000.0f, 1560.0f}, "Daily Reward", {});
+    BuildSevenDayReward(daily, *dailyPanel.card).onBalanceChanged = [&launcher] {
+        launcher.UpdateCoins();
+    };
     launcher.dailyrewards = &daily;
     launcher.featurePanel =
         AddNoticePanel(overlay, "featurePanel", "What's New", "ui/gift",

@@ -77,7 +77,11 @@ TEST(MenuOpening, FirstRunValuesAndTheCoinFloor) {
 
 TEST(MenuOpening, FreshInstallWritesOnlyTheFirstRunKeys) {
     MenuScreen menu;
-    const Snapshot keys = Keys(menu.app);
+    Snapshot keys = Keys(menu.app);
+    // Besides the first-run values, the golden dice start their first 24-hour period.
+    ASSERT_EQ(keys.count("GoldenLastRewardTime"), 1u);
+    EXPECT_EQ(keys["GoldenLastRewardTime"].second, "01/01/2026 00:00:00");
+    keys.erase("GoldenLastRewardTime");
     std::map<std::string, int> ints;
     for (const auto& [key, value] : keys) {
         ints[key] = value.first;

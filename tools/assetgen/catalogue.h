@@ -19,6 +19,7 @@ void AddChatJobs(JobList& jobs);
 void AddSnakesJobs(JobList& jobs);
 void AddLuckyJobs(JobList& jobs);
 void AddGoldenJobs(JobList& jobs);
+void AddRewardJobs(JobList& jobs);
 void AddSoundJobs(JobList& jobs);
 void AddMusicJobs(JobList& jobs);
 

@@ -36,6 +36,7 @@ JobList AllJobs() {
     korvallo::AddSnakesJobs(jobs);
     korvallo::AddLuckyJobs(jobs);
     korvallo::AddGoldenJobs(jobs);
+    korvallo::AddRewardJobs(jobs);
     korvallo::AddSoundJobs(jobs);
     korvallo::AddMusicJobs(jobs);
     return jobs;
