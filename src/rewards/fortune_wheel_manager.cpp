@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/counters.h"
 #include "core/sound/audio_manger_overall.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"
@@ -31,7 +32,7 @@ void SetLabel(Text* label, const std::string& text) {
 
 int FortuneWheelManager::Turns() const {
     // One read with the first-run default: an absent key is one spin, never a debt of one.
-    return GetApp().Store().GetInt(keys::kSpinnerTurns, keys::kSpinnerTurnsDefault);
+    return ReadCount(GetApp().Store(), keys::kSpinnerTurns, keys::kSpinnerTurnsDefault);
 }
 
 void FortuneWheelManager::ShowTurns() {
@@ -203,12 +204,12 @@ Task FortuneWheelManager::FlyCoins() {
 }
 
 void SpinWheelChecker::OnEnable() {
-    SpinnerTurns_ = GetApp().Store().GetInt(keys::kSpinnerTurns, keys::kSpinnerTurnsDefault);
+    SpinnerTurns_ = ReadCount(GetApp().Store(), keys::kSpinnerTurns, keys::kSpinnerTurnsDefault);
 }
 
 void SpinWheelChecker::Update(float /*deltaTime*/) {
     // Read again each frame so the icon stops the moment the last spin is used.
-    SpinnerTurns_ = GetApp().Store().GetInt(keys::kSpinnerTurns, keys::kSpinnerTurnsDefault);
+    SpinnerTurns_ = ReadCount(GetApp().Store(), keys::kSpinnerTurns, keys::kSpinnerTurnsDefault);
     if (SpinnerTurns_ > 0) {
         Node& node = GetNode();
         node.SetRotation(std::fmod(node.GetLayout().rotation + speed, 360.0f));

@@ -1,7 +1,6 @@
 #include "rewards/golden_dice.h"
 
-#include <algorithm>
-
+#include "core/counters.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"
@@ -28,7 +27,7 @@ void Show(Node* node, bool shown) {
 }
 
 int GoldenDice(const App& app) {
-    return app.Store().GetInt(keys::kGoldenDice, 0);
+    return ReadCount(app.Store(), keys::kGoldenDice);
 }
 
 }  // namespace
@@ -99,7 +98,7 @@ void GoldenDiceController::RollDice() {
     if (diceButton != nullptr) {
         diceButton->SetInteractable(false);
     }
-    app.Store().SetInt(keys::kGoldenDice, std::max(GoldenDice(app) - 1, 0));
+    AddToCount(app.Store(), keys::kGoldenDice, -1);
     Show(DiceChild(2), false);
     Show(DiceChild(1), true);
     if (Node* rolling = DiceChild(1)) {

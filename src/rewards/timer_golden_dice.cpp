@@ -1,5 +1,6 @@
 #include "rewards/timer_golden_dice.h"
 
+#include "core/counters.h"
 #include "core/store_keys.h"
 #include "platform/app.h"
 #include "platform/http.h"
@@ -47,9 +48,7 @@ void TimerGoldenDice::Recompute() {
 void TimerGoldenDice::Grant(WallSeconds at) {
     lastRewardTime_ = at;
     Save();
-    SettingsStore& store = GetApp().Store();
-    const int dice = store.GetInt(keys::kGoldenDice, 0);
-    store.SetInt(keys::kGoldenDice, dice < 0 ? 1 : dice + 1);
+    AddToCount(GetApp().Store(), keys::kGoldenDice, 1);
     Recompute();
 }
 
