@@ -107,15 +107,16 @@ void GoldenDiceController::RollDice() {
         }
     }
     Show(DiceChild(3), false);
+    thrown_ = app.Rand().Range(1, kGoldenSquares + 1);
     if (goldenPawnMover != nullptr) {
-        goldenPawnMover->steps = app.Rand().Range(1, kGoldenSquares + 1);
+        goldenPawnMover->steps = thrown_;
     }
     StartTask(Roll(), "GoldenRoll");
 }
 
 Task GoldenDiceController::Roll() {
     co_await Wait(kRollSeconds);
-    const int thrown = goldenPawnMover != nullptr ? goldenPawnMover->steps : 1;
+    const int thrown = thrown_;
     Show(DiceChild(1), false);
     Show(DiceChild(2), true);
     if (DiceMainFace1 != nullptr && thrown >= 1 && thrown <= kGoldenSquares) {
@@ -135,9 +136,9 @@ Task GoldenDiceController::Roll() {
 }
 
 void GoldenDiceController::OnDisable() {
-    if (rolling_ && !resultShown_ && goldenPawnMover != nullptr) {
+    if (rolling_ && !resultShown_) {
         // Only the wallet: the panel may be going away with its whole screen.
-        AddCoins(GetApp().Store(), GoldenPrizeFor(goldenPawnMover->steps).coins);
+        AddCoins(GetApp().Store(), GoldenPrizeFor(thrown_).coins);
     }
     rolling_ = false;
 }
@@ -173,7 +174,7 @@ void GoldenDiceController::ClosePanel() {
     if (diceButton != nullptr) {
         diceButton->SetInteractable(true);
     }
-    RaiseReady();
+    sp_->Raise();
 }
 
 Task GoldenDiceController::CloseLater() {
@@ -183,26 +184,26 @@ Task GoldenDiceController::CloseLater() {
         if (diceButton != nullptr) {
             diceButton->SetInteractable(true);
         }
-        RaiseReady();
+        sp_->Raise();
         co_return;
     }
     Show(mainMenu, true);
     Show(thisPanel, false);
 }
 
-int GoldenDiceController::SubscribeReady(std::function<void()> handler) {
-    const int id = nextSubscription_++;
-    ready_.emplace_back(id, std::move(handler));
+int GoldenReadyEvent::Subscribe(std::function<void()> handler) {
+    const int id = nextId_++;
+    handlers_.emplace_back(id, std::move(handler));
     return id;
 }
 
-void GoldenDiceController::UnsubscribeReady(int id) {
-    std::erase_if(ready_, [id](const auto& entry) { return entry.first == id; });
+void GoldenReadyEvent::Unsubscribe(int id) {
+    std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
 }
 
-void GoldenDiceController::RaiseReady() {
+void GoldenReadyEvent::Raise() {
     // A handler may unsubscribe; walk a copy.
-    const auto handlers = ready_;
+    const auto handlers = handlers_;
     for (const auto& [id, handler] : handlers) {
         handler();
     }
@@ -214,13 +215,14 @@ void GoldenDiceUI::OnEnable() {
     PawnToStart();
     ShowCount();
     if (controller != nullptr && subscription_ == 0) {
-        subscription_ = controller->SubscribeReady([this] { SetPlayersAgain(); });
+        ready_ = controller->ReadyEvent();
+        subscription_ = ready_->Subscribe([this] { SetPlayersAgain(); });
     }
 }
 
 void GoldenDiceUI::OnDisable() {
-    if (controller != nullptr && subscription_ != 0) {
-        controller->UnsubscribeReady(subscription_);
+    if (ready_ && subscription_ != 0) {
+        ready_->Unsubscribe(subscription_);
     }
     subscription_ = 0;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,19 @@ class GoldenPawnMover : public Component {
     Task StepSounds(int count);
 };
 
+// The event `sp`: raised when the board is ready for another roll. Shared by its subscribers,
+// so one can leave it safely while the screen is being taken down in any order.
+class GoldenReadyEvent {
+  public:
+    int Subscribe(std::function<void()> handler);
+    void Unsubscribe(int id);
+    void Raise();
+
+  private:
+    std::vector<std::pair<int, std::function<void()>>> handlers_;
+    int nextId_ = 1;
+};
+
 class GoldenDiceController : public Component {
   public:
     static constexpr double kRollSeconds = 0.45;
@@ -72,9 +86,7 @@ class GoldenDiceController : public Component {
     // Back to the menu when no golden die is left, else ready for the next roll.
     void ClosePanel();
 
-    // The event raised when the board is ready for another roll.
-    int SubscribeReady(std::function<void()> handler);
-    void UnsubscribeReady(int id);
+    const std::shared_ptr<GoldenReadyEvent>& ReadyEvent() const { return sp_; }
 
     bool Rolling() const { return rolling_; }
     const char* TypeName() const override { return "GoldenDiceController"; }
@@ -88,13 +100,12 @@ class GoldenDiceController : public Component {
     Task Roll();
     Task CloseLater();
     void ShowResult(int thrown);
-    void RaiseReady();
     Node* DiceChild(size_t index) const;
 
-    std::vector<std::pair<int, std::function<void()>>> ready_;
-    int nextSubscription_ = 1;
+    std::shared_ptr<GoldenReadyEvent> sp_ = std::make_shared<GoldenReadyEvent>();
     bool rolling_ = false;
     bool resultShown_ = false;
+    int thrown_ = 0;
 };
 
 // The count label and the pawn's return to the start.
@@ -123,6 +134,7 @@ class GoldenDiceUI : public Component {
     void SetPlayers();
     void PawnToStart();
 
+    std::shared_ptr<GoldenReadyEvent> ready_;
     int subscription_ = 0;
     int shown_ = -1;
 };
