@@ -12,6 +12,7 @@
 #include "core/wallet.h"
 #include "ludo/screen/opponent_finder.h"
 #include "platform/app.h"
+#include "platform/motion/animator.h"
 #include "platform/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
@@ -20,6 +21,7 @@
 #include "platform/widgets/text.h"
 #include "rewards/fortune_wheel_manager.h"
 #include "rewards/golden_dice_panel.h"
+#include "rewards/timed_rewards.h"
 #include "shell/bottom_tabs.h"
 #include "shell/launcher.h"
 #include "shell/menu_panels.h"
@@ -150,6 +152,18 @@ void BindHome(Node& home, Node& overlay, Launcher& launcher) {
     Button& golden =
         AddSideButton(home, "GoldenDiceButton", "ui/golden_dice", "Golden", {985.0f, 500.0f});
     AddGoldenDiceBadge(golden.GetNode());
+    // Shown once per installation: a hand bobbing towards the golden dice.
+    Node& hint = ui::Child(home, "DiceAnimation", {860.0f, 560.0f}, {150.0f, 110.0f});
+    hint.AddComponent<OneTimeAnimation>();
+    Node& hand = ui::Child(hint, "Hand", {75.0f, 55.0f}, {96.0f, 96.0f});
+    hand.SetRotation(-60.0f);
+    hand.AddComponent<Image>("ui/glyph/hand").SetRaycastTarget(false);
+    AnimationState bob;
+    bob.name = "Bob";
+    bob.offset = {{0.0f, {0.0f, 0.0f}}, {0.4f, {18.0f, -12.0f}}, {0.8f, {0.0f, 0.0f}}};
+    hand.AddComponent<Animator>().AddState(bob);
+    // Records what the platform's timed-rewards facility pays out while the menu is open.
+    home.CreateChild("IntegrationTimedRewards").AddComponent<IntegrationTimedRewards>();
     Node* goldenPanel = overlay.Find("GoldenDicePanel");
     Bind(golden, "GoldenDiceBTN()", [&launcher, goldenPanel] {
         launcher.GoldenDiceBTN();

@@ -11,10 +11,13 @@
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/panel_binding.h"
 #include "platform/widgets/text.h"
+#include "rewards/coin_box_panel.h"
 #include "rewards/fortune_wheel_manager.h"
 #include "rewards/fortune_wheel_panel.h"
 #include "rewards/golden_dice.h"
 #include "rewards/golden_dice_panel.h"
+#include "rewards/piggy_bank.h"
+#include "rewards/piggy_bank_panel.h"
 #include "rewards/seven_day_panel.h"
 #include "rewards/seven_day_reward.h"
 #include "rewards/spin_wheel_manager.h"
@@ -119,10 +122,12 @@ void BuildServicePanels(Node& overlay, Launcher& launcher) {
     SpinWheelManager& spinWheel = BuildSpinWheelPanel(overlay);
     spinWheel.launcher = [&launcher] { launcher.UpdateCoins(); };
     launcher.SpinWheelPanel = spinWheel.GetNode().Parent();
-    launcher.piggyBankPanel = AddNoticePanel(overlay, "piggyBankPanel", "Piggy Bank", "ui/piggy",
-                                             "Every online win drops coins into your piggy bank.",
-                                             {launcher.Modeselectpanel})
-                                  .panel;
+    Modal piggy = AddModal(overlay, "piggyBankPanel", {1000.0f, 1500.0f}, "Piggy Bank",
+                           {launcher.Modeselectpanel});
+    const PiggyBankPanel piggyParts = BuildPiggyBankPanel(*piggy.panel, *piggy.card);
+    piggyParts.piggy->onBalanceChanged = [&launcher] { launcher.UpdateCoins(); };
+    piggyParts.coinBox->onBalanceChanged = [&launcher] { launcher.UpdateCoins(); };
+    launcher.piggyBankPanel = piggy.panel;
     launcher.watchVideoPanel =
         AddNoticePanel(overlay, "watchVideoPanel", "Free Coins", "ui/buttons/video",
                        "Watch a short video to earn free coins.", {})

@@ -1,5 +1,5 @@
 // Reward panels: the seven-day cards (open, taken, and the wide seventh day) with their check
-// marks.
+// marks, the piggy bank (closed and bursting with coins) and the coin box.
 #include <string>
 
 #include "art.h"
@@ -74,9 +74,128 @@ Canvas Check(bool taken) {
     return canvas;
 }
 
+// The piggy in a 128-unit square, drawn at any scale.
+void DrawPiggy(cairo_t* cr, bool open) {
+    const Rgba pink = Hex(0xFF8FB1);
+    Ellipse(cr, 64, 118, 46, 7);
+    Fill(cr, Rgba{0, 0, 0, 0.25});
+    for (double x : {34.0, 52.0, 74.0, 90.0}) {
+        RoundedRect(cr, x, 92, 14, 24, 6);
+        SetLinear(cr, 0, 92, 0, 116, Darken(pink, 0.1), Darken(pink, 0.3));
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, 36, 40);
+    cairo_line_to(cr, 40, 16);
+    cairo_line_to(cr, 58, 34);
+    cairo_close_path(cr);
+    Fill(cr, Darken(pink, 0.12));
+    Ellipse(cr, 62, 70, 50, 38);
+    SetRadial(cr, 48, 54, 4, 62, Lighten(pink, 0.35), Darken(pink, 0.08));
+    cairo_fill(cr);
+    GlossBand(
+        cr, [](cairo_t* c) { Ellipse(c, 62, 70, 50, 38); }, 32, 22, 0.3);
+    // Tail.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 12, 66);
+    cairo_curve_to(cr, 2, 60, 6, 50, 12, 56);
+    SetColour(cr, Darken(pink, 0.2));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // Snout, eye and cheek.
+    Ellipse(cr, 110, 72, 12, 14);
+    SetLinear(cr, 0, 58, 0, 86, Lighten(pink, 0.1), Darken(pink, 0.15));
+    cairo_fill(cr);
+    Circle(cr, 106, 68, 2.6);
+    Circle(cr, 113, 76, 2.6);
+    Fill(cr, Darken(pink, 0.45));
+    Circle(cr, 86, 56, 5);
+    Fill(cr, Hex(0x2B2233));
+    Circle(cr, 87.5, 54.5, 1.6);
+    Fill(cr, Hex(0xFFFFFF));
+    Ellipse(cr, 90, 76, 7, 4);
+    Fill(cr, Rgba{1, 0.45, 0.55, 0.5});
+    // Coin slot.
+    RoundedRect(cr, 46, 33, 30, 7, 3);
+    Fill(cr, Darken(pink, 0.45));
+    if (open) {
+        const double coins[][3] = {{61, 18, 12}, {42, 8, 9}, {80, 6, 10}, {30, 24, 7}, {94, 22, 8}};
+        for (const auto& coin : coins) {
+            DrawCoin(cr, coin[0], coin[1], coin[2]);
+        }
+        for (int i = 0; i < 6; ++i) {
+            const double x = 24 + i * 16;
+            DrawStar(cr, x, 2 + (i % 2) * 8, 3.5, Hex(0xFFF3B0));
+        }
+    } else {
+        DrawCoin(cr, 61, 22, 12);
+    }
+}
+
+Canvas Piggy(bool open) {
+    constexpr double kScale = 3.0;
+    Canvas canvas(384, 384);
+    cairo_t* cr = canvas.Cr();
+    cairo_save(cr);
+    cairo_translate(cr, 0, 12);
+    cairo_scale(cr, kScale, kScale);
+    DrawPiggy(cr, open);
+    cairo_restore(cr);
+    return canvas;
+}
+
+// A treasure chest with a gold band and a glowing slot.
+Canvas CoinBox() {
+    Canvas canvas(360, 320);
+    cairo_t* cr = canvas.Cr();
+    Ellipse(cr, 180, 296, 150, 18);
+    Fill(cr, Rgba{0, 0, 0, 0.25});
+    // Body.
+    RoundedRect(cr, 40, 130, 280, 160, 26);
+    SetLinear(cr, 0, 130, 0, 290, Hex(0xB8682A), Hex(0x7A3E12));
+    cairo_fill(cr);
+    // Lid.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 40, 150);
+    cairo_line_to(cr, 40, 110);
+    cairo_curve_to(cr, 40, 40, 320, 40, 320, 110);
+    cairo_line_to(cr, 320, 150);
+    cairo_close_path(cr);
+    SetLinear(cr, 0, 50, 0, 150, Hex(0xD98A45), Hex(0x9A5220));
+    cairo_fill(cr);
+    // Gold bands and rim.
+    for (double x : {80.0, 262.0}) {
+        cairo_rectangle(cr, x, 62, 18, 228);
+        SetLinear(cr, x, 0, x + 18, 0, Hex(0xFFE680), Hex(0xD98E00));
+        cairo_fill(cr);
+    }
+    RoundedRect(cr, 34, 138, 292, 26, 10);
+    SetLinear(cr, 0, 138, 0, 164, Hex(0xFFE680), Hex(0xD98E00));
+    cairo_fill(cr);
+    // Lock plate with a gem.
+    RoundedRect(cr, 150, 150, 60, 70, 14);
+    SetLinear(cr, 0, 150, 0, 220, Hex(0xFFF0A0), Hex(0xE0A100));
+    cairo_fill(cr);
+    DrawGem(cr, 180, 186, 20);
+    GlossBand(
+        cr, [](cairo_t* c) { RoundedRect(c, 40, 130, 280, 160, 26); }, 170, 30, 0.15);
+    // Coins peeking from under the lid.
+    DrawCoin(cr, 130, 128, 20);
+    DrawCoin(cr, 230, 126, 18);
+    DrawCoin(cr, 180, 120, 22);
+    return canvas;
+}
+
 }  // namespace
 
 void AddRewardJobs(JobList& jobs) {
+    jobs.push_back({"piggy bank and coin box",
+                    [](Output& out) {
+                        out.Png(Piggy(false), {"Rewards/piggy"});
+                        out.Png(Piggy(true), {"Rewards/piggy_open"});
+                        out.Png(CoinBox(), {"Rewards/coin_box"});
+                    },
+                    2});
     jobs.push_back({"daily reward cards",
                     [](Output& out) {
                         out.Png(DayCard(260, 330, kOpen), {"Rewards/day"});

@@ -22,6 +22,8 @@
 #include "ludo/screen/game_gui_controller_offline.h"
 #include "ludo/screen/match_dressing.h"
 #include "ludo/screen/match_layout.h"
+#include "ludo/screen/match_rewards.h"
+#include "ludo/screen/online_network_checker.h"
 #include "ludo/screen/opponent_profile.h"
 #include "ludo/screen/pass_and_play_dressing.h"
 #include "ludo/screen/round_image.h"
@@ -513,6 +515,9 @@ void BuildGameOfflineScene(Node& root) {
     gui.pinsSprites = GameGuiControllerOffline::ArtPackPinsSprites();
     gui.BgImage = &bgImage;
     controller.screenHooks = &gui;
+    controller.rewardHooks = &controllerNode.AddComponent<MatchRewards>();
+    // Watches reachability in remote matches and long absences in every match.
+    root.CreateChild("OnlineNetworkChecker").AddComponent<OnlineNetworkChecker>();
 
     Node& board = ui::Child(root, "Board", kBoardCentre, {kBoardSize, kBoardSize});
     // Board pixels map one to one onto the reference space.

@@ -1,0 +1,93 @@
+#include "ludo/screen/online_network_checker.h"
+
+#include <chrono>
+
+#include "core/ads_manager.h"
+#include "core/game_context.h"
+#include "platform/app.h"
+
+namespace korvallo {
+
+namespace {
+
+// The device's UTC clock to the second, so an absence across the hour counts in full.
+std::int64_t UtcSeconds(App& app) {
+    return std::chrono::floor<std::chrono::seconds>(app.Clock().UtcNow().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+void OnlineNetworkChecker::OnEnable() {
+    if (ludoOnline || EnsureAdsManager(GetApp()).Context().isOnlinneMode) {
+        sceneLoaded_ = false;
+        StartTask(Reachability(), "ReachabilityStep");
+    }
+}
+
+Task OnlineNetworkChecker::Reachability() {
+    for (;;) {
+        if (!GetApp().Net().IsReachable()) {
+            if (!sceneLoaded_ && !leaving_) {
+                sceneLoaded_ = true;
+                leaving_ = true;
+                GetApp().GetToasts().ShowInApp("Internet Not Connected", kNotConnectedToastSeconds,
+                                               ToastPosition::kBottomCenter);
+                StartTask(LoadSceneAsync(), "LoadSceneAsync");
+            }
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+Task OnlineNetworkChecker::LoadSceneAsync() {
+    App& app = GetApp();
+    std::shared_ptr<AsyncLoad> load = app.Scenes().LoadAsync(sceneName);
+    if (!load) {
+        app.GetLog().Write("Cannot leave for " + sceneName);
+        co_return;
+    }
+    load->allowSceneActivation = false;
+    co_await WaitUntil([load] { return load->progress > kActivationProgress; });
+    co_await Wait(kLostToastDelay);
+    app.GetToasts().ShowInApp("Connection Lost", kLostToastSeconds, ToastPosition::kBottomCenter);
+    co_await Wait(kLeaveDelay);
+    load->allowSceneActivation = true;
+}
+
+void OnlineNetworkChecker::Update(float /*deltaTime*/) {
+    if (leaveNow_) {
+        leaveNow_ = false;
+        GetApp().Scenes().Load(sceneName);
+    }
+}
+
+void OnlineNetworkChecker::OnApplicationPause(bool paused) {
+    App& app = GetApp();
+    if (paused) {
+        _Real_Time = UtcSeconds(app) + kAbsenceSeconds;
+        wentToBackground_ = true;
+        return;
+    }
+    if (!wentToBackground_) {
+        return;
+    }
+    wentToBackground_ = false;
+    if (UtcSeconds(app) > _Real_Time) {
+        app.GetLog().Write("user return did not in time");
+        // One leave per match: a leave for lost reachability already loading takes the
+        // player out; a second load would replace the screen twice.
+        if (leaving_) {
+            return;
+        }
+        leaving_ = true;
+        // The notice arrives while the app walks its components; the screen is replaced on
+        // the first frame back instead of under that walk.
+        leaveNow_ = true;
+        return;
+    }
+    app.GetLog().Write("user return in time");
+}
+
+}  // namespace korvallo
