@@ -82,6 +82,9 @@ TEST(MenuOpening, FreshInstallWritesOnlyTheFirstRunKeys) {
     ASSERT_EQ(keys.count("GoldenLastRewardTime"), 1u);
     EXPECT_EQ(keys["GoldenLastRewardTime"].second, "01/01/2026 00:00:00");
     keys.erase("GoldenLastRewardTime");
+    // And the one-time dice hint is marked as shown.
+    EXPECT_EQ(keys["ONE_TIME_DICE_ANIMATION"].first, 1);
+    keys.erase("ONE_TIME_DICE_ANIMATION");
     std::map<std::string, int> ints;
     for (const auto& [key, value] : keys) {
         ints[key] = value.first;
