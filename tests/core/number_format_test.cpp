@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 #include <limits>
 #include <ostream>
 #include <string>
@@ -11,6 +13,14 @@ namespace {
 
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = std::numeric_limits<int>::min();
+
+// A case named by the number it formats.
+struct ByValue {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return "Of" + testing_names::Number(info.param.value);
+    }
+};
 
 struct DigitsCase {
     int value;
@@ -28,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberOfDigits,
                                            DigitsCase{1, 1}, DigitsCase{9, 1}, DigitsCase{10, 2},
                                            DigitsCase{999, 3}, DigitsCase{1000, 4},
                                            DigitsCase{999999, 6}, DigitsCase{1000000, 7},
-                                           DigitsCase{kMax, 10}));
+                                           DigitsCase{kMax, 10}),
+                         ByValue{});
 
 struct TextCase {
     int value;
@@ -53,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, Abreviation,
                                            TextCase{10000, "10.0K"}, TextCase{100000, "100.0K"},
                                            TextCase{999999, "1000.0K"}, TextCase{1000000, "1.0M"},
                                            TextCase{2500000, "2.5M"}, TextCase{kMax, "2.1B"},
-                                           TextCase{-5, "-5000.0"}));
+                                           TextCase{-5, "-5000.0"}),
+                         ByValue{});
 
 // A half goes away from zero, decided on the decimal value, not on a float near it.
 INSTANTIATE_TEST_SUITE_P(Ties, Abreviation,
@@ -63,14 +75,16 @@ INSTANTIATE_TEST_SUITE_P(Ties, Abreviation,
                                            TextCase{999949, "999.9K"}, TextCase{999950, "1000.0K"},
                                            TextCase{1050000, "1.1M"}, TextCase{1250000, "1.3M"},
                                            TextCase{1049999, "1.0M"}, TextCase{2049999999, "2.0B"},
-                                           TextCase{2050000000, "2.1B"}));
+                                           TextCase{2050000000, "2.1B"}),
+                         ByValue{});
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, Abreviation,
                          ::testing::Values(TextCase{1, "1.0"}, TextCase{-1, "-1000.0"},
                                            TextCase{kMin, "-2147483648000.0"},
                                            TextCase{999999999, "1000.0M"},
                                            TextCase{1000000000, "1.0B"}, TextCase{99999, "100.0K"},
-                                           TextCase{100001, "100.0K"}));
+                                           TextCase{100001, "100.0K"}),
+                         ByValue{});
 
 class FullNumber : public ::testing::TestWithParam<TextCase> {};
 
@@ -85,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FullNumber,
                                            TextCase{1234567, "1,234,567"}, TextCase{-999, "-999"},
                                            TextCase{-1234, "-1,234"},
                                            TextCase{kMax, "2,147,483,647"},
-                                           TextCase{kMin, "-2,147,483,648"}));
+                                           TextCase{kMin, "-2,147,483,648"}),
+                         ByValue{});
 
 }  // namespace
 }  // namespace korvallo

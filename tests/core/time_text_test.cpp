@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 #include <optional>
 #include <ostream>
 #include <random>
@@ -72,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"12/24/2026 9:00:00 am", Reading(2026, 12, 24, 9, 0, 0)},
                       ParseCase{"12/24/2026 12:00:00 AM", Reading(2026, 12, 24, 0, 0, 0)},
                       ParseCase{"12/24/2026 12:30:00 PM", Reading(2026, 12, 24, 12, 30, 0)},
-                      ParseCase{"12/24/2026 11:59:59PM", Reading(2026, 12, 24, 23, 59, 59)}));
+                      ParseCase{"12/24/2026 11:59:59PM", Reading(2026, 12, 24, 23, 59, 59)}),
+    testing_names::ByText<&ParseCase::text>{});
 
 INSTANTIATE_TEST_SUITE_P(Refused, ParseStored,
                          ::testing::Values(ParseCase{"", std::nullopt},
@@ -98,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Refused, ParseStored,
                                            ParseCase{"12/24/1899 23:59:59", std::nullopt},
                                            ParseCase{"01/01/2201 00:00:00", std::nullopt},
                                            ParseCase{"123/24/2026 09:00:00", std::nullopt},
-                                           ParseCase{"-1/24/2026 09:00:00", std::nullopt}));
+                                           ParseCase{"-1/24/2026 09:00:00", std::nullopt}),
+                         testing_names::ByText<&ParseCase::text>{});
 
 TEST(StoredTime, DamagedTextNeverCrashesAndNeverYieldsAnImpossibleReading) {
     // Flip, drop and insert characters of a good text; whatever still parses must be a real

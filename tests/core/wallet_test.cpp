@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -57,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SpendCase{std::nullopt, 0, true, 0}, SpendCase{0, 0, true, 0},
                       SpendCase{-300, 0, true, 0}, SpendCase{-300, 100, false, -300},
                       SpendCase{100, -50, false, 100}, SpendCase{kMax, kMax, true, 0},
-                      SpendCase{kMin, kMax, false, kMin}));
+                      SpendCase{kMin, kMax, false, kMin}),
+    [](const auto& info) {
+        const SpendCase& c = info.param;
+        return (c.balance ? testing_names::Number(*c.balance) : std::string("Absent")) + "Pays" +
+               testing_names::Number(c.price);
+    });
 
 TEST_F(Wallet, ShortfallIsWhatIsMissing) {
     store.SetInt(keys::kCoins, 300);
@@ -142,7 +149,12 @@ TEST_P(CoinFloor, RewritesCoinsBelowOneAsZeroAndLeavesGems) {
 INSTANTIATE_TEST_SUITE_P(Table, CoinFloor,
                          ::testing::Values(FloorCase{-300, 0}, FloorCase{kMin, 0},
                                            FloorCase{std::nullopt, 0}, FloorCase{0, 0},
-                                           FloorCase{1, 1}, FloorCase{10000, 10000}));
+                                           FloorCase{1, 1}, FloorCase{10000, 10000}),
+                         [](const auto& info) {
+                             const auto& coins = info.param.coins;
+                             return "Coins" +
+                                    (coins ? testing_names::Number(*coins) : std::string("Absent"));
+                         });
 
 TEST_F(Wallet, FreshInstallGetsTheFirstRunValuesOnce) {
     EXPECT_TRUE(ApplyFirstRunDefaults(store));

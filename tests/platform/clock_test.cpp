@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -55,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         IsoCase{"2026-12-24T09:00:00Zjunk", std::nullopt},
         IsoCase{"2026-12-24T09:00:00.Z", std::nullopt},
         IsoCase{"+026-12-24T09:00:00Z", std::nullopt},
-        IsoCase{"9999-12-31T23:59:59Z", std::nullopt}));  // beyond the clock
+        IsoCase{"9999-12-31T23:59:59Z", std::nullopt}),  // beyond the clock
+    testing_names::ByText<&IsoCase::text>{});
 
 TEST(CivilTimeTest, FormatRoundTripsAndBreakDownKnowsTheWeekday) {
     const UtcTime t = At(1798102800);

@@ -1,7 +1,9 @@
 #include "platform/device_services.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "param_names.h"
 
 #include <chrono>
 #include <cmath>
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"-https://example.com", false},
                       OpenCase{"file:///etc/passwd", false},
                       OpenCase{"market://details?id=x", false}, OpenCase{"", false},
-                      OpenCase{"https://example.com/\nx", false}));
+                      OpenCase{"https://example.com/\nx", false}),
+    testing_names::ByText<&OpenCase::address>{});
 
 TEST_F(DeviceServicesTest, RefusedAddressIsLoggedOnOneLine) {
     services_.OpenAddress("javascript:x\nInjected line");
@@ -131,15 +134,19 @@ TEST_P(SafeAreaSet, StaysInsideTheScreenAndNeverEmpty) {
 
 constexpr RectF kFull = SafeArea::kFullScreen;
 
-INSTANTIATE_TEST_SUITE_P(Areas, SafeAreaSet,
-                         ::testing::Values(SafeCase{{0, 90, 1080, 1760}, {0, 90, 1080, 1760}},
-                                           SafeCase{{-50, -50, 2000, 3000}, kFull},
-                                           SafeCase{{0, 1800, 1080, 500}, {0, 1800, 1080, 120}},
-                                           SafeCase{{0, 0, 0, 0}, kFull},
-                                           SafeCase{{0, 0, -10, 100}, kFull},
-                                           SafeCase{{2000, 0, 100, 100}, kFull},
-                                           SafeCase{{NAN, 0, 1080, 1920}, kFull},
-                                           SafeCase{{0, 0, INFINITY, 1920}, kFull}));
+INSTANTIATE_TEST_SUITE_P(
+    Areas, SafeAreaSet,
+    ::testing::Values(SafeCase{{0, 90, 1080, 1760}, {0, 90, 1080, 1760}},
+                      SafeCase{{-50, -50, 2000, 3000}, kFull},
+                      SafeCase{{0, 1800, 1080, 500}, {0, 1800, 1080, 120}},
+                      SafeCase{{0, 0, 0, 0}, kFull}, SafeCase{{0, 0, -10, 100}, kFull},
+                      SafeCase{{2000, 0, 100, 100}, kFull}, SafeCase{{NAN, 0, 1080, 1920}, kFull},
+                      SafeCase{{0, 0, INFINITY, 1920}, kFull}),
+    [](const auto& info) {
+        const RectF& r = info.param.asked;
+        using testing_names::Number;
+        return Number(r.x) + "_" + Number(r.y) + "_" + Number(r.w) + "x" + Number(r.h);
+    });
 
 TEST(SafeArea, InsetsFollowTheArea) {
     SafeArea area;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -166,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Addresses, HttpRefusedAddress,
                          ::testing::Values("", "ftp://127.0.0.1/file", "file:///etc/passwd",
                                            "gopher://127.0.0.1", "http://", "http:///etc/passwd",
                                            "http://127.0.0.1 /x", "http://127.0.0.1/\nHost: evil",
-                                           "127.0.0.1/ok", "javascript:alert(1)"));
+                                           "127.0.0.1/ok", "javascript:alert(1)"),
+                         testing_names::ByParamText{});
 
 TEST_F(HttpClientTest, OfflineRefusesAndLosingTheNetworkEndsTransfers) {
     net_.Set(false);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 #include <climits>
 #include <set>
 #include <vector>
@@ -33,7 +35,11 @@ TEST_P(RandomIntRange, StaysInsideAndReachesBothEndsButNeverTheUpperBound) {
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntRange,
                          ::testing::Values(IntRangeCase{1, 7},  // a die
                                            IntRangeCase{0, 2}, IntRangeCase{-5, 5},
-                                           IntRangeCase{0, 240}, IntRangeCase{41, 42}));
+                                           IntRangeCase{0, 240}, IntRangeCase{41, 42}),
+                         [](const auto& info) {
+                             return testing_names::Number(info.param.min) + "To" +
+                                    testing_names::Number(info.param.max);
+                         });
 
 TEST(RandomTest, EmptyOrInvertedIntRangeYieldsTheMinimum) {
     Random random(1);

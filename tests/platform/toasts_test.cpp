@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -113,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Durations, InAppDuration,
                          ::testing::Values(DurationCase{1.0, 1.0}, DurationCase{0.0, 0.0},
                                            DurationCase{-3.0, 0.0}, DurationCase{std::nan(""), 0.0},
                                            DurationCase{1e9, Toasts::kMaxInAppSeconds},
-                                           DurationCase{INFINITY, Toasts::kMaxInAppSeconds}));
+                                           DurationCase{INFINITY, Toasts::kMaxInAppSeconds}),
+                         [](const auto& info) {
+                             return "Asked" + testing_names::Number(info.param.asked);
+                         });
 
 TEST_F(ToastsTest, FadesInAndOutAtTheEnds) {
     toasts_.ShowPlatform("fade", false);

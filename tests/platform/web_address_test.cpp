@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 #include <optional>
 #include <string>
 
@@ -78,7 +80,8 @@ TEST_P(WebAddressParse, AcceptsOnlyWebAddressesWithAHost) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WebAddressParse, ::testing::ValuesIn(kAddressCases));
+INSTANTIATE_TEST_SUITE_P(Table, WebAddressParse, ::testing::ValuesIn(kAddressCases),
+                         testing_names::ByText<&AddressCase::address>{});
 
 TEST(PrintableForLog, ReplacesControlCharactersOnly) {
     EXPECT_EQ(PrintableForLog("a\nb\r\x1b[31m\x7f ok é"), "a?b??[31m? ok é");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 namespace korvallo {
 namespace {
 
@@ -41,7 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{540, 1600, {270, 100}, {540, -440}},
         // landscape desktop window
         MappingCase{1920, 1080, {959.75f, 540}, {540, 960}},
-        MappingCase{1920, 1080, {656, 0}, {0, 0}}));
+        MappingCase{1920, 1080, {656, 0}, {0, 0}}),
+    [](const auto& info) {
+        const MappingCase& c = info.param;
+        using testing_names::Number;
+        return testing_names::Readable(std::to_string(c.outputWidth) + "x" +
+                                       std::to_string(c.outputHeight) + " at " +
+                                       Number(c.output.x) + " " + Number(c.output.y));
+    });
 
 TEST(Letterbox, OffsetsAreWholePixelsAndAreaIsCentred) {
     const Letterbox box = FitReference(1001, 960);

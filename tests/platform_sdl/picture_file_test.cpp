@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 #include <random>
 
 #include "platform/sdl/picture_header.h"
@@ -100,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                     0,   40,  0, 0, 0, 0x10, 0, 0, 0, 0xF0, 0xFF, 0xFF, 0xFF},
                    ""},  // 16 wide, 16 high top-down
         HeaderCase{"empty", {}, "empty file"},
-        HeaderCase{"text", {'h', 'e', 'l', 'l', 'o'}, "not a picture"}));
+        HeaderCase{"text", {'h', 'e', 'l', 'l', 'o'}, "not a picture"}),
+    testing_names::ByName{});
 
 class PictureFiles : public ::testing::Test {
   protected:

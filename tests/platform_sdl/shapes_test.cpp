@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 #include "platform/sdl/fill_shape.h"
 #include "platform/sdl/nine_slice.h"
 #include "platform/sdl/pixel_image.h"
@@ -32,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FanCase{0.5f, true, {{0.5f, 0}, {1, 0}, {1, 1}, {0.5f, 1}}},
                       FanCase{0.25f, false, {{0.5f, 0}, {0, 0}, {0, 0.5f}}},
                       FanCase{0.75f, true, {{0.5f, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0.5f}}},
-                      FanCase{0.1f, true, {{0.5f, 0}, {0.8633f, 0}}}));
+                      FanCase{0.1f, true, {{0.5f, 0}, {0.8633f, 0}}}),
+    [](const auto& info) {
+        return testing_names::Number(std::round(info.param.amount * 100.0f)) + "Percent" +
+               (info.param.clockwise ? "Clockwise" : "Anticlockwise");
+    });
 
 TEST(RadialFanLimits, NothingWhenEmptyAndTheWholeSquareWhenFull) {
     EXPECT_TRUE(RadialFillFan(0.0f, true).empty());

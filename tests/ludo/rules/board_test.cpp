@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 #include <set>
 
 namespace korvallo::ludo {
@@ -42,11 +44,13 @@ TEST_P(SeatRoute, RunsOnceRoundTheRingIntoItsOwnColumnAndHome) {
     EXPECT_EQ(RouteIndexOf(seat, (startCell + kRingSquares - 1) % kRingSquares), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seats, SeatRoute,
-                         ::testing::Values(RouteCase{1, 0, 50, "yellow"},
-                                           RouteCase{2, 13, 11, "green"},
-                                           RouteCase{3, 26, 24, "red"},
-                                           RouteCase{4, 39, 37, "blue"}));
+INSTANTIATE_TEST_SUITE_P(
+    Seats, SeatRoute,
+    ::testing::Values(RouteCase{1, 0, 50, "yellow"}, RouteCase{2, 13, 11, "green"},
+                      RouteCase{3, 26, 24, "red"}, RouteCase{4, 39, 37, "blue"}),
+    [](const auto& info) {
+        return "Seat" + std::to_string(info.param.seat) + testing_names::Readable(info.param.tag);
+    });
 
 TEST(BoardTest, RingSquaresAreSharedAndColumnsAreNot) {
     for (int square = 0; square < kSquareCount; ++square) {

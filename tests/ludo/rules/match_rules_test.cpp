@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 #include <limits>
 
 #include "rules_fixture.h"
@@ -36,7 +38,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchKindTable,
                                            KindCase{4, true, true, std::nullopt},
                                            KindCase{1, false, false, std::nullopt},
                                            KindCase{5, false, false, std::nullopt},
-                                           KindCase{2, false, true, MatchKind::kPassAndPlay}));
+                                           KindCase{2, false, true, MatchKind::kPassAndPlay}),
+                         [](const auto& info) {
+                             const KindCase& c = info.param;
+                             return std::to_string(c.playercount) + "Sides" +
+                                    (c.isbot ? "Computer" : "") + (c.isOnlinneMode ? "Online" : "");
+                         });
 
 TEST(MatchRulesTest, PlacesTheFinisherFirstAndEverySeatInUseAfter) {
     EXPECT_EQ(Placings(StateOf("sides=4 yellow=56,56,56,53")), (std::array{0, 0, 0, 0}));

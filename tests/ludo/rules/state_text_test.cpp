@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 #include "ludo/rules/move_rules.h"
 #include "ludo/rules/turn_order.h"
 
@@ -29,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Yellow 10 and red 36 share ring cell 10; red arrived first.
         "sides=2 turn=1 mode=classic sixes=0,0 yellow=10,y,y,y red=36,y,y,y stack=3.0,1.0",
         "sides=4 turn=4 mode=classic sixes=0,0 yellow=8,8,y,y green=y,y,y,y red=y,y,y,y "
-        "blue=21,y,y,y stack=1.1,4.0,1.0"));
+        "blue=21,y,y,y stack=1.1,4.0,1.0"),
+    testing_names::ByParamText{});
 
 TEST(StateTextTest, FillsDefaultsAndToleratesSpacing) {
     const auto state = Parse("  sides=3   yellow=4,y,y,y  ");
@@ -76,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         "sides=2 yellow=10,y,y,y red=36,y,y,y stack=1.0", "sides=2 yellow=10,11,y,y stack=1.1,1.0",
         "sides=2 yellow=10,10,10,y stack=1.1,1.0", "sides=2 yellow=10,10,y,y stack=1.0,1.0",
         "sides=2 yellow=10,10,y,y stack=1.2,1.0", "sides=2 yellow=10,10,y,y stack=1.4,1.0",
-        "sides=2 yellow=10,10,y,y stack=1.1,", "sides=2 yellow=10,10,y,y stack="));
+        "sides=2 yellow=10,10,y,y stack=1.1,", "sides=2 yellow=10,10,y,y stack="),
+    testing_names::ByParamText{});
 
 }  // namespace
 }  // namespace korvallo::ludo

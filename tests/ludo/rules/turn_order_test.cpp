@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 #include <vector>
 
 namespace korvallo::ludo {
@@ -36,7 +38,10 @@ TEST_P(TurnOrder, CyclesThroughTheSeatsInUseOnly) {
 INSTANTIATE_TEST_SUITE_P(Sides, TurnOrder,
                          ::testing::Values(OrderCase{2, {1, 3}}, OrderCase{3, {1, 2, 3}},
                                            OrderCase{4, {1, 2, 3, 4}}, OrderCase{1, {}},
-                                           OrderCase{5, {}}));
+                                           OrderCase{5, {}}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.sides) + "Sides";
+                         });
 
 }  // namespace
 }  // namespace korvallo::ludo

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
+#include "platform/motion/ease_names.h"
+
 #include <cmath>
 
 namespace korvallo {
@@ -32,7 +36,8 @@ TEST_P(EaseEnds, HasNoJumpNextToThePinnedEnds) {
     EXPECT_NEAR(Evaluate(ease, 0.999f), 1.0f, 0.02f);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCurves, EaseEnds, ::testing::ValuesIn(kAllEases));
+INSTANTIATE_TEST_SUITE_P(AllCurves, EaseEnds, ::testing::ValuesIn(kAllEases),
+                         [](const auto& info) { return testing_names::EaseName(info.param); });
 
 struct MidpointCase {
     Ease ease;
@@ -66,8 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         MidpointCase{Ease::kInBounce, 0.5f, 0.234375f},
         MidpointCase{Ease::kInOutBounce, 0.25f, 0.1171875f},
         MidpointCase{Ease::kInSine, 0.5f, 0.2928932f},
-        MidpointCase{Ease::kOutSine, 0.5f, 0.7071068f},
-        MidpointCase{Ease::kInOutSine, 0.5f, 0.5f}));
+        MidpointCase{Ease::kOutSine, 0.5f, 0.7071068f}, MidpointCase{Ease::kInOutSine, 0.5f, 0.5f}),
+    [](const auto& info) {
+        return testing_names::EaseName(info.param.ease) + "At" +
+               testing_names::Number(info.param.t);
+    });
 
 }  // namespace
 }  // namespace korvallo

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/motion/ease_names.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -59,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
     Eases, TweenReachesTarget,
     ::testing::Values(ReachCase{Ease::kLinear, 30}, ReachCase{Ease::kOutQuad, 30},
                       ReachCase{Ease::kOutBack, 13}, ReachCase{Ease::kOutElastic, 20},
-                      ReachCase{Ease::kInOutBounce, 7}, ReachCase{Ease::kLinear, 1}));
+                      ReachCase{Ease::kInOutBounce, 7}, ReachCase{Ease::kLinear, 1}),
+    [](const auto& info) {
+        return testing_names::EaseName(info.param.ease) + "In" + std::to_string(info.param.frames) +
+               "Frames";
+    });
 
 TEST_F(TweenTest, EachKindOfTweenEndsOnItsTarget) {
     Node& node = MakeNode("Card");
@@ -287,7 +293,11 @@ TEST_P(TweenLoops, PlaysEveryPassThenCompletesOnce) {
 INSTANTIATE_TEST_SUITE_P(Modes, TweenLoops,
                          ::testing::Values(LoopCase{2, LoopMode::kYoyo, 0.0f, 73.3333f},
                                            LoopCase{3, LoopMode::kYoyo, 100.0f, 73.3333f},
-                                           LoopCase{3, LoopMode::kRestart, 100.0f, 26.6667f}));
+                                           LoopCase{3, LoopMode::kRestart, 100.0f, 26.6667f}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.loops) +
+                                    (info.param.mode == LoopMode::kYoyo ? "Yoyo" : "Restart");
+                         });
 
 TEST_F(TweenTest, EndlessLoopRunsUntilKilled) {
     Node& node = MakeNode("Spinner");
