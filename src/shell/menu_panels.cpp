@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/ads_manager.h"
 #include "core/game_context.h"
@@ -11,6 +12,7 @@
 #include "core/wallet.h"
 #include "platform/app.h"
 #include "platform/node.h"
+#include "platform/store_watch_holder.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/panel_binding.h"
@@ -18,6 +20,7 @@
 #include "shell/bottom_tabs.h"
 #include "shell/launcher.h"
 #include "shell/loading_text.h"
+#include "shell/menu_rules.h"
 #include "shell/menu_widgets.h"
 
 namespace korvallo::menu {
@@ -114,6 +117,34 @@ void BuildPlayerCountPanel(Node& overlay, Launcher& launcher) {
     launcher.PlayerSelectorpanel = modal.panel;
 }
 
+namespace {
+
+struct AffordableTile {
+    Image& face;
+    Image& coin;
+    Text& pot;
+    Text& entry;
+    const char* sprite;
+    int stake;
+};
+
+void ShowAffordableTables(Node& card, std::vector<AffordableTile> tiles) {
+    auto refresh = [&card, tiles = std::move(tiles)] {
+        const int coins = Coins(card.GetApp().Store());
+        for (const AffordableTile& tile : tiles) {
+            const bool affordable = coins >= tile.stake;
+            tile.face.SetSprite(affordable ? tile.sprite : "ui/button_grey");
+            tile.coin.SetColor(affordable ? Color{} : Color{150, 150, 150, 200});
+            tile.pot.SetColor(affordable ? Color{} : Color{235, 235, 240, 255});
+            tile.entry.SetColor(affordable ? Color{} : Color{225, 225, 230, 255});
+        }
+    };
+    refresh();
+    WatchStoreKey(card, keys::kCoins, std::move(refresh));
+}
+
+}  // namespace
+
 void BuildBetPanel(Node& overlay, Launcher& launcher) {
     Modal modal = AddModal(overlay, "OnlinePlaceBetPanel", {1000.0f, 1320.0f}, "Play Online",
                            {launcher.Modeselectpanel});
@@ -132,25 +163,31 @@ void BuildBetPanel(Node& overlay, Launcher& launcher) {
                                              "250K", "500K", "2.5M", "5M", "25M"};
     const std::array<const char*, 4> rows{"ui/button_green", "ui/button_blue", "ui/button_purple",
                                           "ui/button_orange"};
+    // Tiles sit well inside the card's rim; a table the balance cannot cover is greyed out
+    // but still takes a tap, which answers with the not-enough-coins refusal.
+    std::vector<AffordableTile> tiles;
     for (size_t i = 0; i < labels.size(); ++i) {
-        const float x = 190.0f + 310.0f * static_cast<float>(i % 3);
+        const float x = 500.0f + 292.0f * (static_cast<float>(i % 3) - 1.0f);
         const float y = 470.0f + 210.0f * static_cast<float>(i / 3);
         Button& tile = ui::AddButton(card, std::string("Bet") + labels[i], rows[i / 3], "", {x, y},
-                                     {280.0f, 180.0f});
+                                     {264.0f, 180.0f});
         tile.GetNode().GetComponent<Image>()->SetSliced(44.0f);
         Node& node = tile.GetNode();
-        ui::AddImage(node, "Coin", "ui/coin", {52.0f, 68.0f}, {62.0f, 62.0f});
+        Image& coin = ui::AddImage(node, "Coin", "ui/coin", {48.0f, 68.0f}, {60.0f, 60.0f});
         // Four-character pots ("100K", "500K") shrink to stay clear of the coin.
-        ui::AddText(node, "Pot", labels[i], {174.0f, 68.0f}, {150.0f, 70.0f}, 56)
-            .SetBestFit(true, 40);
+        Text& pot = ui::AddText(node, "Pot", labels[i], {162.0f, 68.0f}, {140.0f, 70.0f}, 56);
+        pot.SetBestFit(true, 40);
         Text& entry = ui::AddText(node, "Entry", std::string("Entry ") + stakes[i],
-                                  {140.0f, 132.0f}, {240.0f, 40.0f}, 30);
+                                  {132.0f, 132.0f}, {228.0f, 40.0f}, 30);
         entry.SetBold(false);
         const std::string label = labels[i];
         Bind(tile, "BetPlacedNFindPlayerPanel(" + label + ")",
              [&launcher, label] { launcher.BetPlacedNFindPlayerPanel(label); });
         launcher.OnilneButtons.push_back(&tile);
+        tiles.push_back({*node.GetComponent<Image>(), coin, pot, entry, rows[i / 3],
+                         BetStakeForLabel(label).value_or(0)});
     }
+    ShowAffordableTables(card, std::move(tiles));
     // The stake stepper of the rule panel; the menu only sets its starting state.
     Node& stepper = ui::Child(card, "BetStepper", {500.0f, 1180.0f}, {600.0f, 100.0f});
     launcher.BetMinusbtn =

@@ -8,6 +8,7 @@
 
 #include "menu_fixture.h"
 #include "platform/vibration.h"
+#include "platform/widgets/image.h"
 
 namespace korvallo::testing {
 namespace {
@@ -374,6 +375,32 @@ TEST(StartLatch, ADoubleTapOnTheBetTileChargesOnce) {
     menu.app.RunFrame();
     tile.Click();
     EXPECT_EQ(menu.Coins(), 9'500);
+}
+
+TEST(BetTables, TheOnesTheBalanceCannotCoverAreGreyAndStillAnswerATap) {
+    MenuScreen menu = MenuScreen::SignedIn();
+    menu.PassCover();
+    menu.launcher->OnlinePlaceBetPanel->SetActive(true);
+    auto sprite = [&menu](const char* tile) {
+        return menu.Find(tile).GetComponent<Image>()->Sprite();
+    };
+    menu.app.Store().SetInt("Coins", 5'000);
+    menu.app.RunFrame();
+    EXPECT_EQ(sprite("Bet10K"), "ui/button_blue") << "a 5K entry is covered by 5K";
+    EXPECT_EQ(sprite("Bet50K"), "ui/button_grey");
+    menu.app.GetToasts().TakeShown();
+    menu.Find("Bet50K").GetComponent<Button>()->Click();
+    EXPECT_EQ(menu.app.GetToasts().TakeShown(),
+              std::vector<std::string>{"Not Enough Coins. Buy From Shop"});
+    EXPECT_EQ(menu.Coins(), 5'000);
+
+    menu.app.Store().SetInt("Coins", 4'999);
+    menu.app.RunFrame();
+    EXPECT_EQ(sprite("Bet10K"), "ui/button_grey") << "follows the balance as it changes";
+    menu.app.Store().SetInt("Coins", 30'000);
+    menu.app.RunFrame();
+    EXPECT_EQ(sprite("Bet50K"), "ui/button_blue");
+    EXPECT_EQ(sprite("Bet100K"), "ui/button_grey");
 }
 
 }  // namespace
