@@ -192,6 +192,9 @@ void PlayerFinder::OnEnable() {
     if (SearchAnim != nullptr) {
         SearchAnim->SetActive(true);
     }
+    if (foundNote != nullptr) {
+        foundNote->SetActive(false);
+    }
     if (OtherAvatarBadge != nullptr) {
         OtherAvatarBadge->GetNode().SetActive(false);
     }
@@ -271,6 +274,9 @@ Task PlayerFinder::LoadOtehruserimage() {
     }
     if (SearchAnim != nullptr) {
         SearchAnim->SetActive(false);
+    }
+    if (foundNote != nullptr) {
+        foundNote->SetActive(true);
     }
 
     co_await Wait(kShowFound);
@@ -374,6 +380,7 @@ Node& BuildScroll(Node& frame) {
         Text& line =
             ui::AddText(window, "Name" + std::to_string(i), "", {(kPicture - 20.0f) / 2.0f, 0.0f},
                         {kPicture - 20.0f, NameScroll::kLineHeight}, 32);
+        line.SetBestFit(true, 22);
         names.lines[i] = &line;
     }
     return scroll;
@@ -381,12 +388,29 @@ Node& BuildScroll(Node& frame) {
 
 Node& BuildSearchIndicator(Node& content) {
     Node& search = ui::Child(content, "SearchAnim", {540.0f, 1230.0f}, {760.0f, 200.0f});
+    // A faint full track with a bright arc turning on it: a whole ring turning looks still.
+    ui::AddImage(search, "Track", "ui/timer_ring_track", {380.0f, 60.0f}, {110.0f, 110.0f})
+        .SetColor(Color{0x5C, 0x7C, 0xFA, 0x60});
     Node& ring = ui::Child(search, "Ring", {380.0f, 60.0f}, {110.0f, 110.0f});
-    ring.AddComponent<Image>("ui/timer_ring", Color{0x5C, 0x7C, 0xFA, 0xFF})
-        .SetRaycastTarget(false);
+    Image& arc = ring.AddComponent<Image>("ui/timer_ring", Color{0x5C, 0x7C, 0xFA, 0xFF});
+    arc.SetRaycastTarget(false);
+    arc.SetFillMethod(FillMethod::kRadial360);
+    arc.SetFillAmount(0.3f);
     ring.AddComponent<Spinner>();
     ui::AddText(search, "Label", "Finding an opponent", {380.0f, 160.0f}, {760.0f, 70.0f}, 44);
     return search;
+}
+
+// Where the search indicator was, once the opponent is found: the card says what comes next.
+Node& BuildFoundNote(Node& content) {
+    Node& note = ui::Child(content, "FoundNote", {540.0f, 1250.0f}, {760.0f, 240.0f});
+    note.SetActive(false);
+    ui::AddText(note, "Title", "Opponent found!", {380.0f, 60.0f}, {760.0f, 90.0f}, 60, ui::kGold);
+    Text& next = ui::AddText(note, "Next", "The winner takes the pot. Get ready!", {380.0f, 170.0f},
+                             {740.0f, 60.0f}, 38, ui::kInk);
+    next.SetOutline(0.0f);
+    next.SetBold(false);
+    return note;
 }
 
 CoinAnimation& AddCoins(Node& content, const std::string& name, Node& from, Node& to) {
@@ -469,6 +493,7 @@ Node& BuildOpponentFinderPanel(Node& parent, Component& stepsOwner) {
     finder.otherPlayerName->SetOutline(0.0f);
 
     finder.SearchAnim = &BuildSearchIndicator(content);
+    finder.foundNote = &BuildFoundNote(content);
     // Drawn last, so the coins fly over everything on the card.
     finder.MyCoinAnim = &AddCoins(content, "MyCoinAnim", mine, pot);
     finder.OtherCoinAnim = &AddCoins(content, "OtherCoinAnim", other, pot);

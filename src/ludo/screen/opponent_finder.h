@@ -54,6 +54,8 @@ class PlayerFinder : public Component {
     Text* MyName = nullptr;
     Node* ScrollAnimation = nullptr;
     Node* SearchAnim = nullptr;
+    // Takes the search indicator's place once an opponent is found.
+    Node* foundNote = nullptr;
     CoinAnimation* MyCoinAnim = nullptr;
     CoinAnimation* OtherCoinAnim = nullptr;
     Text* BetAmoutn = nullptr;
