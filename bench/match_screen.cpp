@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/pawn_controller.h"
 #include "ludo/match/setup_values.h"

@@ -1,6 +1,6 @@
 #include "app/match_start.h"
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/store_keys.h"
 #include "ludo/match/setup_values.h"
 #include "platform/app.h"

@@ -16,7 +16,7 @@
 #include "app/options.h"
 #include "app/scenes.h"
 #include "app/simulate.h"
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/open_bet.h"
 #include "core/store_keys.h"
 #include "ludo/match/setup_values.h"

@@ -10,7 +10,7 @@
 #include "app/simulate_jobs.h"
 #include "app/simulate_lucky.h"
 #include "app/simulate_snakes.h"
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/setup_values.h"
 #include "ludo/screen/game_offline_scene.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/counters.h"
 #include "core/first_run.h"
 #include "core/game_context.h"
@@ -53,7 +53,7 @@ void SetLabel(Text* label, const std::string& text) {
 }  // namespace
 
 GameContext& Launcher::Context() {
-    return EnsureAdsManager(GetApp()).Context();
+    return ads_.Get(GetApp()).Context();
 }
 
 void Launcher::OnEnable() {

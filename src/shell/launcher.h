@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "services/ads_manager.h"
 #include "shell/menu_hooks.h"
 #include "shell/menu_rules.h"
 
@@ -138,6 +139,7 @@ class Launcher : public Component {
     void Update(float deltaTime) override;
 
   private:
+    mutable AdsManagerRef ads_;
     GameContext& Context();
     void ButtonSound();
     void ErrorVibration();

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/number_label.h"
 #include "core/sound/audio_manger_overall.h"
 #include "core/store_keys.h"

@@ -1,6 +1,6 @@
 #include "shell/loading_panel.h"
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "platform/node.h"
 
 namespace korvallo {

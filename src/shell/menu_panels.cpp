@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/game_context.h"
 #include "core/number_label.h"
 #include "core/store_keys.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "platform/app.h"
 #include "platform/input_event.h"
 #include "platform/node.h"

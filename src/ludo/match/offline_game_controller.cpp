@@ -1,7 +1,7 @@
 #include "ludo/match/offline_game_controller.h"
 #include "core/player_name.h"
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/player_picture.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
@@ -30,7 +30,7 @@ void SetShown(Node* node, bool shown) {
 }  // namespace
 
 GameContext& OfflineGameController::Context() const {
-    return EnsureAdsManager(GetApp()).Context();
+    return ads_.Get(GetApp()).Context();
 }
 
 bool OfflineGameController::Vibrates() const {

@@ -15,6 +15,7 @@
 #include "ludo/rules/rules_state.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -163,6 +164,7 @@ class OfflineGameController : public Component {
     void Start() override;
 
   private:
+    mutable AdsManagerRef ads_;
     GameContext& Context() const;
     bool Vibrates() const;
     void SetDiceTappable(int seat, bool tappable);

@@ -1,7 +1,7 @@
 // The roll, its face, the remote opponent's skin and the paid re-roll.
 #include <algorithm>
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"

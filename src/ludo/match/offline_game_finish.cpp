@@ -1,5 +1,5 @@
 // The end of a match: finish panels, payouts and statistics.
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/counters.h"
 #include "core/number_format.h"
 #include "core/player_name.h"

@@ -1,5 +1,5 @@
 // Move options, moves with their captures and home arrivals, and the engine-played seats.
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/sound/audio_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/path_object.h"

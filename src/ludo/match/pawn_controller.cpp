@@ -1,6 +1,6 @@
 #include "ludo/match/pawn_controller.h"
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/sound/audio_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/rules/timing_rules.h"

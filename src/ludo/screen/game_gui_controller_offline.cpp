@@ -1,6 +1,6 @@
 #include "ludo/screen/game_gui_controller_offline.h"
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/counters.h"
 #include "core/player_picture.h"
 #include "core/sound/audio_manager.h"
@@ -51,7 +51,7 @@ void GameGuiControllerOffline::SetBanners(std::unique_ptr<MatchBanners> banners)
 }
 
 GameContext& GameGuiControllerOffline::Context() const {
-    return EnsureAdsManager(GetApp()).Context();
+    return ads_.Get(GetApp()).Context();
 }
 
 bool GameGuiControllerOffline::IsRemote() const {

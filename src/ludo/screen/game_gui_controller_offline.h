@@ -11,6 +11,7 @@
 #include "ludo/match/match_hooks.h"
 #include "ludo/screen/match_banners.h"
 #include "platform/component.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -124,6 +125,7 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     void OnApplicationPause(bool paused) override;
 
   private:
+    mutable AdsManagerRef ads_;
     GameContext& Context() const;
     bool SetPicture(Image* image, const std::string& sprite);
     void HideBanners();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/number_label.h"
 #include "core/opponent_roster.h"
 #include "core/sound/audio_manager.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/counters.h"
 #include "core/number_format.h"
 #include "core/open_bet.h"

@@ -1,6 +1,6 @@
 #include "ludo/screen/pass_and_play_dressing.h"
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/store_keys.h"
 #include "ludo/match/setup_values.h"
 #include "ludo/screen/match_dressing.h"

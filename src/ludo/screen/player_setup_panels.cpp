@@ -1,6 +1,6 @@
 #include "ludo/screen/player_setup_panels.h"
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/store_keys.h"
 #include "platform/app.h"
 #include "platform/node.h"

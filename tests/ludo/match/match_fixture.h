@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/pawn_controller.h"
 #include "ludo/rules/state_text_rules.h"

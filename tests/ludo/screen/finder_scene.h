@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "ludo/screen/opponent_finder.h"
 #include "platform/app.h"
 #include "platform/node.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/path_object.h"
 #include "ludo/match/pawn_controller.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "ludo/match/setup_values.h"
 #include "ludo/screen/colour_choice_panels.h"
 #include "ludo/screen/menu_decor.h"

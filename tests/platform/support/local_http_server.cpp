@@ -2,92 +2,71 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace korvallo::testsupport {
 
 namespace {
 
-constexpr int kPollMs = 20;
+constexpr const char* kHost = "127.0.0.1";
+constexpr size_t kEndlessChunk = 16 * 1024;
 
-const char* ReasonPhrase(int status) {
-    switch (status) {
-        case 200:
-            return "OK";
-        case 204:
-            return "No Content";
-        case 302:
-            return "Found";
-        case 404:
-            return "Not Found";
-        case 500:
-            return "Internal Server Error";
-        default:
-            return "Status";
-    }
-}
-
-// Writes everything unless the peer goes away, which a client aborting a reply does.
-void SendAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t sent = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
-        if (sent <= 0) {
-            return;
-        }
-        data.remove_prefix(static_cast<size_t>(sent));
-    }
+std::string Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    const size_t last = text.find_last_not_of(' ');
+    return first == std::string_view::npos ? std::string()
+                                           : std::string(text.substr(first, last - first + 1));
 }
 
 }  // namespace
 
 LocalHttpServer::LocalHttpServer() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) {
-        return;
+    // One request per connection, so stopping never waits for an idle kept-alive one.
+    server_.set_keep_alive_max_count(1);
+    server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        Answer(request, response);
+    });
+    port_ = server_.bind_to_any_port(kHost);
+    if (port_ > 0) {
+        // The socket already listens; connections wait in its queue until this thread
+        // starts accepting them.
+        listener_ = std::thread([this] { server_.listen_after_bind(); });
+        // Stopping a server that has not begun its loop does nothing, and the loop would
+        // then run on and the destructor wait for it for ever: begin only once it runs.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!server_.is_running() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
-    const int yes = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;  // any free port
-    socklen_t length = sizeof address;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(fd, 16) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        ::close(fd);
-        return;
-    }
-    listenFd_ = fd;
-    port_ = ntohs(address.sin_port);
-    acceptor_ = std::thread([this] { AcceptLoop(); });
 }
 
 LocalHttpServer::~LocalHttpServer() {
-    stopping_ = true;
-    if (acceptor_.joinable()) {
-        acceptor_.join();
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
     }
-    // The acceptor has stopped, so no connection thread is added any more.
-    for (auto& connection : connections_) {
-        connection.join();
-    }
-    if (listenFd_ >= 0) {
-        ::close(listenFd_);
+    stopped_.notify_all();
+    server_.stop();
+    if (listener_.joinable()) {
+        listener_.join();
     }
 }
 
 void LocalHttpServer::Route(std::string path, CannedReply reply) {
+    Script(std::move(path), {std::move(reply)});
+}
+
+void LocalHttpServer::Script(std::string path, std::vector<CannedReply> replies) {
     const std::lock_guard lock(mutex_);
-    routes_[std::move(path)] = std::move(reply);
+    routes_[std::move(path)] = std::move(replies);
 }
 
 std::string LocalHttpServer::Url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+    return "http://" + std::string(kHost) + ":" + std::to_string(port_) + std::string(path);
 }
 
 int LocalHttpServer::Requests(const std::string& path) const {
@@ -96,75 +75,81 @@ int LocalHttpServer::Requests(const std::string& path) const {
     return it == requests_.end() ? 0 : it->second;
 }
 
-void LocalHttpServer::AcceptLoop() {
-    while (!stopping_) {
-        pollfd waiting{listenFd_, POLLIN, 0};
-        if (::poll(&waiting, 1, kPollMs) <= 0) {
-            continue;
+std::string LocalHttpServer::ClosedUrl(std::string_view path) {
+    // A port the system just handed out and that is closed again: free, and nobody
+    // listens on it.
+    int port = 0;
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd >= 0) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            port = ntohs(address.sin_port);
         }
-        const int fd = ::accept(listenFd_, nullptr, nullptr);
-        if (fd < 0) {
-            continue;
-        }
-        const std::lock_guard lock(mutex_);
-        connections_.emplace_back([this, fd] { Serve(fd); });
+        ::close(fd);
     }
+    return "http://" + std::string(kHost) + ":" + std::to_string(port) + std::string(path);
 }
 
-void LocalHttpServer::Serve(int fd) {
-    std::string request;
-    char buffer[4096];
-    while (!stopping_ && request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
-        pollfd waiting{fd, POLLIN, 0};
-        if (::poll(&waiting, 1, kPollMs) <= 0) {
-            continue;
-        }
-        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
-        if (got <= 0) {
-            break;
-        }
-        request.append(buffer, static_cast<size_t>(got));
+bool LocalHttpServer::Sleep(double seconds) {
+    std::unique_lock lock(mutex_);
+    if (seconds < 0.0) {
+        stopped_.wait(lock, [this] { return stopping_.load(); });
+        return false;
     }
+    return !stopped_.wait_for(lock, std::chrono::duration<double>(seconds),
+                              [this] { return stopping_.load(); });
+}
 
-    // "GET /path HTTP/1.1"
-    const size_t pathStart = request.find(' ');
-    const size_t pathEnd =
-        pathStart == std::string::npos ? std::string::npos : request.find(' ', pathStart + 1);
-    const std::string path = pathEnd == std::string::npos
-                                 ? std::string()
-                                 : request.substr(pathStart + 1, pathEnd - pathStart - 1);
+void LocalHttpServer::Answer(const httplib::Request& request, httplib::Response& response) {
     CannedReply reply;
     {
         const std::lock_guard lock(mutex_);
-        ++requests_[path];
-        const auto it = routes_.find(path);
-        if (it != routes_.end()) {
-            reply = it->second;
-        } else {
+        const int index = requests_[request.path]++;
+        const auto it = routes_.find(request.path);
+        if (it == routes_.end() || it->second.empty()) {
             reply.status = 404;
             reply.body = "no route";
+        } else {
+            const auto& replies = it->second;
+            reply = replies[std::min(static_cast<size_t>(index), replies.size() - 1)];
         }
     }
-
     if (reply.hang) {
-        while (!stopping_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
-        }
-    } else if (!stopping_) {
-        std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " +
-                           ReasonPhrase(reply.status) + "\r\nConnection: close\r\n";
-        if (reply.sendLength) {
-            head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
-        }
-        for (const auto& header : reply.headers) {
-            head += header + "\r\n";
-        }
-        head += "\r\n";
-        SendAll(fd, head);
-        SendAll(fd, reply.body);
-        ::shutdown(fd, SHUT_WR);
+        Sleep(-1.0);
+        response.status = 500;
+        return;
     }
-    ::close(fd);
+    if (reply.delaySeconds > 0.0 && !Sleep(reply.delaySeconds)) {
+        response.status = 500;
+        return;
+    }
+    response.status = reply.status;
+    for (const std::string& header : reply.headers) {
+        const size_t colon = header.find(':');
+        if (colon != std::string::npos) {
+            response.set_header(Trim(header.substr(0, colon)), Trim(header.substr(colon + 1)));
+        }
+    }
+    if (reply.endless) {
+        const std::string piece = reply.body.empty() ? std::string(kEndlessChunk, 'x') : reply.body;
+        response.set_content_provider(
+            "application/octet-stream", [this, piece](size_t, httplib::DataSink& sink) {
+                return !stopping_ && sink.write(piece.data(), piece.size());
+            });
+    } else if (!reply.sendLength) {
+        const std::string body = reply.body;
+        response.set_content_provider("text/plain", [body](size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size());
+            sink.done();
+            return true;
+        });
+    } else {
+        response.set_content(reply.body, "text/plain");
+    }
 }
 
 }  // namespace korvallo::testsupport

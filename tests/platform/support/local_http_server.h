@@ -1,8 +1,13 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for client tests: canned replies by path, served
+// The HTTP server of every test that needs one: cpp-httplib's server on 127.0.0.1 and a
+// free port, answering each path with scripted replies (a status, a body, headers, a
+// delay, a body without a length or one that never ends, or no answer at all), served
 // from its own threads so the test thread can drive the client's frame loop.
 
+#include <httplib.h>
+
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -21,6 +26,10 @@ struct CannedReply {
     bool sendLength = true;
     // Accept the request and never answer (until the server stops).
     bool hang = false;
+    // Wait this long before answering.
+    double delaySeconds = 0.0;
+    // Send `body` (or "x" when empty) again and again until the client hangs up: a stream.
+    bool endless = false;
 };
 
 class LocalHttpServer {
@@ -30,25 +39,31 @@ class LocalHttpServer {
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-    bool Listening() const { return listenFd_ >= 0; }
-    // Paths without a route get a 404 with the body "no route".
+    bool Listening() const { return port_ > 0; }
+    // Every request of `path` gets `reply`. Paths without a route get a 404 "no route".
     void Route(std::string path, CannedReply reply);
+    // The n-th request of `path` gets the n-th reply; the last one repeats.
+    void Script(std::string path, std::vector<CannedReply> replies);
     std::string Url(std::string_view path) const;
     int Port() const { return port_; }
     int Requests(const std::string& path) const;
 
-  private:
-    void AcceptLoop();
-    void Serve(int fd);
+    // An address on 127.0.0.1 where nothing listens: connecting is refused.
+    static std::string ClosedUrl(std::string_view path);
 
-    int listenFd_ = -1;
-    int port_ = 0;
+  private:
+    void Answer(const httplib::Request& request, httplib::Response& response);
+    // False when the server stopped while waiting.
+    bool Sleep(double seconds);
+
+    httplib::Server server_;
+    int port_ = -1;
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
-    std::map<std::string, CannedReply> routes_;
+    std::condition_variable stopped_;
+    std::map<std::string, std::vector<CannedReply>> routes_;
     std::map<std::string, int> requests_;
-    std::vector<std::thread> connections_;
-    std::thread acceptor_;
+    std::thread listener_;
 };
 
 }  // namespace korvallo::testsupport

@@ -1,4 +1,4 @@
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 
 #include "platform/app.h"
 #include "platform/node.h"
@@ -33,6 +33,14 @@ AdsManager& EnsureAdsManager(App& app) {
         return *existing;
     }
     return holder->AddComponent<AdsManager>();
+}
+
+AdsManager& AdsManagerRef::Get(App& app) {
+    if (ads_ == nullptr || !life_.Alive()) {
+        ads_ = &EnsureAdsManager(app);
+        life_ = LivenessToken::Of(*ads_);
+    }
+    return *ads_;
 }
 
 }  // namespace korvallo

@@ -3,6 +3,7 @@
 
 #include "core/game_context.h"
 #include "platform/component.h"
+#include "platform/liveness.h"
 
 namespace korvallo {
 
@@ -25,5 +26,16 @@ class AdsManager : public Component {
 AdsManager& EnsureAdsManager(App& app);
 // Nothing when no screen has asked for it yet.
 AdsManager* FindAdsManager(App& app);
+
+// A screen component's lookup of the adapter: searched for once, on first use, then kept
+// for as long as that instance lives, so per-frame code reads the context through a pointer.
+class AdsManagerRef {
+  public:
+    AdsManager& Get(App& app);
+
+  private:
+    AdsManager* ads_ = nullptr;
+    LivenessToken life_;
+};
 
 }  // namespace korvallo
