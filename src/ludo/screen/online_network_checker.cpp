@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/game_context.h"
 #include "platform/app.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ads_manager.h"
+#include "services/ads_manager.h"
 #include "core/game_context.h"
 #include "platform/app.h"
 #include "platform/node.h"
