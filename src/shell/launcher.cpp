@@ -405,7 +405,7 @@ void Launcher::SetPlayerNameText() {
 }
 
 void Launcher::PutPicture(const std::string& sprite) {
-    for (Image* slot : {MenuprofilePic, userprofilepic, shopprofilepic, playerfinderpic}) {
+    for (Image* slot : {MenuprofilePic, userprofilepic, playerfinderpic}) {
         if (slot != nullptr) {
             slot->SetSprite(sprite);
         }
@@ -495,7 +495,8 @@ void Launcher::ApplyBackRule(BackRule rule) {
             backHome(shoppanel);
             break;
         case BackRule::kCloseShopItemPage:
-            backHome(shopDPB);
+            // The item pages stay as they are inside the shop for its next opening.
+            backHome(shoppanel);
             break;
         case BackRule::kCloseEvents:
             backHome(eventPanel);

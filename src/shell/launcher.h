@@ -18,6 +18,7 @@ class BottomTabs;
 class Button;
 class Image;
 class Node;
+class ShopHandler;
 class Text;
 struct GameContext;
 
@@ -57,6 +58,7 @@ class Launcher : public Component {
     std::vector<Button*> OnilneButtons;
     Node* shoppanel = nullptr;
     Node* shopDPB = nullptr;
+    ShopHandler* shopHandler = nullptr;
     Node* settingpanel = nullptr;
     Node* midPanel = nullptr;
     Node* eventPanel = nullptr;
@@ -77,7 +79,6 @@ class Launcher : public Component {
     Node* SpinWheelPanel = nullptr;  // the weighted spin wheel
     Image* MenuprofilePic = nullptr;
     Image* userprofilepic = nullptr;
-    Image* shopprofilepic = nullptr;
     Image* playerfinderpic = nullptr;
     Button* BetPlusbtn = nullptr;
     Button* BetMinusbtn = nullptr;

@@ -27,6 +27,7 @@
 #include "shell/menu_panels.h"
 #include "shell/menu_widgets.h"
 #include "shell/safe_area_fit.h"
+#include "shop/shop_handler.h"
 
 namespace korvallo {
 
@@ -43,6 +44,8 @@ void BuildTopBar(Node& safe, Launcher& launcher, BottomTabs& tabs) {
     Bind(
         openProfile, "SelectTab(4)", [&tabs] { tabs.SelectTab(4); }, "BottomTabs");
     launcher.MenuprofilePic = &menu::AddAvatar(card, "MenuprofilePic", {72.0f, 75.0f}, 136.0f);
+    ui::AddImage(card, "MenuBadge", "shop/Badges/0", {124.0f, 122.0f}, {58.0f, 58.0f})
+        .SetPreserveAspect(true);
     Text& name = ui::AddText(card, "playerName", kGuestName, {262.0f, 48.0f}, {240.0f, 56.0f}, 40);
     name.SetAlignment(HAlign::kLeft, VAlign::kMiddle);
     ui::AddImage(card, "RankIcon", "ui/star", {166.0f, 108.0f}, {48.0f, 48.0f});
@@ -252,6 +255,15 @@ void BuildLauncherScreen(Node& root) {
     launcher.OnlinePlayerFinderPanel = &finder;
     if (Node* picture = finder.FindDeep("playerfinderpic")) {
         launcher.playerfinderpic = picture->GetComponent<Image>();
+    }
+    // The applied badge shows wherever the player's own card does.
+    if (launcher.shopHandler != nullptr) {
+        for (const char* name : {"MenuBadge", "ProfileBadge", "MyProfileBadge"}) {
+            if (Node* badge = root.FindDeep(name)) {
+                launcher.shopHandler->badgeImages.push_back(badge->GetComponent<Image>());
+            }
+        }
+        launcher.shopHandler->LoadBadgesforAvatars();
     }
     menu::BuildLoadingCover(overlay, launcher);
 }

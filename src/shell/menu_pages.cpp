@@ -14,6 +14,8 @@
 #include "shell/launcher.h"
 #include "shell/menu_panels.h"
 #include "shell/menu_widgets.h"
+#include "shop/shop_handler.h"
+#include "shop/shop_screen.h"
 
 namespace korvallo::menu {
 
@@ -38,32 +40,15 @@ Button& AddTile(Node& card, const std::string& name, const std::string& picture,
 
 void BuildShopPage(Node& pages, Launcher& launcher) {
     Page shop = AddTabPage(pages, launcher, "shoppanel", "Shop", 1400.0f);
-    Node& card = *shop.card;
-    launcher.shopprofilepic = &AddAvatar(card, "shopprofilepic", {150.0f, 270.0f}, 150.0f);
-    AddCaption(card, "Message", "Make the board your own", {560.0f, 270.0f}, {640.0f, 70.0f}, 42);
-    // Under the shop page, so leaving the shop leaves its item page too.
-    Modal items = AddModal(*shop.page, "shopDPB", {940.0f, 1200.0f}, "Collection");
-    AddCaption(*items.card, "Message", "New looks arrive here soon.", {470.0f, 600.0f},
-               {760.0f, 70.0f}, 40);
-    launcher.shopDPB = items.panel;
-    struct Category {
-        const char* name;
-        const char* picture;
-        const char* label;
+    ShopKit kit;
+    kit.addModal = [](Node& parent, const std::string& name, Vec2 size,
+                      const std::string& title) -> Node& {
+        return *AddModal(parent, name, size, title).card;
     };
-    const std::array<Category, 4> categories{{
-        {"DiceTile", "shop/Dice/1", "Dice"},
-        {"PawnTile", "shop/Pawns/0", "Pawns"},
-        {"BoardTile", "shop/Boards/Boards/0", "Boards"},
-        {"BadgeTile", "shop/Badges/0", "Badges"},
-    }};
-    for (size_t i = 0; i < categories.size(); ++i) {
-        const Vec2 centre{290.0f + 440.0f * static_cast<float>(i % 2),
-                          620.0f + 440.0f * static_cast<float>(i / 2)};
-        Button& tile =
-            AddTile(card, categories[i].name, categories[i].picture, categories[i].label, centre);
-        BindShow(tile, *items.panel);
-    }
+    kit.updateCoins = [&launcher] { launcher.UpdateCoins(); };
+    ShopHandler& handler = BuildShop(*shop.page, *shop.card, kit);
+    launcher.shopHandler = &handler;
+    launcher.shopDPB = shop.card->FindDeep("shopDPB");
     launcher.shoppanel = shop.page;
 }
 

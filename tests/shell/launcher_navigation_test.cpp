@@ -252,7 +252,7 @@ TEST_F(MenuWithDataDir, PictureInAllFourSlotsByThePictureRule) {
         const std::string expected =
             c.photo ? "file:" + (dir_ / "Profilepic.jpg").string() : c.expected;
         for (Image* slot : {menu.launcher->MenuprofilePic, menu.launcher->userprofilepic,
-                            menu.launcher->shopprofilepic, menu.launcher->playerfinderpic}) {
+                            menu.launcher->playerfinderpic}) {
             ASSERT_NE(slot, nullptr) << c.what;
             EXPECT_EQ(slot->Sprite(), expected) << c.what;
         }

@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "platform/app.h"
+#include "platform/device_services.h"
 #include "platform/node.h"
 #include "platform/settings_store.h"
 #include "platform/toasts.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/selectable.h"
 #include "platform/widgets/text.h"
@@ -171,19 +173,30 @@ int ScriptRunner::RunBlock(const std::vector<ScriptCommand>& commands, size_t at
 
 Node* ScriptRunner::Resolve(const std::string& path) const {
     Node* scene = app_.Scenes().ActiveRoot();
-    if (path.find('/') != std::string::npos) {
+    const size_t slash = path.find('/');
+    if (slash != std::string::npos) {
         if (scene != nullptr) {
             if (Node* hit = scene->Find(path)) {
                 return hit;
             }
         }
-        return app_.PersistentRoot().Find(path);
+        if (Node* hit = app_.PersistentRoot().Find(path)) {
+            return hit;
+        }
+        // Not from the root: the rest of the path under the first node of the first name
+        // ("Item2/Price").
+        Node* head = FindFirst(path.substr(0, slash));
+        return head != nullptr ? head->Find(path.substr(slash + 1)) : nullptr;
     }
+    return FindFirst(path);
+}
+
+Node* ScriptRunner::FindFirst(const std::string& name) const {
     Node* found = nullptr;
     for (bool activeOnly : {true, false}) {
         app_.ForEachRoot([&](Node& root) {
             if (found == nullptr) {
-                found = root.FindDeep(path, activeOnly);
+                found = root.FindDeep(name, activeOnly);
             }
         });
         if (found != nullptr) {
@@ -391,14 +404,15 @@ std::optional<ScriptRunner::Failure> ScriptRunner::Clock(const ScriptCommand& co
 namespace {
 
 constexpr const char* kExpressionForms =
-    "scene NAME | text PATH TEXT | active PATH 0|1 | store KEY VALUE | at PATH PLACE";
+    "scene NAME | text PATH TEXT | active PATH 0|1 | store KEY VALUE | at PATH PLACE | "
+    "sprite PATH PICTURE";
 
 // Words after the expression's kind; 0 for an unknown kind.
 size_t ExpressionArity(const std::string& kind) {
     if (kind == "scene") {
         return 1;
     }
-    if (kind == "text" || kind == "active" || kind == "store" || kind == "at") {
+    if (kind == "text" || kind == "active" || kind == "store" || kind == "at" || kind == "sprite") {
         return 2;
     }
     return 0;
@@ -432,7 +446,8 @@ ScriptRunner::Verdict ScriptRunner::Evaluate(const std::vector<std::string>& arg
     const std::string& second = args[from + 2];
     if (kind == "store") {
         auto text = StoredText(app_.Store(), first);
-        return verdict(text && *text == second,
+        // "absent" holds for a key that is not stored.
+        return verdict(text ? *text == second : second == "absent",
                        "expected store " + first + "=" + second + ", found " +
                            (text ? first + "=" + *text : first + " absent"));
     }
@@ -462,6 +477,12 @@ ScriptRunner::Verdict ScriptRunner::Evaluate(const std::vector<std::string>& arg
     }
     if (node == nullptr) {
         return Verdict{false, true, "node not found: " + first};
+    }
+    if (kind == "sprite") {
+        const Image* image = node->GetComponent<Image>();
+        const std::string shown = image != nullptr ? image->Sprite() : std::string("no picture");
+        return verdict(shown == second,
+                       "expected picture " + second + " on " + first + ", found " + shown);
     }
     const std::string text = TextOf(*node);
     return verdict(text == second,
@@ -595,6 +616,12 @@ std::optional<ScriptRunner::Failure> ScriptRunner::Execute(const ScriptCommand& 
         submit.text = "Return";
         app_.QueueInput(submit);
         host_.runFrame();
+    } else if (name == "gallery") {
+        // The next gallery pick answers with this file, as a player choosing it would.
+        if (a.size() != 1) {
+            return error("gallery needs a file path");
+        }
+        app_.Device().SetNextGalleryPick(a[0]);
     } else if (name == "net") {
         if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) {
             return error("net needs on or off");

@@ -33,12 +33,15 @@ class ScriptRunner {
     int Run(const std::vector<ScriptCommand>& commands);
 
     // Resolves a script path: "A/B" from the scene root, a bare name as the first active
-    // node of that name in drawing order (or the first of that name when none is active).
+    // node of that name in drawing order (or the first of that name when none is active);
+    // "A/B" not found from the root is B under the first node named A.
     Node* Resolve(const std::string& path) const;
 
   private:
     // Headless frames until `seconds` have passed since `start` (game) or `realStart` (paused).
     int FramesLeft(double seconds, double start, double realStart) const;
+    // The first active node of that name in drawing order, else the first of that name.
+    Node* FindFirst(const std::string& name) const;
     struct Failure {
         Exit exit;
         std::string reason;
