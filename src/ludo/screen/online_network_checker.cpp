@@ -44,12 +44,15 @@ Task OnlineNetworkChecker::Reachability() {
 Task OnlineNetworkChecker::LoadSceneAsync() {
     App& app = GetApp();
     std::shared_ptr<AsyncLoad> load = app.Scenes().LoadAsync(sceneName);
-    if (!load) {
-        app.GetLog().Write("Cannot leave for " + sceneName);
-        co_return;
+    if (load->isDone) {
+        co_return;  // not registered; the scene manager has logged it
     }
     load->allowSceneActivation = false;
-    co_await WaitUntil([load] { return load->progress > kActivationProgress; });
+    // Polled here rather than through an awaited predicate: GCC 12 frees an owning capture of
+    // the load inside co_await twice, which corrupted the heap as the match was left.
+    while (!(load->progress > kActivationProgress)) {
+        co_await NextFrame();
+    }
     co_await Wait(kLostToastDelay);
     app.GetToasts().ShowInApp("Connection Lost", kLostToastSeconds, ToastPosition::kBottomCenter);
     co_await Wait(kLeaveDelay);
