@@ -16,6 +16,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "services/platform_services.h"
 
 namespace korvallo {
 
@@ -31,6 +32,7 @@ constexpr int kDefaultChances[spin::kPrizeCount] = {
 };
 constexpr float kWheelPixels = 680.0f;
 constexpr double kCountStepSeconds = 0.02;
+constexpr double kUnlockedProgress = 100.0;
 
 }  // namespace
 
@@ -121,8 +123,10 @@ bool SpinWheelManager::Spin() {
     selectedItem = spin::PickSlice(weights, app.Rand().Range(0, spin::kDrawRange));
     tickSFXPlayed = false;
     motion.Start(spin::StopAngle(itemDegree, selectedItem));
-    if (onSpinStarted) {
-        onSpinStarted();
+    GameServices& games = PlatformServices::Of(app).Games();
+    if (games.SignedIn() && !wheelAchievementId.empty()) {
+        games.ReportAchievement(wheelAchievementId, kUnlockedProgress, LivenessToken::Of(*this),
+                                {});
     }
     return true;
 }

@@ -46,8 +46,8 @@ class SpinWheelManager : public Component {
     std::string winAudio = "sounds/reward";
     // The main menu's balance refresh, when the wheel sits on it.
     std::function<void()> launcher;
-    // Heard when a spin starts (the wheel achievement of the game services).
-    std::function<void()> onSpinStarted;
+    // Unlocked on the game services when a spin starts and the player is signed in there.
+    std::string wheelAchievementId = "achievement_spin_the_wheel";
 
     // Slice look.
     std::string circleSprite = "ui/avatar_mask";

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "platform/widgets/text.h"
 #include "rewards/spin_wheel_manager.h"
 #include "rewards/spin_wheel_panel.h"
+#include "services/game_services.h"
+#include "services/platform_services.h"
 
 namespace korvallo {
 namespace {
@@ -211,6 +214,54 @@ TEST(SpinWheelPanel, UseCoinSpendsThroughTheWallet) {
     EXPECT_EQ(w.Int("Coins"), 6000);
     EXPECT_FALSE(w.wheel->UseCoin(6001));
     EXPECT_EQ(w.Int("Coins"), 6000);
+}
+
+// Game services that note every achievement report.
+class NotingGames final : public GameServices {
+  public:
+    explicit NotingGames(bool signedIn) : signedIn_(signedIn) {}
+    bool SignedIn() const override { return signedIn_; }
+    void Authenticate(LivenessToken, std::function<void(bool)>) override {}
+    void ReportAchievement(const std::string& id, double progress, LivenessToken,
+                           std::function<void(bool)>) override {
+        reports.push_back(id + " " + std::to_string(static_cast<int>(progress)));
+    }
+    bool Unlocked(const std::string&) const override { return false; }
+    void ShowAchievements() override {}
+    void ShowLeaderboard() override {}
+
+    std::vector<std::string> reports;
+
+  private:
+    bool signedIn_;
+};
+
+TEST(SpinWheelPanel, AStartedSpinUnlocksTheWheelAchievementForASignedInPlayer) {
+    struct Case {
+        bool signedIn;
+        bool wheelCanTurn;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {true, true, {"achievement_spin_the_wheel 100"}},
+        {false, true, {}},
+        {true, false, {}},
+    };
+    for (const Case& c : cases) {
+        NotingGames* games = nullptr;
+        WheelPanel w([&games, &c](App& app) {
+            auto noting = std::make_unique<NotingGames>(c.signedIn);
+            games = noting.get();
+            PlatformServices::Of(app).SetGames(std::move(noting));
+        });
+        if (!c.wheelCanTurn) {
+            while (w.wheel->items.size() > 2) {
+                w.wheel->TestRemoveLastSlice();
+            }
+        }
+        w.Press();
+        EXPECT_EQ(games->reports, c.expected) << c.signedIn << c.wheelCanTurn;
+    }
 }
 
 }  // namespace
