@@ -7,14 +7,27 @@
 
 namespace korvallo {
 
-void RecordOpenBet(SettingsStore& store, int stake) {
-    if (stake > 0) {
-        store.SetInt(keys::kOpenBet, stake);
+void RecordOpenBet(SettingsStore& store, int stake, OpenBetGame game) {
+    if (stake <= 0) {
+        return;
+    }
+    store.SetInt(keys::kOpenBet, stake);
+    if (game == OpenBetGame::kOpponentSearch) {
+        store.DeleteKey(keys::kOpenBetGame);
+    } else {
+        store.SetInt(keys::kOpenBetGame, static_cast<int>(game));
     }
 }
 
 void CloseOpenBet(SettingsStore& store) {
     store.DeleteKey(keys::kOpenBet);
+    store.DeleteKey(keys::kOpenBetGame);
+}
+
+OpenBetGame OpenBetGameOf(const SettingsStore& store) {
+    return store.GetInt(keys::kOpenBetGame, 0) == static_cast<int>(OpenBetGame::kLuckySevenRoll)
+               ? OpenBetGame::kLuckySevenRoll
+               : OpenBetGame::kOpponentSearch;
 }
 
 int SettleOpenBet(SettingsStore& store) {
@@ -31,18 +44,22 @@ int SettleOpenBet(SettingsStore& store) {
     return stake;
 }
 
-std::string OpenBetRefundText(int stake) {
-    return "The last opponent search did not finish. Your bet of " + FormatFullNumber(stake) +
-           " coins is back.";
+std::string OpenBetRefundText(int stake, OpenBetGame game) {
+    const std::string coins = FormatFullNumber(stake) + " coins is back.";
+    if (game == OpenBetGame::kLuckySevenRoll) {
+        return "The last Lucky Seven roll did not finish. Your stake of " + coins;
+    }
+    return "The last opponent search did not finish. Your bet of " + coins;
 }
 
 void SettleOpenBetAtStart(App& app) {
+    const OpenBetGame game = OpenBetGameOf(app.Store());
     const int refund = SettleOpenBet(app.Store());
     if (refund <= 0) {
         return;
     }
     app.GetLog().Write("Open bet of " + std::to_string(refund) + " coins refunded");
-    app.GetToasts().ShowPlatform(OpenBetRefundText(refund), true);
+    app.GetToasts().ShowPlatform(OpenBetRefundText(refund, game), true);
     // The refund must not wait for a frame that a second kill could prevent.
     app.Store().Flush();
 }

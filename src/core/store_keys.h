@@ -20,6 +20,8 @@ inline constexpr std::string_view kSpinnerTurns = "SpinnerTurns";
 inline constexpr std::string_view kBetAmount = "BetAmount";
 // A remote bet taken whose match has not started yet (refunded at the next start).
 inline constexpr std::string_view kOpenBet = "OpenBet";
+// Which game the open bet was taken for (OpenBetGame); absent for an opponent search.
+inline constexpr std::string_view kOpenBetGame = "OpenBetGame";
 
 // Profile.
 inline constexpr std::string_view kPlayerName = "PlayerName";

@@ -21,6 +21,7 @@ constexpr auto kTable = std::to_array<StoredKeyInfo>({
     {keys::kSpinnerTurns, kCount},
     {keys::kBetAmount, kCount},
     {keys::kOpenBet, kCount},
+    {keys::kOpenBetGame, kInt},
     {keys::kTournamentAmount, kCount},
     {keys::kOthertotalmoneyrand, kCount},
     {keys::kOthercurrentmoneyrand, kCount},

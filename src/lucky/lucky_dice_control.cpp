@@ -24,6 +24,7 @@ void LuckyDiceControl::OnEnable() {
     ui::SetShown(StopUIInterectable, false);
     ui::SetShown(winPanel, false);
     ui::SetShown(losePanel, false);
+    ShowBetZones(true);
     ui::SetShown(DiceRollBtn, true);
     if (sumTxt != nullptr) {
         sumTxt->SetText("");
@@ -68,7 +69,7 @@ void LuckyDiceControl::OnDiceButtonClick() {
     }
     // Until the payout the stake is an open bet: a kill during the roll gives it back at the
     // next start instead of keeping it with no result.
-    RecordOpenBet(store, stake);
+    RecordOpenBet(store, stake, OpenBetGame::kLuckySevenRoll);
     rolling_ = true;
     rollAllowed = false;
     coins = stake;
@@ -107,17 +108,20 @@ Task LuckyDiceControl::CheckValue() {
         if (rewardTxt != nullptr) {
             rewardTxt->SetText("+" + GetAbreviation(reward));
         }
+        ShowBetZones(false);
         ui::SetShown(winPanel, true);
     } else {
         PlaySound(LoseAudio);
         if (lostTxt != nullptr) {
             lostTxt->SetText("-" + GetAbreviation(coins));
         }
+        ShowBetZones(false);
         ui::SetShown(losePanel, true);
     }
     co_await Wait(kResultSeconds);
     ui::SetShown(winPanel, false);
     ui::SetShown(losePanel, false);
+    ShowBetZones(true);
     ui::SetShown(DiceRollBtn, true);
     ui::SetShown(StopUIInterectable, false);
     rolling_ = false;
@@ -131,6 +135,12 @@ void LuckyDiceControl::BackToMenu() {
     }
     leaving_ = true;
     GetApp().Scenes().Load("Splash");
+}
+
+void LuckyDiceControl::ShowBetZones(bool shown) {
+    for (Node* zone : betZones) {
+        ui::SetShown(zone, shown);
+    }
 }
 
 void LuckyDiceControl::PlaySound(const std::string& clip) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/store_keys.h"
 #include "core/support.h"
@@ -61,37 +62,56 @@ TEST(OpenBet, AStartedMatchClosesTheBet) {
     EXPECT_EQ(Coins(store), 9500);
 }
 
-TEST(OpenBet, AStartAfterAnUnfinishedSearchRefundsWithAToastAndSavesAtOnce) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("korvallo-open-bet-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    {
-        App app;
-        app.GetLog().SetEcho(false);
-        app.Store().Open(dir);
-        app.Store().SetInt(keys::kCoins, 9500);
-        RecordOpenBet(app.Store(), 500);
-        app.Store().Flush();
-    }
-    {
+TEST(OpenBet, AStartAfterAnUnfinishedBetRefundsWithAToastOfItsGameAndSavesAtOnce) {
+    struct Case {
+        OpenBetGame game;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {OpenBetGame::kOpponentSearch,
+         "The last opponent search did not finish. Your bet of 1,500 coins is back."},
+        {OpenBetGame::kLuckySevenRoll,
+         "The last Lucky Seven roll did not finish. Your stake of 1,500 coins is back."},
+    };
+    for (const Case& c : cases) {
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("korvallo-open-bet-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        {
+            App app;
+            app.GetLog().SetEcho(false);
+            app.Store().Open(dir);
+            app.Store().SetInt(keys::kCoins, 9500);
+            RecordOpenBet(app.Store(), 1500, c.game);
+            app.Store().Flush();
+        }
+        {
+            App app;
+            app.GetLog().SetEcho(false);
+            app.Store().Open(dir);
+            SettleOpenBetAtStart(app);
+            EXPECT_FALSE(app.Store().HasPendingChanges()) << "the refund is on disk before a frame";
+            EXPECT_EQ(app.GetToasts().TakeShown(), std::vector<std::string>{c.toast});
+            EXPECT_FALSE(app.Store().HasKey(keys::kOpenBetGame));
+        }
         App app;
         app.GetLog().SetEcho(false);
         app.Store().Open(dir);
         SettleOpenBetAtStart(app);
-        EXPECT_FALSE(app.Store().HasPendingChanges()) << "the refund is on disk before a frame";
-        const auto shown = app.GetToasts().TakeShown();
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0], OpenBetRefundText(500));
-        EXPECT_EQ(shown[0],
-                  "The last opponent search did not finish. Your bet of 500 coins is back.");
+        EXPECT_EQ(Coins(app.Store()), 11000);
+        EXPECT_TRUE(app.GetToasts().TakeShown().empty());
+        std::filesystem::remove_all(dir);
     }
-    App app;
-    app.GetLog().SetEcho(false);
-    app.Store().Open(dir);
-    SettleOpenBetAtStart(app);
-    EXPECT_EQ(Coins(app.Store()), 10000);
-    EXPECT_TRUE(app.GetToasts().TakeShown().empty());
-    std::filesystem::remove_all(dir);
+}
+
+TEST(OpenBet, ABetRecordedForASearchReadsAsASearchWhateverCameBefore) {
+    testing::MemoryStore memory;
+    SettingsStore& store = memory.store;
+    RecordOpenBet(store, 500, OpenBetGame::kLuckySevenRoll);
+    RecordOpenBet(store, 250);
+    EXPECT_EQ(OpenBetGameOf(store), OpenBetGame::kOpponentSearch);
+    store.SetInt(keys::kOpenBetGame, 7);  // not a game this version writes
+    EXPECT_EQ(OpenBetGameOf(store), OpenBetGame::kOpponentSearch);
 }
 
 }  // namespace
