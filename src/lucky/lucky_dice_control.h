@@ -30,6 +30,8 @@ class LuckyDiceControl : public Component {
     std::string LoseAudio = "sounds/lose";
     Node* winPanel = nullptr;
     Node* losePanel = nullptr;
+    // The three bet choices; the result card takes their place while it shows.
+    std::array<Node*, 3> betZones{};
     Text* rewardTxt = nullptr;  // may be null: "+2.0K" on the win panel
     Text* lostTxt = nullptr;    // may be null: "-1.0K" on the lose panel
     Text* sumTxt = nullptr;     // may be null: "3 + 4 = 7" once the dice rest
@@ -57,6 +59,7 @@ class LuckyDiceControl : public Component {
   private:
     Task CheckValue();
     void PlaySound(const std::string& clip);
+    void ShowBetZones(bool shown);
 
     bool rolling_ = false;
     bool leaving_ = false;

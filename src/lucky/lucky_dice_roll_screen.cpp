@@ -93,13 +93,15 @@ constexpr Zone kZones[3] = {
     {"Above8Button", "Lucky/zone_8_12", "above8Check", "above8Txt", "On8tnclick()"},
 };
 
-void BuildZones(Node& table, LuckyUIManager& choices, LuckyCoinManager& stake) {
+void BuildZones(Node& table, LuckyUIManager& choices, LuckyCoinManager& stake,
+                LuckyDiceControl& control) {
     Node* checks[3] = {};
     Text* payouts[3] = {};
     for (int i = 0; i < 3; ++i) {
         const Zone& z = kZones[i];
         const Vec2 centre{200.0f + 340.0f * static_cast<float>(i), 880.0f};
         Node& node = ui::Child(table, z.button, centre, {300.0f, 394.0f});
+        control.betZones[static_cast<size_t>(i)] = &node;
         node.AddComponent<Image>(z.picture);
         Button& button = node.AddComponent<Button>();
         const int index = i;
@@ -154,7 +156,7 @@ void BuildStakeRow(Node& table, LuckyCoinManager& stake) {
 Node& BuildResultPanel(Node& table, const std::string& name, const std::string& title,
                        const std::string& ribbon, Text** amount) {
     Node& panel = ui::Child(table, name, {540.0f, 870.0f}, {1060.0f, 520.0f});
-    panel.AddComponent<Image>("ui/panel").SetSliced(60.0f);
+    panel.AddComponent<Image>("ui/panel").SetSliced(ui::kPanelSliceBorder);
     panel.GetComponent<Image>()->SetRaycastTarget(false);
     Node& band = ui::Child(panel, "Title", {530.0f, 80.0f}, {680.0f, 150.0f});
     band.AddComponent<Image>(ribbon).SetRaycastTarget(false);
@@ -204,7 +206,7 @@ void BuildLuckyDiceRollScreen(Node& root) {
     control.dice[0] = &AddDie(table, "Dice1", {380.0f, 320.0f}, -8.0f, true, control);
     control.dice[1] = &AddDie(table, "Dice2", {700.0f, 330.0f}, 6.0f, false, control);
     control.sumTxt = &ui::AddText(table, "SumTxt", "", {540.0f, 590.0f}, {600.0f, 80.0f}, 56);
-    BuildZones(table, choices, stake);
+    BuildZones(table, choices, stake, control);
     BuildStakeRow(table, stake);
 
     Button& roll = ui::AddButton(root, "DiceRollBtn", "ui/button_orange_wide", "ROLL",

@@ -113,7 +113,7 @@ Node& BuildNamesPanel(Node& root, SceneChanger& changer) {
 
 void BuildBoardChoice(Node& safe) {
     Node& row = ui::Child(safe, "BoardSelection", {540.0f, 1445.0f}, {1000.0f, 330.0f});
-    row.AddComponent<Image>("ui/panel").SetSliced(60.0f);
+    row.AddComponent<Image>("ui/panel").SetSliced(ui::kPanelSliceBorder);
     row.GetComponent<Image>()->SetRaycastTarget(false);
     ui::AddText(row, "Title", "Choose Your Board", {500.0f, 62.0f}, {700.0f, 64.0f}, 44, ui::kInk)
         .SetOutline(0.0f);
@@ -206,7 +206,7 @@ void BuildCoinSelectionLobbyScreen(Node& root) {
     AddBalances(safe);
 
     Node& card = ui::Child(safe, "BetCard", {540.0f, 960.0f}, {940.0f, 1100.0f});
-    card.AddComponent<Image>("ui/panel").SetSliced(60.0f);
+    card.AddComponent<Image>("ui/panel").SetSliced(ui::kPanelSliceBorder);
     Node& ribbon = ui::Child(card, "Title", {470.0f, 70.0f}, {720.0f, 130.0f});
     ribbon.AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
     ui::AddText(ribbon, "Label", "Place Your Bet", {360.0f, 57.0f}, {640.0f, 90.0f}, 56);
@@ -270,7 +270,7 @@ void BuildOnlineJoiningLobbyScreen(Node& root) {
     search.backButton = &back.GetNode();
 
     Node& card = ui::Child(content, "Card", {540.0f, 960.0f}, {980.0f, 1080.0f});
-    card.AddComponent<Image>("ui/panel").SetSliced(60.0f);
+    card.AddComponent<Image>("ui/panel").SetSliced(ui::kPanelSliceBorder);
     card.GetComponent<Image>()->SetRaycastTarget(false);
     Node& ribbon = ui::Child(content, "Title", {540.0f, 440.0f}, {720.0f, 130.0f});
     ribbon.AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);

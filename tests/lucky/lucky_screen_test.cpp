@@ -98,6 +98,12 @@ void RollWithThrow(LuckyScreen& screen, const std::string& zone, int die1, int d
     screen.control->dice2Thrown = die2;
 }
 
+std::string CheckOf(const std::string& zone) {
+    return zone == "Upto6Button"    ? "upto6Check"
+           : zone == "Lucky7Button" ? "lucky7Check"
+                                    : "above8Check";
+}
+
 TEST(LuckyScreenRoll, StakeLeavesAtOnceAndAWinPaysAtOneSecond) {
     const struct {
         const char* zone;
@@ -125,6 +131,9 @@ TEST(LuckyScreenRoll, StakeLeavesAtOnceAndAWinPaysAtOneSecond) {
         EXPECT_EQ(screen.Coins(), c.after) << name;
         EXPECT_EQ(screen.Shown("winPanel"), c.won) << name;
         EXPECT_EQ(screen.Shown("losePanel"), !c.won) << name;
+        // The result card takes the place of the bet choices, so no choice's rim shows
+        // around it.
+        EXPECT_FALSE(screen.Shown(c.zone)) << name;
         // The label keeps the deducted balance while the result shows.
         EXPECT_EQ(screen.TextOf("CoinsTxt"), "9.0K") << name;
         EXPECT_EQ(screen.TextOf("SumTxt"), std::to_string(c.die1) + " + " + std::to_string(c.die2) +
@@ -137,6 +146,8 @@ TEST(LuckyScreenRoll, StakeLeavesAtOnceAndAWinPaysAtOneSecond) {
         EXPECT_FALSE(screen.Shown("StopUIInterectable")) << name;
         EXPECT_FALSE(screen.Shown("winPanel")) << name;
         EXPECT_FALSE(screen.Shown("losePanel")) << name;
+        EXPECT_TRUE(screen.Shown(c.zone)) << name;
+        EXPECT_TRUE(screen.Shown(CheckOf(c.zone))) << "the choice stays ticked: " << name;
         EXPECT_EQ(screen.app.Store().GetInt("Coins", 0), c.after) << name;
         EXPECT_EQ(screen.app.Store().GetInt("TotalCoins", 0), 777) << name;
         EXPECT_TRUE(screen.control->rollAllowed) << name;

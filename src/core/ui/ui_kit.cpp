@@ -71,7 +71,7 @@ Node& AddModal(Node& parent, const std::string& name, Vec2 cardCentre, Vec2 card
     modal.AddComponent<RoundedRect>(kDim).SetRaycastTarget(true);
     modal.AddComponent<ModalPanel>();
     Node& card = Child(modal, "Card", cardCentre, cardSize);
-    card.AddComponent<Image>("ui/panel").SetSliced(60.0f);
+    card.AddComponent<Image>("ui/panel").SetSliced(kPanelSliceBorder);
     if (!title.empty()) {
         Node& ribbon = card.CreateChild("Title");
         ribbon.Anchor({0.5f, 0.0f}, {0.0f, 10.0f}, {std::min(cardSize.x - 40.0f, 720.0f), 130.0f});

@@ -21,6 +21,9 @@ inline constexpr Color kWhite{0xFF, 0xFF, 0xFF, 0xFF};
 inline constexpr Color kInk{0x2A, 0x2F, 0x55, 0xFF};
 inline constexpr Color kGold{0xFF, 0xD3, 0x4E, 0xFF};
 inline constexpr Color kDim{0x0E, 0x10, 0x24, 0xB4};
+// The slice border of "ui/panel": its shadow margin and the whole round corner, so stretching
+// a card never stretches a piece of the corner into a bulge along the edge.
+inline constexpr float kPanelSliceBorder = 100.0f;
 
 // Shows or hides a node that may be missing from the screen.
 void SetShown(Node* node, bool shown);
