@@ -1,6 +1,7 @@
 #include "snakes/game_control.h"
 
 #include "core/counters.h"
+#include "core/player_name.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"
 #include "platform/app.h"
@@ -222,6 +223,10 @@ Task GameControl::ComputerTurn() {
 
 std::string GameControl::ResultName(int player) const {
     const SettingsStore& store = GetApp().Store();
+    // The owner of the device wins under the name the rest of the game shows for them.
+    if (player == 1 && computer_) {
+        return ShownPlayerName(store);
+    }
     return SeatLabel(store.GetString(player == 1 ? keys::kPlayerOneName : keys::kPlayerTwoName, ""),
                      player);
 }

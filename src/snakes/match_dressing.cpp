@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/opponent_roster.h"
+#include "core/player_name.h"
 #include "core/player_picture.h"
 #include "core/store_keys.h"
 #include "platform/app.h"
@@ -38,7 +39,7 @@ void SetPlayerNames::OnEnable() {
     SettingsStore& store = app.Store();
     SetPicture(boardImage, BoardSprite(store.GetInt(keys::kSnakeBoardSelected, 0)));
     if (store.GetInt(keys::kComputer, 0) == 1) {
-        SetLabel(playerOneText, SeatLabel(store.GetString(keys::kPlayerName, ""), 1));
+        SetLabel(playerOneText, ShownPlayerName(store));
         store.SetString(keys::kPlayerTwoName, "Computer");
         SetLabel(playerTwoText, "Computer");
         SetPicture(playerOnePicture, PlayerPictureSprite(app));
@@ -55,7 +56,7 @@ void OnlinePlayerProfile::OnEnable() {
     SetPicture(badge, "shop/Badges/" + std::to_string(store.GetInt(keys::kBadgeNum, 0)));
     SetPicture(boardImage, BoardSprite(store.GetInt(keys::kSnakeBoardSelected, 0)));
     SetPicture(myPicture, PlayerPictureSprite(app));
-    SetLabel(myName, SeatLabel(store.GetString(keys::kPlayerName, ""), 1));
+    SetLabel(myName, ShownPlayerName(store));
     const int bet = store.GetInt(keys::kSnakeCoinValue, 0);
     SetLabel(myBet, std::to_string(bet));
     SetLabel(otherBet, std::to_string(bet));

@@ -3,6 +3,7 @@
 #include "core/counters.h"
 #include "core/open_bet.h"
 #include "core/opponent_roster.h"
+#include "core/player_name.h"
 #include "core/player_picture.h"
 #include "core/store_keys.h"
 #include "platform/app.h"
@@ -27,7 +28,7 @@ void OnlineMatchMaking::OnEnable() {
         myPicture->SetSpriteIfPresent(PlayerPictureSprite(app));
     }
     if (myName != nullptr) {
-        myName->SetText(SeatLabel(store.GetString(keys::kPlayerName, ""), 1));
+        myName->SetText(ShownPlayerName(store));
     }
     if (prize != nullptr) {
         prize->SetText(std::to_string(store.GetInt(keys::kTotalBetMoneySAndL, 0)));

@@ -197,6 +197,27 @@ TEST(SnakesMatchScreenTest, ARemoteWinPaysThePotOnceAndNamesTheWinner) {
     EXPECT_FALSE(screen.TheDice().Rolling());
 }
 
+// A guest who never chose a name plays and wins under the name the menus show for them.
+TEST(SnakesMatchScreenTest, AGuestWithoutANameIsShownAndWinsAsUser) {
+    for (const char* scene : {"ComputerSingle", "OnlineBot"}) {
+        const bool remote = std::string(scene) == "OnlineBot";
+        Screen screen(scene, [remote](SettingsStore& s) {
+            s.DeleteKey("PlayerName");
+            s.SetInt("Computer", 1);
+            s.SetInt("OnlineWin", remote ? 1 : 0);
+            s.SetInt("ActivePlayer", 2);
+            s.SetInt("TotalBetMoneySAndL", 1000);
+        });
+        screen.app.RunFor(0.6);
+        EXPECT_EQ(screen.TextOf("PlayerName1"), "User") << scene;
+        screen.Control().LoadPosition(*ParseMatchState("p1=98 p2=10 turn=1"));
+        screen.Throw(2);
+        screen.Settle();
+        screen.app.RunFor(3.0);
+        EXPECT_EQ(screen.TextOf("WinText"), "User Win") << scene;
+    }
+}
+
 TEST(SnakesMatchScreenTest, TheOpponentsWinIsNamedAndPaysNothing) {
     Screen screen("OnlineBot", [](SettingsStore& s) {
         s.SetInt("Computer", 1);
