@@ -147,6 +147,8 @@ void BuildWinnerArea(Node& card, TournamentUsers& users) {
     users.winnerArea = &area;
 }
 
+constexpr float kBracketScale = 0.955f;
+
 Modal BuildBracket(Node& overlay, Node* list) {
     Modal lobby =
         AddModal(overlay, "TournamentUsersPanel", {1020.0f, 1780.0f}, "Tournament", {list});
@@ -159,6 +161,9 @@ Modal BuildBracket(Node& overlay, Node* list) {
                                        {220.0f, 60.0f}, 44, ui::kGold);
 
     Node& bracket = ui::Child(card, "Bracket", {510.0f, 910.0f}, {1020.0f, 1300.0f});
+    // Drawn a little smaller than the card so the outer quarter-finals sit inside its body
+    // rather than over its rim.
+    bracket.SetScale(kBracketScale);
     constexpr std::array<float, 4> kQuarterX{143.0f, 381.0f, 639.0f, 877.0f};
     constexpr std::array<float, 2> kSemiX{262.0f, 758.0f};
     constexpr float kQuarterY = 190.0f;
