@@ -7,7 +7,9 @@ namespace korvallo {
 
 namespace {
 Task WatchWhileBusy(std::function<bool()> busy) {
-    co_await WaitUntil([busy = std::move(busy)] { return !busy(); });
+    // The predicate refers to the step's own copy: GCC 12 destroys an owning capture in a
+    // co_await expression twice, which frees whatever the check holds on to.
+    co_await WaitUntil([&busy] { return !busy(); });
 }
 }  // namespace
 
