@@ -8,4 +8,8 @@ for bench in "$build"/bench/bench_*; do
   echo "== $(basename "$bench")"
   "$bench" --benchmark_min_time=0.2 || status=1
 done
+if [ -x "$build/korvallo" ]; then
+  echo "== window memory"
+  bash "$(dirname "$0")/window-memory.sh" "$build/korvallo" || status=1
+fi
 exit $status

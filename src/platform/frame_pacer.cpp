@@ -24,8 +24,14 @@ double FramePacer::TakeRealDelta() {
 void FramePacer::DrawIfChanged() {
     if (app_.RenderIfChanged()) {
         idle_ = false;
-    } else {
-        idle_ = !app_.HasTimedWork() && !app_.Input().AnyPointerDown();
+        drewLast_ = true;
+        return;
+    }
+    idle_ = !app_.HasTimedWork() && !app_.Input().AnyPointerDown();
+    if (drewLast_) {
+        // The picture stopped changing: what the last frame did not draw is not on screen.
+        app_.Video().Settled();
+        drewLast_ = false;
     }
 }
 

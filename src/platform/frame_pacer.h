@@ -41,6 +41,7 @@ class FramePacer {
     std::chrono::steady_clock::time_point frameStart_;
     int idleWaits_ = 0;
     bool idle_ = false;
+    bool drewLast_ = false;
 };
 
 }  // namespace korvallo

@@ -107,6 +107,7 @@ void SceneManager::Activate(const std::string& name) {
     builders_[name](*root_);
     root_->activeSelf_ = true;
     root_->Activate();
+    app_.Video().ScreenChanged();
 }
 
 }  // namespace korvallo

@@ -57,6 +57,10 @@ class VideoBackend {
     virtual bool IsHeadless() const = 0;
     virtual void StartTextInput() {}
     virtual void StopTextInput() {}
+    // A new screen replaced the old one; what only the old one drew may be let go.
+    virtual void ScreenChanged() {}
+    // The window stopped redrawing: what its last frame did not draw may be let go.
+    virtual void Settled() {}
 };
 
 // Draws nothing; used by component tests and `simulate`.

@@ -348,6 +348,29 @@ TEST_F(HeadlessRender, PackPicturesAreWebpFilesFoundThroughTheAliasList) {
     EXPECT_TRUE(log.All().empty());
 }
 
+TEST_F(HeadlessRender, PicturesOfAClosedScreenAreLetGoAfterTheNewScreensFirstFrame) {
+    const PixelImage first = Draw({Sprite("plain", {0, 0, 200, 200})});
+    Draw({Sprite("plain", {0, 0, 200, 200}), Sprite("wide", {0, 0, 300, 150})});
+    const size_t bothScreens = video->PictureBytes();
+    video->ScreenChanged();
+    EXPECT_EQ(Draw({Sprite("plain", {0, 0, 200, 200})}).rgba, first.rgba);
+    const size_t newScreen = video->PictureBytes();
+    EXPECT_LT(newScreen, bothScreens);
+    // What the new screen draws stays ready for its next frame.
+    Draw({Sprite("plain", {0, 0, 200, 200})});
+    EXPECT_EQ(video->PictureBytes(), newScreen);
+}
+
+TEST_F(HeadlessRender, SettlingLetsGoOfTheSizesAnAnimationPassedThrough) {
+    for (float side : {120.0f, 160.0f, 200.0f})
+        Draw({Sprite("plain", {0, 0, side, side})});
+    const size_t animated = video->PictureBytes();
+    video->Settled();
+    EXPECT_LT(video->PictureBytes(), animated);
+    const PixelImage rest = Draw({Sprite("plain", {0, 0, 200, 200})});
+    EXPECT_EQ(At(rest, 100, 100), kWhite);
+}
+
 TEST_F(HeadlessRender, MissingPicturesDrawNothingAndAreReportedOnce) {
     const auto sprite = Sprite("nowhere/at_all", {0, 0, 500, 500});
     Draw({sprite});

@@ -1,6 +1,9 @@
 #include "platform/sdl/picture_cache.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <system_error>
 #include <vector>
@@ -22,6 +25,23 @@ constexpr std::uint64_t kScaledIdleFrames = 600;
 // Decoded originals kept for making new sizes: room for the small pictures whose size
 // animates, while a full-screen background (8 MB at 1080x1920) is let go once its copy is made.
 constexpr size_t kOriginalBudgetBytes = 6u * 1024u * 1024u;
+
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// Decoded pictures are the big allocations (8 MB for a full-screen one). glibc raises its
+// mmap threshold after the first such buffer is freed, so later ones come from the heap and
+// their pages stay resident after they are freed; a fixed threshold hands each one back to
+// the system when it goes.
+void KeepPictureBuffersOutOfTheHeap() {
+#if defined(__GLIBC__)
+    static const bool done = (mallopt(M_MMAP_THRESHOLD, 256 * 1024), true);
+    (void)done;
+#endif
+}
 
 bool IsFileSprite(const std::string& sprite) {
     return sprite.compare(0, kFilePrefix.size(), kFilePrefix) == 0;
@@ -106,13 +126,48 @@ void MaskRound(PixelImage& image) {
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path assetDir, Log& log,
                            bool keepPixels)
-    : renderer_(renderer), keepPixels_(keepPixels), assets_(std::move(assetDir)), log_(log) {}
+    : renderer_(renderer), keepPixels_(keepPixels), assets_(std::move(assetDir)), log_(log) {
+    KeepPictureBuffersOutOfTheHeap();
+}
 
 void PictureCache::BeginFrame() {
     ++frame_;
     budgetPixels_ = kScalePixelsPerFrame;
     Evict();
     TrimOriginals(nullptr);
+}
+
+void PictureCache::EndFrame() {
+    if (sweepPending_) {
+        sweepPending_ = false;
+        Sweep();
+        return;
+    }
+    // A window draws only when its picture changed, so a resting screen may draw no next
+    // frame that would trim: an 8 MB background decoded for this one goes now.
+    TrimOriginals(nullptr);
+}
+
+void PictureCache::Sweep() {
+    for (auto& [name, picture] : pictures_) {
+        for (auto it = picture.scaled.begin(); it != picture.scaled.end();) {
+            if (it->second.lastUsed == frame_) {
+                ++it;
+                continue;
+            }
+            scaledBytes_ -= it->second.bytes;
+            it = picture.scaled.erase(it);
+        }
+        if (picture.native && picture.nativeUsed != frame_) {
+            nativeBytes_ -= picture.native->Bytes();
+            picture.native.reset();
+        }
+        if (!picture.pixels.rgba.empty() && picture.pixelsUsed != frame_)
+            DropOriginal(picture);
+    }
+    // The allocator keeps freed pages for itself; a screen's worth of pictures is worth
+    // handing back so the resident size follows what the new screen holds.
+    ReleaseFreedMemory();
 }
 
 void PictureCache::DropOriginal(Picture& picture) {
@@ -205,6 +260,8 @@ void PictureCache::Forget(Picture& picture) {
     for (auto& [key, scaled] : picture.scaled)
         scaledBytes_ -= scaled.bytes;
     picture.scaled.clear();
+    if (picture.native)
+        nativeBytes_ -= picture.native->Bytes();
     picture.native.reset();
     DropOriginal(picture);
     picture.width = picture.height = 0;
@@ -295,11 +352,14 @@ bool PictureCache::IsOpaque(const std::string& sprite) {
 }
 
 Drawable* PictureCache::Native(const std::string& sprite, Picture& picture) {
+    picture.nativeUsed = frame_;
     if (!picture.native) {
         const PixelImage* pixels = Original(sprite, picture);
         if (pixels == nullptr)
             return nullptr;
         picture.native = MakeDrawable(renderer_, *pixels, keepPixels_);
+        if (picture.native)
+            nativeBytes_ += picture.native->Bytes();
     }
     return picture.native.get();
 }

@@ -29,8 +29,17 @@ class PictureCache {
 
     // Starts a frame: old scaled textures may go and data-folder pictures are re-checked.
     void BeginFrame();
+    // Ends a drawn frame: originals over their budget go, and the first frame after
+    // ScreenChanged() lets go of every picture it did not draw, since those belong to screens
+    // that are gone.
+    void EndFrame();
     // Scaled textures of the old output size are of no use after a resize.
     void DropScaled();
+    // A new screen replaced the old one.
+    void ScreenChanged() { sweepPending_ = true; }
+    // Nothing is drawn until the picture changes: every size an animation passed through and
+    // every picture the last frame did not draw goes now.
+    void Settled() { Sweep(); }
 
     // Native pixel size; {0,0} when the picture is missing.
     Vec2 Size(const std::string& sprite);
@@ -59,6 +68,8 @@ class PictureCache {
     size_t ScaledBytes() const { return scaledBytes_; }
     // Decoded originals held right now.
     size_t OriginalBytes() const { return originalBytes_; }
+    // Pictures kept at their own size for drawing.
+    size_t NativeBytes() const { return nativeBytes_; }
 
   private:
     struct Scaled {
@@ -76,6 +87,7 @@ class PictureCache {
         PixelImage pixels;  // the decoded original; empty while let go
         std::uint64_t pixelsUsed = 0;
         std::unique_ptr<Drawable> native;
+        std::uint64_t nativeUsed = 0;
         std::filesystem::file_time_type mtime{};
         std::uint64_t checkedFrame = 0;
         std::optional<RectF> visible;
@@ -95,6 +107,8 @@ class PictureCache {
     Drawable* Native(const std::string& sprite, Picture& picture);
     void Forget(Picture& picture);
     void Evict();
+    // Lets go of every texture and original not used in this frame.
+    void Sweep();
 
     SDL_Renderer* renderer_;
     bool keepPixels_;
@@ -106,6 +120,8 @@ class PictureCache {
     std::int64_t budgetPixels_ = 0;
     size_t scaledBytes_ = 0;
     size_t originalBytes_ = 0;
+    size_t nativeBytes_ = 0;
+    bool sweepPending_ = false;
 };
 
 }  // namespace korvallo

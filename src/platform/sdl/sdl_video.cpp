@@ -35,6 +35,31 @@ bool IsInvisibleDriver(const char* driver) {
            std::strcmp(driver, "offscreen") == 0;
 }
 
+// True when SDL_RENDER_DRIVER names a GPU renderer ("opengl", "opengles2", ...).
+bool GpuRendererAsked() {
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return wanted != nullptr && *wanted != '\0' && SDL_strcasecmp(wanted, "software") != 0;
+}
+
+// Every picture is pre-scaled to the size it is drawn at, so a frame is mostly one-to-one
+// copies, which the software renderer on the window's own buffer does with half the CPU of
+// Mesa's software GL and without mapping a GL driver (its compiler library alone is 55-58 MB
+// resident). A GPU renderer is used when asked for by name, or when the window has no buffer
+// of its own to draw in.
+SDL_Renderer* MakeWindowRenderer(SDL_Window* window) {
+    if (!GpuRendererAsked()) {
+        // Without this SDL opens a hidden GL window to ask whether GL would be faster, which
+        // loads the driver for good.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))
+            return software;
+    }
+    if (SDL_Renderer* gpu =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+        return gpu;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 struct SdlVideo::Impl {
@@ -145,6 +170,7 @@ void SdlVideo::Impl::Draw(const DrawList& list) {
     }
     target->ResetClip();
     SDL_RenderFlush(r);
+    pictures->EndFrame();
 }
 
 SurfacePtr SdlVideo::Impl::ReadFrame() {
@@ -214,10 +240,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const VideoOptions& options, Log& log
             return nullptr;
         }
         SDL_SetWindowMinimumSize(impl->window.get(), 180, 320);
-        impl->renderer.reset(SDL_CreateRenderer(
-            impl->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-        if (!impl->renderer)
-            impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
+        impl->renderer.reset(MakeWindowRenderer(impl->window.get()));
         if (!impl->renderer) {
             error = std::string("Cannot draw in the window: ") + SDL_GetError();
             return nullptr;
@@ -285,6 +308,19 @@ bool SdlVideo::SaveScreenshot(const std::string& path) {
 PixelImage SdlVideo::Capture() {
     SurfacePtr frame = impl_->ReadFrame();
     return SurfaceToImage(frame.get());
+}
+
+void SdlVideo::ScreenChanged() {
+    impl_->pictures->ScreenChanged();
+}
+
+void SdlVideo::Settled() {
+    impl_->pictures->Settled();
+}
+
+size_t SdlVideo::PictureBytes() const {
+    return impl_->pictures->ScaledBytes() + impl_->pictures->OriginalBytes() +
+           impl_->pictures->NativeBytes();
 }
 
 int SdlVideo::Width() const {

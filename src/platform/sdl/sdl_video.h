@@ -45,10 +45,14 @@ class SdlVideo final : public VideoBackend {
     bool IsHeadless() const override;
     void StartTextInput() override;
     void StopTextInput() override;
+    void ScreenChanged() override;
+    void Settled() override;
 
     // The last drawn frame as pixels (tests look at these instead of a file).
     PixelImage Capture();
     // Output size in pixels.
+    // Bytes of decoded and pre-scaled pictures the cache holds right now.
+    size_t PictureBytes() const;
     int Width() const;
     int Height() const;
 
