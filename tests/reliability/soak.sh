@@ -29,12 +29,19 @@ done
 if command -v clang++ > /dev/null; then
   echo "== libFuzzer: $fuzz_runs executions each"
   fuzz_build="$build-libfuzzer"
+  targets=()
+  for src in "$here"/fuzz/fuzz_*.cpp; do
+    targets+=("$(basename "$src" .cpp | sed 's/^fuzz_//')")
+  done
+  build_targets=()
+  for target in "${targets[@]}"; do
+    build_targets+=("fuzz_$target" "fuzz_${target}_seeds")
+  done
   if CC=clang CXX=clang++ cmake -S "$here/../.." -B "$fuzz_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKORVALLO_SANITIZE=ON -DKORVALLO_LIBFUZZER=ON -DKORVALLO_BENCH=OFF > "$fuzz_build.log" 2>&1 &&
-     cmake --build "$fuzz_build" -j "${JOBS:-4}" --target fuzz_picture fuzz_stored_time \
-        fuzz_time_record fuzz_script fuzz_store_file fuzz_picture_seeds fuzz_stored_time_seeds \
-        fuzz_time_record_seeds fuzz_script_seeds fuzz_store_file_seeds >> "$fuzz_build.log" 2>&1; then
-    for target in picture stored_time time_record script store_file; do
+     cmake --build "$fuzz_build" -j "${JOBS:-4}" --target "${build_targets[@]}" \
+        >> "$fuzz_build.log" 2>&1; then
+    for target in "${targets[@]}"; do
       corpus="$fuzz_build/corpus/$target"
       "$fuzz_build/tests/reliability/fuzz_${target}_seeds" --write-seeds "$corpus"
       "$fuzz_build/tests/reliability/fuzz_$target" -runs="$fuzz_runs" -max_len=65536 "$corpus" \
