@@ -51,6 +51,7 @@ printf 'wait 7\nstore set Coins 100000000\nquit\n' > "$work/setup.kvs"
 "$korvallo" --headless --data-dir "$work/data" --script "$work/setup.kvs" > /dev/null 2>&1
 previous=100000000
 failures=0
+in_play=0
 for kill in $(seq 1 "$kills"); do
   out="$work/run.out"
   stdbuf -oL "$korvallo" --headless --data-dir "$work/data" --seed "$kill" --script "$loop" \
@@ -110,7 +111,16 @@ for kill in $(seq 1 "$kills"); do
       failures=$((failures + 1))
     fi
   fi
+  # How far each run got, so a run killed before it played shows (a kill test that kills
+  # nothing but the splash screen proves nothing).
+  rounds=$(grep -c '^KillProbe=' "$out" || true)
+  echo "kill $kill after $life_ms ms: $rounds rounds printed, coins $stored"
+  [ "$rounds" -gt 0 ] && in_play=$((in_play + 1))
   previous="$stored"
 done
-echo "kills: $kills, failures: $failures, coins at the end: $previous"
+echo "kills: $kills ($in_play during play), failures: $failures, coins at the end: $previous"
+if [ "$in_play" = 0 ]; then
+  echo "no kill landed while rounds were played: the runs never reached the table" >&2
+  failures=1
+fi
 [ "$failures" = 0 ]

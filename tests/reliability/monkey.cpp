@@ -51,8 +51,15 @@ Counts Read(const SettingsStore& store) {
 
 class Monkey {
   public:
-    Monkey(App& app, ScriptRunner& runner, std::uint64_t seed) : app_(app), runner_(runner) {
-        random_.Seed(seed);
+    explicit Monkey(std::uint64_t seed) { random_.Seed(seed); }
+
+    // Each start of the game (the first, and every one after the player quit) plays on.
+    void Attach(App& app, ScriptRunner& runner, bool first) {
+        app_ = &app;
+        runner_ = &runner;
+        if (first) {
+            start_ = last_ = Read(app.Store());
+        }
     }
 
     // One random action; its words go to the recent history for a report.
@@ -86,7 +93,7 @@ class Monkey {
 
     // What must hold after every action; empty when it all does.
     std::string Breach() {
-        const SettingsStore& store = app_.Store();
+        const SettingsStore& store = app_->Store();
         const Counts now = Read(store);
         if (now.coins < 0 || now.gems < 0 || now.totalCoins < 0) {
             return "a balance below 0: coins " + std::to_string(now.coins) + ", gems " +
@@ -101,33 +108,39 @@ class Monkey {
                    std::to_string(now.played - start_.played) + "): a match paid twice";
         }
         last_ = now;
-        const std::string& scene = app_.Scenes().ActiveName();
+        const std::string& scene = app_->Scenes().ActiveName();
         scenes_.insert(scene);
-        if (kMenuScreens.count(scene) > 0 && app_.Time().TimeScale() != 1.0f) {
-            return "time scale " + std::to_string(app_.Time().TimeScale()) + " on " + scene;
+        if (kMenuScreens.count(scene) > 0 && app_->Time().TimeScale() != 1.0f) {
+            return "time scale " + std::to_string(app_->Time().TimeScale()) + " on " + scene;
         }
         return HiddenOwner();
     }
 
-    void Begin() { start_ = last_ = Read(app_.Store()); }
     const std::set<std::string>& Scenes() const { return scenes_; }
     const std::deque<std::string>& Recent() const { return recent_; }
 
+    // Called when the game quit: the next start shows up in the history.
+    void NoteRestart() { Remember("(the game quit; it starts again on the same data)"); }
+
   private:
-    void Run(const std::string& line) {
+    void Remember(const std::string& line) {
         recent_.push_back(line);
         if (recent_.size() > 25) {
             recent_.pop_front();
         }
+    }
+
+    void Run(const std::string& line) {
+        Remember(line);
         ParsedScript script = ParseScript("? " + line);
         if (!script.error && !script.commands.empty()) {
-            runner_.Run(script.commands);
+            runner_->Run(script.commands);
         }
     }
 
     std::vector<Button*> ActiveButtons() {
         std::vector<Component*> all;
-        app_.ForEachRoot([&](Node& root) { root.GetComponentsInChildren<Component>(all); });
+        app_->ForEachRoot([&](Node& root) { root.GetComponentsInChildren<Component>(all); });
         std::vector<Button*> buttons;
         for (Component* c : all) {
             auto* button = dynamic_cast<Button*>(c);
@@ -153,7 +166,7 @@ class Monkey {
 
     std::string HiddenOwner() {
         std::vector<Component*> all;
-        app_.ForEachRoot([&](Node& root) { root.GetComponentsInChildren<Component>(all); });
+        app_->ForEachRoot([&](Node& root) { root.GetComponentsInChildren<Component>(all); });
         std::unordered_set<const void*> hidden;
         for (Component* c : all) {
             if (!c->GetNode().ActiveInHierarchy()) {
@@ -161,7 +174,7 @@ class Monkey {
             }
         }
         std::string found;
-        app_.Tasks().ForEachOwner([&](const void* owner) {
+        app_->Tasks().ForEachOwner([&](const void* owner) {
             if (found.empty() && hidden.count(owner) > 0) {
                 const auto* component = static_cast<const Component*>(owner);
                 found = std::string("a timed step runs on the hidden ") + component->TypeName() +
@@ -171,8 +184,8 @@ class Monkey {
         return found;
     }
 
-    App& app_;
-    ScriptRunner& runner_;
+    App* app_ = nullptr;
+    ScriptRunner* runner_ = nullptr;
     Random random_;
     Counts start_;
     Counts last_;
@@ -180,63 +193,83 @@ class Monkey {
     std::deque<std::string> recent_;
 };
 
+struct SessionEnd {
+    long done = 0;
+    bool breached = false;
+};
+
+// One start of the game on `dir`, acting until the actions are done, a breach, or the player
+// quits (then the caller starts the game again, as a player would).
+SessionEnd PlaySession(Monkey& monkey, const std::filesystem::path& dir, std::uint64_t seed,
+                       long done, long actions, bool first) {
+    App app;
+    app.GetLog().SetEcho(false);
+    app.Rand().Seed(seed + static_cast<std::uint64_t>(done));
+    app.Store().Open(dir);
+    app.SetDataDir(dir);
+    const ParsedCommandLine parsed = ParseCommandLine({"korvallo", "--headless"});
+    std::string error;
+    if (!InstallBackends(app, parsed.options, ResolveAssetDir(), error)) {
+        std::fprintf(stderr, "monkey: %s\n", error.c_str());
+        return {done, true};
+    }
+    InstallToastOverlay(app);
+    RegisterScenes(app);
+    app.Scenes().Load("Splash");
+    FramePacer pacer(app, true);
+    ScriptHost host;
+    host.runFrame = [&pacer] { pacer.RunScriptedFrame(); };
+    host.runFrames = [&pacer](int maxFrames) { return pacer.RunScriptedFrames(maxFrames); };
+    host.screenshot = [](const std::string&, std::string& why) {
+        why = "no screenshots";
+        return false;
+    };
+    std::ostringstream sink;
+    ScriptRunner runner(app, host, sink, sink);
+    host.runFrame();
+    monkey.Attach(app, runner, first);
+    for (; done < actions && !app.QuitRequested(); ++done) {
+        monkey.Act();
+        sink.str({});
+        const std::string breach = monkey.Breach();
+        if (!breach.empty()) {
+            std::fprintf(stderr, "monkey seed %llu, action %ld: %s\nlast actions:\n",
+                         static_cast<unsigned long long>(seed), done + 1, breach.c_str());
+            for (const std::string& line : monkey.Recent()) {
+                std::fprintf(stderr, "  %s\n", line.c_str());
+            }
+            return {done + 1, true};
+        }
+    }
+    return {done, false};
+}
+
 int RunMonkey(long actions, std::uint64_t seed) {
     std::error_code ec;
     const auto dir = std::filesystem::temp_directory_path() /
                      ("korvallo-monkey-" + std::to_string(seed) + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir, ec);
-    int status = 0;
-    {
-        App app;
-        app.GetLog().SetEcho(false);
-        app.Rand().Seed(seed);
-        app.Store().Open(dir);
-        app.SetDataDir(dir);
-        const ParsedCommandLine parsed = ParseCommandLine({"korvallo", "--headless"});
-        std::string error;
-        if (!InstallBackends(app, parsed.options, ResolveAssetDir(), error)) {
-            std::fprintf(stderr, "monkey: %s\n", error.c_str());
-            return 2;
+    Monkey monkey(seed * 7919 + 1);
+    long done = 0;
+    int starts = 0;
+    bool breached = false;
+    while (done < actions && !breached) {
+        if (starts > 0) {
+            monkey.NoteRestart();
         }
-        InstallToastOverlay(app);
-        RegisterScenes(app);
-        app.Scenes().Load("Splash");
-        FramePacer pacer(app, true);
-        ScriptHost host;
-        host.runFrame = [&pacer] { pacer.RunScriptedFrame(); };
-        host.screenshot = [](const std::string&, std::string& why) {
-            why = "no screenshots";
-            return false;
-        };
-        std::ostringstream sink;
-        ScriptRunner runner(app, host, sink, sink);
-        Monkey monkey(app, runner, seed * 7919 + 1);
-        host.runFrame();
-        monkey.Begin();
-        long done = 0;
-        for (; done < actions; ++done) {
-            monkey.Act();
-            sink.str({});
-            const std::string breach = monkey.Breach();
-            if (!breach.empty()) {
-                std::fprintf(stderr, "monkey seed %llu, action %ld: %s\nlast actions:\n",
-                             static_cast<unsigned long long>(seed), done + 1, breach.c_str());
-                for (const std::string& line : monkey.Recent()) {
-                    std::fprintf(stderr, "  %s\n", line.c_str());
-                }
-                status = 1;
-                break;
-            }
-        }
-        std::string visited;
-        for (const std::string& scene : monkey.Scenes()) {
-            visited += (visited.empty() ? "" : ", ") + scene;
-        }
-        std::printf("monkey seed %llu: %ld actions, screens: %s\n",
-                    static_cast<unsigned long long>(seed), done, visited.c_str());
+        const SessionEnd end = PlaySession(monkey, dir, seed, done, actions, starts == 0);
+        ++starts;
+        done = end.done;
+        breached = end.breached;
     }
+    std::string visited;
+    for (const std::string& scene : monkey.Scenes()) {
+        visited += (visited.empty() ? "" : ", ") + scene;
+    }
+    std::printf("monkey seed %llu: %ld actions over %d starts, screens: %s\n",
+                static_cast<unsigned long long>(seed), done, starts, visited.c_str());
     std::filesystem::remove_all(dir, ec);
-    return status;
+    return breached ? 1 : 0;
 }
 
 }  // namespace
