@@ -9,6 +9,7 @@ PACKAGES=(
   libsdl2-mixer-dev libmpg123-dev libsqlite3-dev libcurl4-openssl-dev
   nlohmann-json3-dev libcli11-dev libcairo2-dev libwebp-dev libvorbis-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
+  xvfb
 )
 
 missing=()

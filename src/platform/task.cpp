@@ -22,7 +22,7 @@ WaitAwaiter NextFrame() {
     return {std::move(s)};
 }
 
-WaitAwaiter WaitUntil(std::function<bool()> predicate) {
+WaitAwaiter WaitUntilFunction(std::function<bool()> predicate) {
     WaitState s;
     s.kind = WaitKind::kUntil;
     s.predicate = std::move(predicate);

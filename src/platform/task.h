@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace korvallo {
@@ -102,7 +103,17 @@ WaitAwaiter Wait(double seconds);
 // Real seconds (go on while the game is paused).
 WaitAwaiter WaitRealtime(double seconds);
 WaitAwaiter NextFrame();
-// Checked once a frame, the first time on the next frame.
-WaitAwaiter WaitUntil(std::function<bool()> predicate);
+WaitAwaiter WaitUntilFunction(std::function<bool()> predicate);
+
+// Checked once a frame, the first time on the next frame. The predicate holds nothing that
+// owns memory (pointers, references, numbers): GCC 12 destroys the temporaries of a co_await
+// expression twice, which dropped a captured shared_ptr's count twice and freed what it
+// held while its owner still used it. Borrow from the step's own frame instead.
+template <class Predicate>
+WaitAwaiter WaitUntil(Predicate&& predicate) {
+    static_assert(std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
+                  "WaitUntil: capture pointers or references, not owners (see above)");
+    return WaitUntilFunction(std::function<bool()>(std::forward<Predicate>(predicate)));
+}
 
 }  // namespace korvallo

@@ -253,7 +253,9 @@ Task Launcher::StartStep(Node* startedFrom) {
     Show(Modeselectpanel, false);
     Show(splashscreen, true);
     co_await NextFrame();
-    co_await LoadScreenInBackground(GetApp(), "GameOffline");
+    // Made before the await: GCC 12 destroys the temporaries of a co_await operand twice.
+    Task loading = LoadScreenInBackground(GetApp(), "GameOffline");
+    co_await loading;
 }
 
 // --- other menu buttons ---

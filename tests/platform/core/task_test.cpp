@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/app.h"
+#include "platform/motion/frame_demand.h"
 #include "support.h"
 
 namespace korvallo {
@@ -117,6 +120,36 @@ TEST(TaskTest, SubStepsAndWaitUntilRunInOrder) {
     f.app.RunFrame();
     EXPECT_EQ(order.back(), 5);
     EXPECT_EQ(f.app.Tasks().Count(), 0u);
+}
+
+// What a waiting step owns goes away exactly once, when the step ends: a release too many
+// (GCC 12 destroys a co_await operand's temporaries twice) shows as a wrong count here and as
+// a double free under the address sanitizer.
+Task HoldWhileWaiting(std::shared_ptr<int> held, const bool& busy) {
+    const bool* watched = &busy;
+    co_await WaitUntil([watched] { return !*watched; });
+    ++*held;
+}
+
+TEST(TaskTest, AWaitingStepLetsGoOfWhatItHoldsOnce) {
+    for (const bool throughFrameDemand : {false, true}) {
+        Fixture f;
+        auto token = std::make_shared<int>(0);
+        bool busy = true;
+        FrameDemand demand;
+        if (throughFrameDemand) {
+            demand.Request(*f.host, [token, &busy] { return busy && *token == 0; });
+        } else {
+            f.host->StartTask(HoldWhileWaiting(token, busy));
+        }
+        f.app.RunFrames(3);
+        EXPECT_EQ(token.use_count(), 2) << throughFrameDemand;
+        busy = false;
+        f.app.RunFrames(2);
+        EXPECT_EQ(f.app.Tasks().Count(), 0u);
+        EXPECT_EQ(token.use_count(), 1) << throughFrameDemand;
+        EXPECT_EQ(*token, throughFrameDemand ? 0 : 1);
+    }
 }
 
 TEST(TaskTest, InvokeRunsOnceAndCancelInvokeStopsIt) {
