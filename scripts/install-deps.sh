@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   libsdl2-mixer-dev libmpg123-dev libsqlite3-dev libcurl4-openssl-dev
-  nlohmann-json3-dev libcli11-dev libcairo2-dev libwebp-dev libvorbis-dev
+  nlohmann-json3-dev libcli11-dev libssl-dev libcairo2-dev libwebp-dev libvorbis-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
   xvfb
 )

@@ -92,6 +92,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         ->check(CLI::Range(1, 1024));
     simulate->add_flag("--every-frame", o.simulate.everyFrame,
                        "Step every frame instead of jumping over idle ones");
+    CLI::App* verify = cli.add_subcommand(
+        "verify",
+        "Print a Ludo match's dice commitment and rolls from the seed its finish "
+        "panel revealed");
+    verify->add_option("SEED", o.verify.seed, "The 32 hexadecimal digits of the seed")->required();
+    verify->add_option("--rolls", o.verify.rolls, "How many rolls to print (default 100)")
+        ->check(CLI::Range(1, 1000000));
     cli.footer(
         "Headless statistics without drawing (every option has a default):\n"
         "  korvallo simulate ludo [--sides 2|3|4] [--matches N] [--quick] [--seed S] [--jobs J]\n"
@@ -117,6 +124,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return parsed;
     }
     o.simulate.requested = simulate->parsed();
+    o.verify.requested = verify->parsed();
     if (*seedOption || (o.simulate.requested && simulate->count("--seed") > 0)) {
         o.seed = ParseSeed(seed);
         if (!o.seed) {

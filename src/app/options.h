@@ -25,6 +25,13 @@ struct SimulateOptions {
     bool everyFrame = false;
 };
 
+// `korvallo verify SEED [--rolls N]`: a revealed match seed's commitment and its rolls.
+struct VerifyOptions {
+    bool requested = false;
+    std::string seed;
+    int rolls = 100;
+};
+
 struct RunOptions {
     bool headless = false;
     std::string dataDir;  // empty: $KORVALLO_DATA_DIR or the per-user folder
@@ -46,6 +53,7 @@ struct RunOptions {
     // Open every screen and panel headless, print the layout faults, exit 1 on any.
     bool checkLayout = false;
     SimulateOptions simulate;
+    VerifyOptions verify;
 };
 
 struct ParsedCommandLine {

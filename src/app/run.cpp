@@ -16,6 +16,7 @@
 #include "app/options.h"
 #include "app/scenes.h"
 #include "app/simulate.h"
+#include "app/verify.h"
 #include "services/ads_manager.h"
 #include "core/open_bet.h"
 #include "core/store_keys.h"
@@ -103,6 +104,9 @@ int RunMain(int argc, char** argv) {
     const RunOptions& options = parsed.options;
     if (options.simulate.requested) {
         return RunSimulate(options);
+    }
+    if (options.verify.requested) {
+        return RunVerify(options.verify, std::cout, std::cerr);
     }
     if (options.checkStore) {
         return RunCheckStore(ResolveDataDir(options.dataDir), std::cout);

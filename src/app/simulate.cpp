@@ -13,6 +13,7 @@
 #include "services/ads_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/setup_values.h"
+#include "ludo/rules/dice_statistics.h"
 #include "ludo/screen/game_offline_scene.h"
 #include "platform/app.h"
 #include "platform/node.h"
@@ -26,6 +27,7 @@ using simulation::kFrameCap;
 using simulation::kFrameSeconds;
 
 struct MatchRecord {
+    std::array<std::int64_t, 6> faces{};
     int winner = 0;
     int turns = 0;
     double gameSeconds = 0.0;
@@ -62,6 +64,11 @@ MatchRecord PlayOne(const SimulateOptions& options, std::uint64_t seed) {
         }
     }
     record.gameSeconds = app.Time().GameTime();
+    for (int roll : game->DrawnRolls()) {
+        if (roll >= 1 && roll <= 6) {
+            ++record.faces[roll - 1];
+        }
+    }
     return record;
 }
 
@@ -86,6 +93,9 @@ SimulationResult SimulateLudo(const SimulateOptions& options, std::uint64_t seed
         }
         turns.push_back(record.turns);
         seconds += record.gameSeconds;
+        for (int face = 0; face < 6; ++face) {
+            result.faces[face] += record.faces[face];
+        }
     }
     const double cpu = std::max(1e-9, CpuSeconds() - start);
     std::sort(turns.begin(), turns.end());
@@ -118,6 +128,9 @@ void PrintSimulation(const SimulationResult& r, int sides, std::ostream& out) {
     out << "turns p95: " << r.turnsP95 << "\n";
     out << "game seconds mean: " << r.gameSecondsMean << "\n";
     out << "matches per cpu second: " << std::setprecision(2) << r.matchesPerCpuSecond << "\n";
+    const ludo::ChiSquare dice = ludo::ChiSquareOfFaces(r.faces);
+    out << "dice chi-square: " << std::setprecision(2) << dice.statistic << " (p "
+        << std::setprecision(3) << dice.pValue << ", " << dice.rolls << " rolls)\n";
 }
 
 int RunSimulate(const RunOptions& options) {

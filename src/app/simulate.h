@@ -2,6 +2,7 @@
 // Headless Ludo matches with every seat played by the computer's policy, through the real
 // match components, for balance checks and benchmarks.
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 
@@ -17,6 +18,8 @@ struct SimulationResult {
     int turnsP95 = 0;
     double gameSecondsMean = 0.0;
     double matchesPerCpuSecond = 0.0;
+    // Every face the matches rolled.
+    std::array<std::int64_t, 6> faces{};
 };
 
 SimulationResult SimulateLudo(const SimulateOptions& options, std::uint64_t seed);

@@ -1,6 +1,7 @@
 #pragma once
 // Every settings-store key the game reads or writes, spelled exactly as stored data has them.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,15 @@ inline constexpr std::string_view kLudoPlayerTwoName = "LudoPlayerTwoName";
 inline constexpr std::string_view kLudoPlayerThreeName = "LudoPlayerThreeName";
 inline constexpr std::string_view kLudoPlayerFourName = "LudoPlayerFourName";
 inline constexpr std::string_view kPlayerdicenum = "Playerdicenum";
+
+// Fair dice: how often each face came up, for the player (seat 1) and for every other seat,
+// across all Ludo matches.
+inline constexpr std::array<std::string_view, 6> kDiceFacesMine = {
+    "DiceFaceMine1", "DiceFaceMine2", "DiceFaceMine3",
+    "DiceFaceMine4", "DiceFaceMine5", "DiceFaceMine6"};
+inline constexpr std::array<std::string_view, 6> kDiceFacesOthers = {
+    "DiceFaceOthers1", "DiceFaceOthers2", "DiceFaceOthers3",
+    "DiceFaceOthers4", "DiceFaceOthers5", "DiceFaceOthers6"};
 
 // Menu announcements and prompts.
 inline constexpr std::string_view kCurrentFeaturePanel = "CurrentFeaturePanel";

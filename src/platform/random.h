@@ -21,6 +21,8 @@ class Random {
     float Range(float min, float max);
     // Uniform over [0, 1], both ends reachable.
     float Value();
+    // 64 uniform bits (a match's fair-dice seed takes two).
+    std::uint64_t Bits64() { return engine_(); }
 
   private:
     std::mt19937_64 engine_;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/simulate.h"
+#include "ludo/rules/dice_statistics.h"
 
 namespace korvallo {
 namespace {
@@ -41,6 +42,10 @@ TEST(SimulateTest, EverySeatWinsItsFairShareAndEveryMatchEnds) {
         EXPECT_EQ(total, c.matches);
         EXPECT_GT(r.turnsMean, 10.0);
         EXPECT_GE(r.turnsP95, r.turnsMean * 0.9);
+        // Dice that favour a face would fail this by far over thousands of rolls.
+        const ludo::ChiSquare dice = ludo::ChiSquareOfFaces(r.faces);
+        EXPECT_GT(dice.rolls, 1000);
+        EXPECT_GT(dice.pValue, 1e-4) << "chi-square " << dice.statistic;
     }
 }
 
@@ -78,11 +83,13 @@ TEST(SimulateTest, PrintsOneNameValueLineEachForTheSeatsInUse) {
     r.matches = 3;
     r.wins[0] = 2;
     r.wins[2] = 1;
+    r.faces = {100, 100, 100, 100, 100, 100};
     std::ostringstream out;
     PrintSimulation(r, 2, out);
     const std::string text = out.str();
     for (const char* line : {"matches: 3\n", "wins seat 1: 2\n", "wins seat 3: 1\n", "turns mean: ",
-                             "turns p95: ", "game seconds mean: ", "matches per cpu second: "}) {
+                             "turns p95: ", "game seconds mean: ", "matches per cpu second: ",
+                             "dice chi-square: 0.00 (p 1.000, 600 rolls)\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(text.find("wins seat 2"), std::string::npos);

@@ -2,6 +2,8 @@
 // Calls the engine makes into parts of the match screen and rewards that are built on top of
 // it. Each does nothing until its owner is on the screen.
 
+#include <string>
+
 namespace korvallo {
 
 class MatchScreenHooks {
@@ -11,6 +13,15 @@ class MatchScreenHooks {
     virtual void WinParticleOn() {}
     // Badges on the remote finish panel: 1 when the player won, 0 when the opponent did.
     virtual void LoadBadgesForGameFinishPanel(int /*winner*/) {}
+};
+
+// The fair dice on the match screen: the seed's commitment before the first roll, the seed
+// itself once the match is over.
+class FairDiceHooks {
+  public:
+    virtual ~FairDiceHooks() = default;
+    virtual void ShowCommitment(const std::string& /*commitment*/) {}
+    virtual void RevealSeed(const std::string& /*seed*/, unsigned /*rolls*/) {}
 };
 
 class RewardHooks {

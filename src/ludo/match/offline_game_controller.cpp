@@ -115,6 +115,8 @@ void OfflineGameController::Start() {
     }
     // 5. The remote opponent's dice skin.
     rand = GetApp().Rand().Range(1, kRemoteDiceSkins + 1);
+    // A fresh seed before the seats are drawn, so its commitment shows before the first roll.
+    DrawDiceSeed();
     // 6.
     playerSelector();
     SetDices();
@@ -182,6 +184,7 @@ void OfflineGameController::playerSelector() {
         return;
     }
     state_ = *made;
+    startState_ = state_;
     // The quick layout puts two pawns of each side on their start squares.
     for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
         for (int position = 0; position < ludo::kPawnsPerSeat; ++position) {
@@ -353,6 +356,7 @@ Task OfflineGameController::changeTurnDelay() {
     if (!ludo::PassTurn(state_)) {
         co_return;
     }
+    Record({ludo::StepKind::kPass, 0});
     ChangePawnSortOrder();
     startGame();
 }
@@ -388,6 +392,8 @@ void OfflineGameController::ActivateDice() {
 
 void OfflineGameController::LoadPosition(const ludo::RulesState& state) {
     state_ = state;
+    startState_ = state;
+    steps_.clear();
     for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
         for (int position = 0; position < ludo::kPawnsPerSeat; ++position) {
             PawnController* pawn = PawnAt(seat, position);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ludo/match/match_hooks.h"
+#include "ludo/rules/match_log.h"
 #include "ludo/rules/move_rules.h"
 #include "ludo/rules/rules_state.h"
 #include "platform/component.h"
@@ -108,6 +109,7 @@ class OfflineGameController : public Component {
     // Later parts of the screen; they do nothing until set.
     MatchScreenHooks* screenHooks = nullptr;
     RewardHooks* rewardHooks = nullptr;
+    FairDiceHooks* fairDiceHooks = nullptr;
 
     // --- handlers and operations ---
     void RollDice(int val);
@@ -127,6 +129,15 @@ class OfflineGameController : public Component {
     void ActivateDice();
     // Rolls and re-rolls made so far: a delayed call made for one roll is void after the next.
     int RollCount() const { return rollCount_; }
+
+    // --- fair dice: roll n of the match is ludo::FairRoll(seed, n) ---
+    const std::string& DiceSeed() const { return diceSeed_; }
+    const std::string& DiceCommitment() const { return diceCommitment_; }
+    // Every face drawn so far, in roll order (re-rolls included).
+    const std::vector<int>& DrawnRolls() const { return drawnRolls_; }
+    // The opening position and every rules step since, for replays and resuming.
+    const ludo::RulesState& StartState() const { return startState_; }
+    const std::vector<ludo::LogStep>& Steps() const { return steps_; }
 
     // The turn passes 0.5 s after a roll or move that passes it; `owner` runs the step, since
     // a roll ends the controller's own steps.
@@ -201,8 +212,19 @@ class OfflineGameController : public Component {
     Task StartTimer();
     Task StartTimerWhenPinsOn();
 
+    // A new seed for a new match; its commitment goes on the screen before the first roll.
+    void DrawDiceSeed();
+    void Record(ludo::LogStep step);
+    void CountFace(int seat, int face);
+    void RevealDiceSeed();
+
     ludo::RollOptions options_;
     std::vector<PathObject*> squares_;
+    std::string diceSeed_;
+    std::string diceCommitment_;
+    std::vector<int> drawnRolls_;
+    ludo::RulesState startState_;
+    std::vector<ludo::LogStep> steps_;
     int rollCount_ = 0;
     bool started_ = false;
 };

@@ -1,12 +1,14 @@
 // The roll, its face, the remote opponent's skin and the paid re-roll.
 #include <algorithm>
 
+#include "core/counters.h"
 #include "services/ads_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"
 #include "ludo/match/dice_animation_trigger.h"
 #include "ludo/match/offline_game_controller.h"
+#include "ludo/rules/fair_dice.h"
 #include "ludo/rules/timing_rules.h"
 #include "platform/app.h"
 #include "platform/node.h"
@@ -109,6 +111,37 @@ void OfflineGameController::ShowFace(int val, int value) {
     }
 }
 
+void OfflineGameController::DrawDiceSeed() {
+    Random& random = GetApp().Rand();
+    const std::uint64_t high = random.Bits64();
+    diceSeed_ = ludo::SeedText(high, random.Bits64());
+    diceCommitment_ = ludo::Commitment(diceSeed_);
+    rollCount_ = 0;
+    drawnRolls_.clear();
+    steps_.clear();
+    if (fairDiceHooks != nullptr) {
+        fairDiceHooks->ShowCommitment(diceCommitment_);
+    }
+}
+
+void OfflineGameController::RevealDiceSeed() {
+    if (fairDiceHooks != nullptr) {
+        fairDiceHooks->RevealSeed(diceSeed_, static_cast<unsigned>(rollCount_));
+    }
+}
+
+void OfflineGameController::CountFace(int seat, int face) {
+    if (!ludo::IsRoll(face)) {
+        return;
+    }
+    const auto& keys = seat == 1 ? keys::kDiceFacesMine : keys::kDiceFacesOthers;
+    AddToCount(GetApp().Store(), keys[face - 1], 1);
+}
+
+void OfflineGameController::Record(ludo::LogStep step) {
+    steps_.push_back(step);
+}
+
 bool OfflineGameController::RerollWindowApplies(int val) const {
     return val == 0 && IsRemoteMatch() && GetApp().Store().GetInt(keys::kUndoButton, 1) == 1 &&
            Gems(GetApp().Store()) >= RerollPrice();
@@ -140,7 +173,12 @@ void OfflineGameController::Tumble(int val) {
     ++rollCount_;
     GetApp().Store().SetInt(keys::kPlayerdicenum, val);
     StartRollAnimation(val);
-    steps = GetApp().Rand().Range(1, 7);
+    // The face follows from the match's seed and the roll's number alone, so anyone holding
+    // the revealed seed can work out every roll of the match.
+    steps = ludo::FairRoll(diceSeed_, static_cast<std::uint32_t>(rollCount_));
+    drawnRolls_.push_back(steps);
+    CountFace(val + 1, steps);
+    Record({ludo::StepKind::kDraw, static_cast<std::uint32_t>(rollCount_)});
     if (audiomanager != nullptr) {
         audiomanager->DiceRoll();
     }

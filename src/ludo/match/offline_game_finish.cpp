@@ -44,6 +44,7 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
     if (FinishPanelOffline != nullptr) {
         FinishPanelOffline->SetActive(true);
     }
+    RevealDiceSeed();
     app.GetLog().Write("earthquake");
     StartTask(WaitOnly(3.0), "earthquake");
 
@@ -116,6 +117,7 @@ void OfflineGameController::EndGame() {
     if (FinishPanelOnline != nullptr) {
         FinishPanelOnline->SetActive(true);
     }
+    RevealDiceSeed();
     const std::string playerName = ShownPlayerName(store);
     const std::string playerPicture = PlayerPicture();
     const int n = store.GetInt(keys::kOnlinePlayerNum, 0);

@@ -62,6 +62,7 @@ void OfflineGameController::HightlightPawn() {
         anyOut = anyOut || !state_.Pawn(seat, position).ishome;
     }
     options_ = ludo::EvaluateRoll(state_, roll);
+    Record({ludo::StepKind::kEvaluate, 0});
     if (!ludo::IsSeat(seat) || options_.stamp == 0) {
         return;  // the match is over or the roll is no roll: nothing to choose
     }
@@ -149,6 +150,7 @@ bool OfflineGameController::MovePawn(PawnController& pawn) {
     if (!outcome.moved) {
         return false;
     }
+    Record({ludo::StepKind::kMove, static_cast<std::uint32_t>(pawn.position)});
     ApplyMoveEffects(pawn, outcome);
     return true;
 }

@@ -48,6 +48,7 @@ void OfflineGameController::CountdownExpired(bool moveCountdown) {
         StartTurnPass(*this);
     }
     ludo::ResetSixes(state_);
+    Record({ludo::StepKind::kResetSixes, 0});
 }
 
 Task OfflineGameController::StartTimer() {

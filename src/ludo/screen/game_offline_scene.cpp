@@ -19,6 +19,7 @@
 #include "ludo/match/path_object.h"
 #include "ludo/match/pawn_controller.h"
 #include "ludo/rules/board.h"
+#include "ludo/screen/fair_dice_view.h"
 #include "ludo/screen/game_gui_controller_offline.h"
 #include "ludo/screen/match_dressing.h"
 #include "ludo/screen/match_layout.h"
@@ -303,7 +304,7 @@ void BuildFinishPanel(Node& root, OfflineGameController& controller, GameGuiCont
                       bool online) {
     const std::string suffix = online ? "online" : "Offline";
     Node& card = ui::AddModal(root, online ? "FinishPanelOnline" : "FinishPanelOffline",
-                              {540.0f, 960.0f}, {900.0f, 1140.0f}, "Match Over");
+                              {540.0f, 960.0f}, {900.0f, 1220.0f}, "Match Over");
     Node& panel = *card.Parent();
     ui::AddImage(card, "Rays", "ui/rays", {450.0f, 350.0f}, {580.0f, 580.0f});
     Image& winner = ui::Child(card, "WinnerImage" + suffix, {450.0f, 350.0f}, {230.0f, 230.0f})
@@ -603,6 +604,8 @@ void BuildGameOfflineScene(Node& root) {
 
     BuildFinishPanel(root, controller, gui, false);
     BuildFinishPanel(root, controller, gui, true);
+    BuildFairDiceView(root, controller,
+                      {root.Find("FinishPanelOffline/Card"), root.Find("FinishPanelOnline/Card")});
     BuildPausePanel(root, gui);
     BuildOnlineQuitPanel(root, gui);
 

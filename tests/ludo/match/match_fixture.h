@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "services/ads_manager.h"
@@ -23,8 +24,13 @@ struct Match {
     App app;
     OfflineGameController* game = nullptr;
 
-    explicit Match(Kind kind, int sides = 2, std::uint64_t seed = 1, int bet = 500) {
+    // `beforeLoad` sets what the screen reads as it opens (process values, store keys).
+    explicit Match(Kind kind, int sides = 2, std::uint64_t seed = 1, int bet = 500,
+                   const std::function<void(App&)>& beforeLoad = {}) {
         app.Rand().Seed(seed);
+        if (beforeLoad) {
+            beforeLoad(app);
+        }
         GameContext& context = EnsureAdsManager(app).Context();
         context.playercount = sides;
         context.isbot = kind != Kind::kPassAndPlay;
