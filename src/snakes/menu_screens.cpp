@@ -296,6 +296,8 @@ void BuildOnlineJoiningLobbyScreen(Node& root) {
     Node& scroll = ui::Child(content, "ScrollAnimation", other, {230.0f, 230.0f});
     Image& flick = scroll.AddComponent<Image>(OpponentPicture(0));
     flick.SetRaycastTarget(false);
+    // Round like the frame it flicks in, not a square over the ring.
+    flick.SetRoundMask(true);
     Animator& animator =
         scroll.AddComponent<Animator>([&flick](const std::string& s) { flick.SetSprite(s); });
     AnimationState flicking;
