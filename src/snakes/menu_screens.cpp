@@ -205,7 +205,7 @@ void BuildCoinSelectionLobbyScreen(Node& root) {
         back, "BackToMenu()", [&changer] { changer.BackToMenu(); }, kChanger);
     AddBalances(safe);
 
-    Node& card = ui::Child(safe, "BetCard", {540.0f, 960.0f}, {940.0f, 1100.0f});
+    Node& card = ui::Child(safe, "BetCard", {540.0f, 960.0f}, {940.0f, 1180.0f});
     card.AddComponent<Image>("ui/panel").SetSliced(ui::kPanelSliceBorder);
     Node& ribbon = ui::Child(card, "Title", {470.0f, 70.0f}, {720.0f, 130.0f});
     ribbon.AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
