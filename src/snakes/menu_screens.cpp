@@ -112,18 +112,19 @@ Node& BuildNamesPanel(Node& root, SceneChanger& changer) {
 }
 
 void BuildBoardChoice(Node& safe) {
-    Node& row = ui::Child(safe, "BoardSelection", {540.0f, 1445.0f}, {1000.0f, 330.0f});
+    Node& row = ui::Child(safe, "BoardSelection", {540.0f, 1445.0f}, {1000.0f, 380.0f});
     row.AddComponent<Image>("ui/panel").SetSliced(ui::kPanelSliceBorder);
     row.GetComponent<Image>()->SetRaycastTarget(false);
     ui::AddText(row, "Title", "Choose Your Board", {500.0f, 62.0f}, {700.0f, 64.0f}, 44, ui::kInk)
         .SetOutline(0.0f);
     BoardSelection& selection = row.AddComponent<BoardSelection>();
     for (int skin = 0; skin < kBoardSkins; ++skin) {
-        const float x = 140.0f + 240.0f * static_cast<float>(skin);
-        Node& thumb = ui::Child(row, "Board" + std::to_string(skin), {x, 200.0f}, {190.0f, 190.0f});
+        // Inside the card's body, which the picture's shadow margin keeps off its edges.
+        const float x = 155.0f + 230.0f * static_cast<float>(skin);
+        Node& thumb = ui::Child(row, "Board" + std::to_string(skin), {x, 215.0f}, {180.0f, 180.0f});
         thumb.AddComponent<RoundedRect>(Color{0x1F, 0x23, 0x40, 0x30}, 24.0f);
-        ui::AddImage(thumb, "Picture", BoardThumb(skin), {95.0f, 95.0f}, {170.0f, 170.0f});
-        Node& check = ui::Child(thumb, "Check", {160.0f, 30.0f}, {70.0f, 70.0f});
+        ui::AddImage(thumb, "Picture", BoardThumb(skin), {90.0f, 90.0f}, {160.0f, 160.0f});
+        Node& check = ui::Child(thumb, "Check", {152.0f, 28.0f}, {66.0f, 66.0f});
         check.AddComponent<Image>("ui/buttons/check").SetRaycastTarget(false);
         check.SetActive(false);
         selection.checkImage.push_back(&check);
