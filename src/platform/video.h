@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ namespace korvallo {
 struct TextMetrics {
     float width = 0.0f;
     float height = 0.0f;
+};
+
+// How re-encoding a picture file went.
+enum class PictureCopy {
+    kSaved,
+    kTooLarge,    // over the size or side limits every picture from disk has
+    kUnreadable,  // missing, or no picture the decoder takes
+    kNotWritten,  // the destination could not be written; whatever was there stays
 };
 
 class VideoBackend {
@@ -52,6 +61,15 @@ class VideoBackend {
     virtual RectF PictureVisibleBounds(const std::string& sprite) {
         const Vec2 size = PictureSize(sprite);
         return {0.0f, 0.0f, size.x, size.y};
+    }
+
+    // Decodes the picture at `source` and writes it as JPEG to `dest`, beside it first and
+    // then renamed, so a failure leaves the old file whole. Backends without a codec refuse.
+    virtual PictureCopy SavePictureAsJpeg(const std::filesystem::path& /*source*/,
+                                          const std::filesystem::path& /*dest*/, int /*quality*/,
+                                          std::string& error) {
+        error = "no picture codec";
+        return PictureCopy::kUnreadable;
     }
 
     virtual bool IsHeadless() const = 0;

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "services/ads_manager.h"
 #include "core/counters.h"
 #include "core/first_run.h"
 #include "core/game_context.h"
@@ -19,6 +18,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "profile/welcome_screen.h"
+#include "services/ads_manager.h"
 #include "shell/bottom_tabs.h"
 #include "shell/screen_loading.h"
 
@@ -29,9 +30,9 @@ namespace {
 constexpr const char* kContextReset = "ResetContext";
 constexpr const char* kPictureRefresh = "ChangeAllAvatars";
 constexpr int kAvatarCount = 24;
+constexpr int kProfileTab = 4;
 constexpr const char* kNotEnoughCoins = "Not Enough Coins. Buy From Shop";
 constexpr const char* kNoInternetPlay = "Connect to the Internet :(";
-constexpr const char* kEmptyName = "Please Write Your Name";
 constexpr const char* kNoInternetLink = "Sorry! Check Internet Connection";
 
 void Show(Node* node, bool shown) {
@@ -104,6 +105,13 @@ Task Launcher::SplashStep() {
         Show(featurePanel, true);
     } else {
         Show(Modeselectpanel, true);
+        ShowWelcome();
+    }
+}
+
+void Launcher::ShowWelcome() {
+    if (welcomeScreen != nullptr) {
+        welcomeScreen->ShowWelcomeScreen();
     }
 }
 
@@ -319,18 +327,10 @@ void Launcher::GuestLoginButtonclicked() {
     Show(LoginPanel, false);
 }
 
-void Launcher::setname(const std::string& typed) {
-    App& app = GetApp();
-    if (typed.empty()) {
-        ErrorVibration();
-        app.GetToasts().ShowPlatform(kEmptyName, true);
-        return;
-    }
-    app.Store().SetString(keys::kPlayerName, typed);
+void Launcher::NameAccepted(const std::string& name) {
     SetPlayerNameText();
-    Show(namePanel, false);
-    Show(Modeselectpanel, true);
-    hooks_->SubmitName(typed);
+    ShowWelcome();
+    hooks_->SubmitName(name);
 }
 
 void Launcher::LogOut() {
@@ -407,7 +407,7 @@ void Launcher::SetPlayerNameText() {
 }
 
 void Launcher::PutPicture(const std::string& sprite) {
-    for (Image* slot : {MenuprofilePic, userprofilepic, playerfinderpic}) {
+    for (Image* slot : {MenuprofilePic, userprofilepic, playerfinderpic, welcomePicture}) {
         if (slot != nullptr) {
             slot->SetSprite(sprite);
         }
@@ -440,6 +440,10 @@ Task Launcher::PhotoLoad(std::string sprite) {
 
 void Launcher::profileUploaded() {
     Show(AvatarPanel, false);
+    // The profile is a tab: selecting it keeps the tab bar's highlight with the page.
+    if (botSetter != nullptr && UserProfilePanel != nullptr) {
+        botSetter->SelectTab(kProfileTab);
+    }
     Show(UserProfilePanel, true);
     ChangeAllAvatars();
 }

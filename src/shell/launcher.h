@@ -14,12 +14,15 @@
 namespace korvallo {
 
 class AudioMangerOverall;
+class AvatarGrid;
 class BottomTabs;
 class Button;
 class Image;
 class Node;
 class ShopHandler;
 class Text;
+class UserProfile;
+class WelcomeScreen;
 struct GameContext;
 
 // The addresses the links open; settings of the menu.
@@ -59,6 +62,9 @@ class Launcher : public Component {
     Node* shoppanel = nullptr;
     Node* shopDPB = nullptr;
     ShopHandler* shopHandler = nullptr;
+    AvatarGrid* avatarGrid = nullptr;
+    UserProfile* userProfile = nullptr;
+    WelcomeScreen* welcomeScreen = nullptr;
     Node* settingpanel = nullptr;
     Node* midPanel = nullptr;
     Node* eventPanel = nullptr;
@@ -79,6 +85,7 @@ class Launcher : public Component {
     Node* SpinWheelPanel = nullptr;  // the weighted spin wheel
     Image* MenuprofilePic = nullptr;
     Image* userprofilepic = nullptr;
+    Image* welcomePicture = nullptr;
     Image* playerfinderpic = nullptr;
     Button* BetPlusbtn = nullptr;
     Button* BetMinusbtn = nullptr;
@@ -105,9 +112,9 @@ class Launcher : public Component {
     // The Snakes-and-Ladders tile: the menu banner hears a game was opened, then its menu loads.
     void SnakeAndLadder();
     void GuestLoginButtonclicked();
-    // The name panel's OK: a typed name signs the player in and opens the modes; an empty
-    // one is refused with a toast. The hooks hear of every accepted name.
-    void setname(const std::string& typed);
+    // The name panel accepted and stored a name: the menu shows it, greets a new player and
+    // the hooks hear of it.
+    void NameAccepted(const std::string& name);
     void LogOut();
     void Quit();
     void Rateus();
@@ -150,6 +157,7 @@ class Launcher : public Component {
     void SetButtons(const std::vector<Button*>& buttons, bool interactable);
     void OpenLink(const std::string& address);
     void PutPicture(const std::string& sprite);
+    void ShowWelcome();
     void ApplyBackRule(BackRule rule);
 
     Task SplashStep();

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "services/ads_manager.h"
 #include "core/number_label.h"
 #include "core/sound/audio_manger_overall.h"
 #include "core/store_keys.h"
@@ -22,6 +21,7 @@
 #include "rewards/fortune_wheel_manager.h"
 #include "rewards/golden_dice_panel.h"
 #include "rewards/timed_rewards.h"
+#include "services/ads_manager.h"
 #include "shell/bottom_tabs.h"
 #include "shell/launcher.h"
 #include "shell/menu_panels.h"

@@ -1,7 +1,7 @@
 #include "shell/loading_panel.h"
 
-#include "services/ads_manager.h"
 #include "platform/node.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 

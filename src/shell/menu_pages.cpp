@@ -96,31 +96,13 @@ void BuildEventsPage(Node& pages, Launcher& launcher) {
     launcher.eventPanel = events.page;
 }
 
-void BuildProfilePage(Node& pages, Launcher& launcher) {
-    Page profile = AddTabPage(pages, launcher, "UserProfilePanel", "Profile", 1200.0f);
-    Node& card = *profile.card;
-    launcher.userprofilepic = &AddAvatar(card, "userprofilepic", {510.0f, 420.0f}, 300.0f);
-    Button& change = ui::AddButton(card, "ChangeAvatarButton", "ui/button_blue", "Change Avatar",
-                                   {510.0f, 680.0f}, {520.0f, 120.0f}, 46);
-    BindShow(change, *launcher.AvatarPanel);
-    Node& gems = ui::Child(card, "Gems", {510.0f, 860.0f}, {360.0f, 90.0f});
-    gems.AddComponent<Image>("ui/pill").SetSliced(45.0f);
-    ui::AddImage(gems, "Gem", "ui/gem", {50.0f, 45.0f}, {84.0f, 84.0f});
-    launcher.PlayerGemsProfile =
-        &ui::AddText(gems, "PlayerGemsProfile", "0", {200.0f, 45.0f}, {220.0f, 64.0f}, 46);
-    BindNumberLabel(*launcher.PlayerGemsProfile, keys::kGems, Gems, NumberForm::kShort);
-    AddCaption(card, "Stats", "Your matches and wins show here.", {510.0f, 1010.0f},
-               {800.0f, 70.0f}, 40);
-    launcher.UserProfilePanel = profile.page;
-}
-
 }  // namespace
 
 void BuildTabPages(Node& pages, Node& overlay, Launcher& launcher) {
     BuildShopPage(pages, launcher);
     BuildRewardsPage(pages, overlay, launcher);
     BuildEventsPage(pages, launcher);
-    BuildProfilePage(pages, launcher);
+    BuildProfileTab(pages, launcher, [&launcher] { launcher.MenuBtnSetter(); });
 }
 
 }  // namespace korvallo::menu

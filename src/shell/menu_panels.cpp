@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "services/ads_manager.h"
 #include "core/game_context.h"
 #include "core/number_label.h"
 #include "core/store_keys.h"
@@ -17,6 +16,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/panel_binding.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 #include "shell/bottom_tabs.h"
 #include "shell/launcher.h"
 #include "shell/loading_text.h"

@@ -2,6 +2,8 @@
 // The main menu's panels, each built under the screen's overlay layer and registered on the
 // controller.
 
+#include <functional>
+
 namespace korvallo {
 
 class Launcher;
@@ -18,6 +20,10 @@ void BuildServicePanels(Node& overlay, Launcher& launcher);
 void BuildTournamentPanels(Node& overlay, Launcher& launcher);
 // The shop, events, rewards and profile pages of the bottom tabs.
 void BuildTabPages(Node& pages, Node& overlay, Launcher& launcher);
+// The avatar picker and the welcome banner.
+void BuildProfilePanels(Node& overlay, Launcher& launcher);
+// The profile tab's page; `onClose` goes back to the home tab.
+void BuildProfileTab(Node& pages, Launcher& launcher, const std::function<void()>& onClose);
 // The full-screen loading cover (topmost).
 void BuildLoadingCover(Node& overlay, Launcher& launcher);
 // The same cover, hidden, named `name`, for any menu screen.

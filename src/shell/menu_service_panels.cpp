@@ -5,12 +5,14 @@
 #include "core/store_keys.h"
 #include "core/ui/ui_kit.h"
 #include "core/wallet.h"
+#include "platform/app.h"
 #include "platform/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/panel_binding.h"
 #include "platform/widgets/text.h"
+#include "profile/player_name_input.h"
 #include "rewards/coin_box_panel.h"
 #include "rewards/fortune_wheel_manager.h"
 #include "rewards/fortune_wheel_panel.h"
@@ -64,8 +66,23 @@ void BuildLoginPanels(Node& overlay, Launcher& launcher) {
     field.SetTextColor(ui::kInk);
     Button& ok = ui::AddButton(nameCard, "OkButton", "ui/button_green", "OK", {450.0f, 590.0f},
                                {400.0f, 130.0f}, 54);
-    Bind(ok, "SubmitName()", [&launcher, &field] { launcher.setname(field.GetText()); });
+    PlayerNameInputField& input = fieldNode.AddComponent<PlayerNameInputField>();
+    input.field = &field;
+    input.namePanel = namePanel.panel;
+    input.modePanel = launcher.Modeselectpanel;
+    input.onNameSet = [&launcher](const std::string& typed) { launcher.NameAccepted(typed); };
+    Bind(ok, "SubmitName()", [&input] { input.setname(); });
     BindShowHide(name, {namePanel.panel}, {login.panel});
+    // Opened from the profile by a signed-in player, closing goes back there; a new player
+    // goes back to the sign-in choice.
+    Node* nameNode = namePanel.panel;
+    Node* loginNode = login.panel;
+    Bind(*namePanel.close, "CloseNamePanel()", [&launcher, nameNode, loginNode] {
+        nameNode->SetActive(false);
+        if (!launcher.GetApp().Store().HasKey(keys::kPlayerName)) {
+            loginNode->SetActive(true);
+        }
+    });
     launcher.LoginPanel = login.panel;
     launcher.namePanel = namePanel.panel;
 }
@@ -158,16 +175,7 @@ void BuildServicePanels(Node& overlay, Launcher& launcher) {
         AddNoticePanel(overlay, "featurePanel", "What's New", "ui/gift",
                        "New things to try are waiting in the menu.", {launcher.Modeselectpanel})
             .panel;
-    Modal avatars = AddModal(overlay, "AvatarPanel", {940.0f, 1180.0f}, "Avatars");
-    for (int i = 0; i < 12; ++i) {
-        const float x = 170.0f + 200.0f * static_cast<float>(i % 4);
-        const float y = 330.0f + 230.0f * static_cast<float>(i / 4);
-        AddAvatar(*avatars.card, "Avatar" + std::to_string(i), {x, y}, 180.0f)
-            .SetSprite("Avatars/" + std::to_string(i));
-    }
-    AddCaption(*avatars.card, "Message", "Unlock avatars with gems", {470.0f, 1040.0f},
-               {700.0f, 60.0f}, 38);
-    launcher.AvatarPanel = avatars.panel;
+    BuildProfilePanels(overlay, launcher);
 }
 
 }  // namespace korvallo::menu

@@ -10,6 +10,7 @@
 #include <limits>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -109,10 +110,18 @@ TEST_P(GarbageValues, TheGameStartsShowsSaneAmountsAndWritesNoNegativeCount) {
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 0) << said.substr(0, 2000);
 
-    // No label shows a negative amount ("-5", "-5000.0", "-2,147,483,648").
+    // No label shows a negative amount ("-5", "-5000.0", "-2,147,483,648"). The greeting
+    // quotes the stored name, which may well be "-5", and is no amount.
+    std::string amounts;
+    std::istringstream lines(shown);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("/WelcomeText ") == std::string::npos) {
+            amounts += line + "\n";
+        }
+    }
     const std::regex negative(R"(text="[^"]*(^|[^A-Za-z0-9])-[0-9])");
     std::smatch found;
-    EXPECT_FALSE(std::regex_search(shown, found, negative)) << found.str();
+    EXPECT_FALSE(std::regex_search(amounts, found, negative)) << found.str();
 
     Log log;
     log.SetEcho(false);

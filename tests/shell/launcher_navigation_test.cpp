@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "menu_fixture.h"
+#include "platform/widgets/input_field.h"
 #include "shell/bottom_tabs.h"
 
 namespace korvallo::testing {
@@ -343,7 +344,8 @@ TEST(SignIn, ATypedNameSignsInAndAnEmptyOneIsRefused) {
     EXPECT_FALSE(menu.app.Store().HasKey("PlayerName"));
     EXPECT_TRUE(menu.Shown("namePanel"));
 
-    menu.launcher->setname(" Ada Lovelace");
+    menu.Find("PlayerNameInputField").GetComponent<InputField>()->SetText(" Ada Lovelace");
+    ok.Click();
     EXPECT_EQ(menu.app.Store().GetString("PlayerName", ""), " Ada Lovelace");
     EXPECT_EQ(menu.TextOf("playerName"), " Ada Lovelace");
     EXPECT_FALSE(menu.Shown("namePanel"));

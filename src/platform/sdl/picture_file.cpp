@@ -1,6 +1,11 @@
 #include "platform/sdl/picture_file.h"
 
 #include <algorithm>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "platform/sdl/picture_header.h"
 
 #include "platform/sdl/surface_io.h"
 
@@ -53,6 +58,37 @@ bool WritePictureAsJpeg(const std::filesystem::path& source, const std::filesyst
     if (!image)
         return false;
     return WriteJpeg(*image, dest, quality, error);
+}
+
+PictureCopy CopyPictureAsJpeg(const std::filesystem::path& source,
+                              const std::filesystem::path& dest, int quality, std::string& error) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(source, ec);
+    if (ec) {
+        error = ec.message();
+        return PictureCopy::kUnreadable;
+    }
+    if (size > kMaxPictureBytes) {
+        error = "the file is larger than 16 MiB";
+        return PictureCopy::kTooLarge;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
+    std::ifstream in(source, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        error = "the file cannot be read";
+        return PictureCopy::kUnreadable;
+    }
+    if (const auto header = ReadPictureHeader(bytes);
+        header && (header->width > kMaxPictureSide || header->height > kMaxPictureSide)) {
+        error = "the picture is wider or taller than 4096 pixels";
+        return PictureCopy::kTooLarge;
+    }
+    auto image = ReadPicture(source, &error);
+    if (!image) {
+        return PictureCopy::kUnreadable;
+    }
+    return WriteJpeg(*image, dest, quality, &error) ? PictureCopy::kSaved
+                                                    : PictureCopy::kNotWritten;
 }
 
 }  // namespace korvallo

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdl/pixel_image.h"
+#include "platform/video.h"
 
 namespace korvallo {
 
@@ -23,5 +24,10 @@ bool WriteJpeg(const PixelImage& image, const std::filesystem::path& dest, int q
 // Re-encodes any supported picture as JPEG (the profile photo is always stored as one).
 bool WritePictureAsJpeg(const std::filesystem::path& source, const std::filesystem::path& dest,
                         int quality = 75, std::string* error = nullptr);
+
+// The same, telling a picture over the limits (checked from the file's size and header before
+// any decoding) from one that cannot be read or written.
+PictureCopy CopyPictureAsJpeg(const std::filesystem::path& source,
+                              const std::filesystem::path& dest, int quality, std::string& error);
 
 }  // namespace korvallo

@@ -7,6 +7,7 @@
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/paint_target.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/picture_file.h"
 #include "platform/sdl/rect_painter.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sprite_painter.h"
@@ -344,6 +345,12 @@ Vec2 SdlVideo::PictureSize(const std::string& sprite) {
 
 RectF SdlVideo::PictureVisibleBounds(const std::string& sprite) {
     return impl_->pictures->VisibleBounds(sprite);
+}
+
+PictureCopy SdlVideo::SavePictureAsJpeg(const std::filesystem::path& source,
+                                        const std::filesystem::path& dest, int quality,
+                                        std::string& error) {
+    return CopyPictureAsJpeg(source, dest, quality, error);
 }
 
 bool SdlVideo::IsHeadless() const {

@@ -42,6 +42,9 @@ class SdlVideo final : public VideoBackend {
     TextMetrics MeasureDrawnText(const TextCommand& command) override;
     Vec2 PictureSize(const std::string& sprite) override;
     RectF PictureVisibleBounds(const std::string& sprite) override;
+    PictureCopy SavePictureAsJpeg(const std::filesystem::path& source,
+                                  const std::filesystem::path& dest, int quality,
+                                  std::string& error) override;
     bool IsHeadless() const override;
     void StartTextInput() override;
     void StopTextInput() override;
