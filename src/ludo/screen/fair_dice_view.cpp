@@ -120,7 +120,7 @@ void BuildFairDiceView(Node& root, OfflineGameController& controller,
         if (finishCards[i] == nullptr) {
             continue;
         }
-        Node& line = ui::Child(*finishCards[i], "FairDiceSeed", {450.0f, 1125.0f}, {740.0f, 60.0f});
+        Node& line = ui::Child(*finishCards[i], "FairDiceSeed", {450.0f, 1068.0f}, {740.0f, 60.0f});
         Text& text =
             AddInk(line, "FairDiceSeedText", "", {370.0f, 30.0f}, {740.0f, 56.0f}, 30, kMuted);
         view.finishSeedTexts[i] = &text;

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "services/ads_manager.h"
+#include "core/game_context.h"
+#include "core/number_format.h"
 #include "core/number_label.h"
 #include "core/opponent_roster.h"
 #include "core/sound/audio_manager.h"
@@ -35,6 +36,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/rounded_rect.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -300,38 +302,86 @@ void BuildAutoPlayPanel(Node& root, OfflineGameController& controller) {
     controller.AutoPlayPanel = &panel;
 }
 
+// The line under the coins says what the device's player won or lost, so the panel reads at a
+// glance even though the crown and the big picture belong to whoever won.
+class FinishSummary : public Component {
+  public:
+    FinishSummary(Text& status, Text* coinSource, Text& coins, Node& coinPill, Text& note)
+        : status_(status), coinSource_(coinSource), coins_(coins), pill_(coinPill), note_(note) {}
+    const char* TypeName() const override { return "FinishSummary"; }
+
+  protected:
+    void Update(float /*deltaTime*/) override {
+        const AdsManager* ads = FindAdsManager(GetApp());
+        if (ads == nullptr) {
+            return;
+        }
+        const GameContext& context = ads->Context();
+        const bool won = status_.GetText() == "You Won";
+        const bool lost = status_.GetText() == "You Lose";
+        const bool freeMatch = !context.isbot;
+        pill_.SetActive(!freeMatch && (won || lost));
+        if (coinSource_ != nullptr && &coins_ != coinSource_) {
+            coins_.SetText(coinSource_->GetText());
+        }
+        std::string note;
+        if (freeMatch) {
+            note = won || lost ? "A free match: no coins at stake" : "";
+        } else if (won) {
+            note = context.isOnlinneMode ? "The pot is yours!" : "Coins won";
+        } else if (lost) {
+            note = context.isOnlinneMode ? "Your stake of " + FormatFullNumber(context.betamount) +
+                                               " went to the winner"
+                                         : "No coins this time";
+        }
+        note_.SetText(note);
+    }
+
+  private:
+    Text& status_;
+    Text* coinSource_;
+    Text& coins_;
+    Node& pill_;
+    Text& note_;
+};
+
 void BuildFinishPanel(Node& root, OfflineGameController& controller, GameGuiControllerOffline& gui,
                       bool online) {
     const std::string suffix = online ? "online" : "Offline";
     Node& card = ui::AddModal(root, online ? "FinishPanelOnline" : "FinishPanelOffline",
-                              {540.0f, 960.0f}, {900.0f, 1220.0f}, "Match Over");
+                              {540.0f, 960.0f}, {900.0f, 1320.0f}, "Match Over");
     Node& panel = *card.Parent();
-    ui::AddImage(card, "Rays", "ui/rays", {450.0f, 350.0f}, {580.0f, 580.0f});
-    Image& winner = ui::Child(card, "WinnerImage" + suffix, {450.0f, 350.0f}, {230.0f, 230.0f})
-                        .AddComponent<RoundImage>("Profile_images/user");
-    winner.SetRaycastTarget(false);
-    ui::AddImage(card, "WinnerFrame", "ui/avatar_frame", {450.0f, 350.0f}, {270.0f, 270.0f});
-    ui::AddImage(card, "Crown", "ui/crown", {450.0f, 195.0f}, {150.0f, 110.0f});
-    Text& winnerName = ui::AddText(card, "WinnerName" + suffix, "", {450.0f, 530.0f},
-                                   {700.0f, 76.0f}, 52, ui::kInk);
-    winnerName.SetOutline(0.0f);
+    // The player's own result first and largest; below it the winner, crowned.
     Text& status = ui::AddText(card, online ? "WinstatusOnline" : "WinstatusOffline", "",
-                               {450.0f, 615.0f}, {700.0f, 84.0f}, 66);
+                               {450.0f, 135.0f}, {760.0f, 96.0f}, 76);
     status.SetOutline(4.0f, ui::kWhite);
     gui.statusTexts[online ? 1 : 0] = &status;
-    Node& coins = ui::Child(card, "Coins", {450.0f, 715.0f}, {360.0f, 86.0f});
+    constexpr Vec2 kWinner{450.0f, 420.0f};
+    ui::AddImage(card, "Rays", "ui/rays", kWinner, {560.0f, 560.0f});
+    Image& winner = ui::Child(card, "WinnerImage" + suffix, kWinner, {230.0f, 230.0f})
+                        .AddComponent<RoundImage>("Profile_images/user");
+    winner.SetRaycastTarget(false);
+    ui::AddImage(card, "WinnerFrame", "ui/avatar_frame", kWinner, {270.0f, 270.0f});
+    ui::AddImage(card, "Crown", "ui/crown", {kWinner.x, kWinner.y - 155.0f}, {150.0f, 110.0f});
+    Text& winnerName = ui::AddText(card, "WinnerName" + suffix, "", {450.0f, 600.0f},
+                                   {700.0f, 76.0f}, 52, ui::kInk);
+    winnerName.SetOutline(0.0f);
+    winnerName.SetBestFit(true, 30);
+    Text& winnerTag =
+        ui::AddText(card, "WinnerTag", "WINNER", {450.0f, 655.0f}, {400.0f, 44.0f}, 34, ui::kGold);
+    winnerTag.SetOutline(2.0f, Color{0x8A, 0x5A, 0x00, 0xFF});
+    Node& coins = ui::Child(card, "Coins", {450.0f, 745.0f}, {360.0f, 86.0f});
     coins.AddComponent<Image>("ui/pill").SetSliced(40.0f);
     ui::AddImage(coins, "Coin", "ui/coin", {48.0f, 43.0f}, {66.0f, 66.0f});
-    Text* coinLabel = nullptr;
-    if (online) {
-        coinLabel = &ui::AddText(coins, "WinnerBetCoinsonline", "0", {205.0f, 43.0f},
-                                 {240.0f, 64.0f}, 46, ui::kGold);
-    } else {
-        coins.SetActive(false);
-    }
-    // The placing below the winner: a smaller round picture with its name beside it.
-    // Without a coin amount (matches without a bet) the row moves up into its place.
-    Node& row = ui::Child(card, "LooserRow", {450.0f, online ? 855.0f : 770.0f}, {760.0f, 150.0f});
+    Text& coinLabel = ui::AddText(coins, online ? "WinnerBetCoinsonline" : "WinnerCoinsOffline",
+                                  "0", {205.0f, 43.0f}, {240.0f, 64.0f}, 46, ui::kGold);
+    Text& note =
+        ui::AddText(card, "ResultNote", "", {450.0f, 830.0f}, {800.0f, 54.0f}, 36, ui::kInk);
+    note.SetOutline(0.0f);
+    note.SetBold(false);
+    note.SetBestFit(true, 26);
+    // The other side below: a smaller round picture with its name beside it.
+    Node& row = ui::Child(card, "LooserRow", {450.0f, 945.0f}, {760.0f, 150.0f});
     row.AddComponent<Image>("ui/panel_plain", Color{0xE4, 0xE8, 0xF2, 0xFF}).SetSliced(40.0f);
     Image& loser = ui::Child(row, "LooserImage" + suffix, {90.0f, 75.0f}, {104.0f, 104.0f})
                        .AddComponent<RoundImage>("Profile_images/user");
@@ -340,40 +390,43 @@ void BuildFinishPanel(Node& root, OfflineGameController& controller, GameGuiCont
     Text& loserName =
         ui::AddText(row, "LooserName" + suffix, "", {390.0f, 75.0f}, {420.0f, 64.0f}, 40, ui::kInk);
     loserName.SetOutline(0.0f);
+    loserName.SetBestFit(true, 26);
     Image* winnerBadge = nullptr;
     Image* loserBadge = nullptr;
     if (online) {
         winnerBadge = &ui::AddImage(card, "WinnerBorderImageonline", "shop/Badges/0",
-                                    {555.0f, 445.0f}, {90.0f, 90.0f});
+                                    {kWinner.x + 105.0f, kWinner.y + 95.0f}, {90.0f, 90.0f});
         loserBadge = &ui::AddImage(row, "LooserBorderImageonline", "shop/Badges/0", {680.0f, 75.0f},
                                    {84.0f, 84.0f});
     }
-
+    // The offline panel's coins mirror the label the match writes for every kind of match.
+    panel.AddComponent<FinishSummary>(status, online ? &coinLabel : controller.WinnerBetCoinsonline,
+                                      coinLabel, coins, note);
     // Buttons: share on the left, the main action on the right, a small gap between the two
     // wide ones so their rims do not overlap.
     Button& share =
-        ui::AddIconButton(card, "ShareButton", "ui/buttons/share", {140.0f, 1000.0f}, 120.0f);
+        ui::AddIconButton(card, "ShareButton", "ui/buttons/share", {140.0f, 1185.0f}, 120.0f);
     share.SetHandler(
         "shareFromFinishscreen()", [&gui] { gui.shareFromFinishscreen(); },
         "GameGuiControllerOffline");
     if (online) {
         Button& again = ui::AddButton(card, "rematchbutton", "ui/button_blue", "Rematch",
-                                      {365.0f, 1000.0f}, {290.0f, 126.0f}, 46);
+                                      {365.0f, 1185.0f}, {290.0f, 126.0f}, 46);
         again.SetHandler(
             "rematch()", [&gui] { gui.rematch(); }, "GameGuiControllerOffline");
         gui.rematchbutton = &again;
         Button& home = ui::AddButton(card, "HomeButton", "ui/button_green", "Home",
-                                     {665.0f, 1000.0f}, {290.0f, 126.0f}, 50);
+                                     {665.0f, 1185.0f}, {290.0f, 126.0f}, 50);
         home.SetHandler(
             "LoadMainMenuOnline()", [&gui] { gui.LoadMainMenuOnline(); },
             "GameGuiControllerOffline");
     } else {
         Button& again = ui::AddButton(card, "PlayAgainButton", "ui/button_blue", "Play Again",
-                                      {365.0f, 1000.0f}, {290.0f, 126.0f}, 44);
+                                      {365.0f, 1185.0f}, {290.0f, 126.0f}, 44);
         again.SetHandler(
             "Restart()", [&gui] { gui.Restart(); }, "GameGuiControllerOffline");
         Button& home = ui::AddButton(card, "HomeButton", "ui/button_green", "Home",
-                                     {665.0f, 1000.0f}, {290.0f, 126.0f}, 50);
+                                     {665.0f, 1185.0f}, {290.0f, 126.0f}, 50);
         home.SetHandler(
             "LoadMainMenu()", [&gui] { gui.LoadMainMenu(); }, "GameGuiControllerOffline");
     }
@@ -382,7 +435,7 @@ void BuildFinishPanel(Node& root, OfflineGameController& controller, GameGuiCont
         controller.FinishPanelOnline = &panel;
         controller.WinnerImageonline = &winner;
         controller.WinnerNameonline = &winnerName;
-        controller.WinnerBetCoinsonline = coinLabel;
+        controller.WinnerBetCoinsonline = &coinLabel;
         controller.LooserImageonline = &loser;
         controller.LooserNameonline = &loserName;
         controller.WinstatusOnline = &status;
@@ -602,8 +655,9 @@ void BuildGameOfflineScene(Node& root) {
         }
     }
 
-    BuildFinishPanel(root, controller, gui, false);
+    // The online panel first: the offline one mirrors the coin label it holds.
     BuildFinishPanel(root, controller, gui, true);
+    BuildFinishPanel(root, controller, gui, false);
     BuildFairDiceView(root, controller,
                       {root.Find("FinishPanelOffline/Card"), root.Find("FinishPanelOnline/Card")});
     BuildPausePanel(root, gui);

@@ -161,6 +161,57 @@ TEST(MatchScreenFinishTest, TheFinishPanelButtonsDoNotOverlap) {
     }
 }
 
+// The panel reads as the player's own result: the status above the crowned winner, and a line
+// under the coins that says what the player won or lost, whoever is crowned.
+TEST(MatchScreenFinishTest, TheFinishPanelSaysWhatThePlayerWonOrLost) {
+    const struct {
+        Kind kind;
+        const char* panel;
+        const char* status;
+        const char* coins;  // what the match writes on its coin label
+        bool coinsShown;
+        const char* note;
+    } cases[] = {
+        {Kind::kRemote, "FinishPanelOnline", "You Won", "1,000", true, "The pot is yours!"},
+        {Kind::kRemote, "FinishPanelOnline", "You Lose", "1,000", true,
+         "Your stake of 500 went to the winner"},
+        {Kind::kComputer, "FinishPanelOffline", "You Won", "1,000", true, "Coins won"},
+        {Kind::kComputer, "FinishPanelOffline", "You Lose", "0", true, "No coins this time"},
+        {Kind::kPassAndPlay, "FinishPanelOffline", "You Won", "0", false,
+         "A free match: no coins at stake"},
+    };
+    for (const auto& c : cases) {
+        MatchScreen m(c.kind);
+        EnsureAdsManager(m.app).Context().betamount = 500;
+        Node& panel = m.Find(c.panel);
+        Node& card = *panel.Find("Card");
+        const bool online = c.kind == Kind::kRemote;
+        card.FindDeep(online ? "WinstatusOnline" : "WinstatusOffline")
+            ->GetComponent<Text>()
+            ->SetText(c.status);
+        m.game->WinnerBetCoinsonline->SetText(c.coins);
+        panel.SetActive(true);
+        m.app.RunFrame();
+        const std::string what = std::string(c.panel) + " " + c.status;
+        EXPECT_EQ(card.FindDeep("ResultNote")->GetComponent<Text>()->GetText(), c.note) << what;
+        Node& pill = *card.FindDeep("Coins");
+        EXPECT_EQ(pill.ActiveInHierarchy(), c.coinsShown) << what;
+        EXPECT_EQ(pill.FindDeep(online ? "WinnerBetCoinsonline" : "WinnerCoinsOffline")
+                      ->GetComponent<Text>()
+                      ->GetText(),
+                  c.coins)
+            << what;
+        const RectF status =
+            card.FindDeep(online ? "WinstatusOnline" : "WinstatusOffline")->World().rect;
+        const RectF winner =
+            card.FindDeep(online ? "WinnerNameonline" : "WinnerNameOffline")->World().rect;
+        EXPECT_LT(status.y + status.h, winner.y) << what;
+        const RectF body = card.World().rect;
+        const RectF home = card.FindDeep("HomeButton")->World().rect;
+        EXPECT_LT(home.y + home.h, body.y + body.h) << what << ": the buttons stay on the card";
+    }
+}
+
 // Whether a finger at the centre of `target` reaches it (or something inside it).
 bool Reaches(App& app, Node& target) {
     for (Node* hit = app.Input().TopmostAt(target.World().rect.Center()); hit != nullptr;
