@@ -1,5 +1,8 @@
 // korvallo_assetgen <outdir>: draws the default art pack and sounds into <outdir>.
 // korvallo_assetgen --check <dir>: verifies a drawn pack; exit status 1 lists what is wrong.
+// korvallo_assetgen --exact <outdir>: the same pack with every picture lossless, to compare
+//   screens of the shipped pack against (scripts/compare-pack-screens.sh).
+// korvallo_assetgen --psnr <a.png> <b.png>: how far two screenshots are apart, in dB.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -13,6 +16,7 @@
 #include "catalogue.h"
 #include "check.h"
 #include "identical_files.h"
+#include "picture_format.h"
 
 namespace {
 
@@ -103,15 +107,28 @@ int main(int argc, char** argv) {
         }
         return problems.empty() ? 0 : 1;
     }
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: korvallo_assetgen <outdir> | --check <dir>\n");
+    if (argc == 4 && std::string(argv[1]) == "--psnr") {
+        const korvallo::ScreenPsnr psnr = korvallo::CompareScreenshots(argv[2], argv[3]);
+        if (!psnr.error.empty()) {
+            std::fprintf(stderr, "assetgen psnr: %s\n", psnr.error.c_str());
+            return 1;
+        }
+        std::printf("%.1f dB (worst band %.1f dB)\n", psnr.db, psnr.worstRowDb);
+        return 0;
+    }
+    const bool exact = argc == 3 && std::string(argv[1]) == "--exact";
+    if (argc != 2 && !exact) {
+        std::fprintf(stderr,
+                     "usage: korvallo_assetgen [--exact] <outdir> | --check <dir> | "
+                     "--psnr <a.png> <b.png>\n");
         return 2;
     }
+    const std::string root = argv[argc - 1];
     JobList jobs = AllJobs();
     std::stable_sort(jobs.begin(), jobs.end(),
                      [](const Job& a, const Job& b) { return a.cost > b.cost; });
-    ClearEarlierPack(argv[1]);
-    Output out(argv[1]);
+    ClearEarlierPack(root);
+    Output out(root, exact);
     std::vector<std::string> failures = RunAll(jobs, out);
     for (const std::string& f : failures) {
         std::fprintf(stderr, "assetgen: %s\n", f.c_str());
@@ -119,10 +136,10 @@ int main(int argc, char** argv) {
     if (!failures.empty()) {
         return 1;
     }
-    const korvallo::SharedFiles shared = korvallo::ShareIdenticalFiles(argv[1], out.Written());
+    const korvallo::SharedFiles shared = korvallo::ShareIdenticalFiles(root, out.Written());
     out.Bytes("manifest.txt", Lines(shared.stored));
     out.Bytes(korvallo::kAliasFile, Lines(shared.aliases));
     std::printf("assetgen: %zu files in %s, %zu more names sharing them\n", shared.stored.size(),
-                argv[1], shared.aliases.size());
+                root.c_str(), shared.aliases.size());
     return 0;
 }

@@ -29,7 +29,7 @@ void Output::Picture(const Canvas& canvas, std::initializer_list<std::string> re
 }
 
 void Output::Picture(const Canvas& canvas, const std::vector<std::string>& resourcePaths) {
-    const StoredPicture stored = StorePicture(canvas.Surface());
+    const StoredPicture stored = StorePicture(canvas.Surface(), exact_);
     for (const std::string& path : resourcePaths) {
         Bytes(path + ".webp", stored.bytes);
     }

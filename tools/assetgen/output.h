@@ -15,7 +15,7 @@ namespace korvallo {
 
 class Output {
   public:
-    explicit Output(std::string root) : root_(std::move(root)) {}
+    explicit Output(std::string root, bool exact = false) : root_(std::move(root)), exact_(exact) {}
 
     // Stores the picture under every resource path given, encoding once, in the pack's picture
     // format (picture_format.h); the file name gets that format's extension.
@@ -40,6 +40,7 @@ class Output {
     void Record(const std::string& file);
 
     std::string root_;
+    bool exact_ = false;  // every picture lossless (picture_format.h)
     mutable std::mutex mutex_;
     std::vector<std::string> written_;
 };

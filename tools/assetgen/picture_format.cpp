@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
 
 namespace korvallo {
@@ -113,11 +114,17 @@ double PremultipliedPsnr(const std::vector<std::uint8_t>& original,
 
 }  // namespace
 
-StoredPicture StorePicture(cairo_surface_t* surface) {
+StoredPicture StorePicture(cairo_surface_t* surface, bool exact) {
     const int w = cairo_image_surface_get_width(surface);
     const int h = cairo_image_surface_get_height(surface);
     const std::vector<std::uint8_t> rgba = StraightRgba(surface);
     StoredPicture stored;
+    if (exact) {
+        stored.bytes = Encode(rgba, w, h, true);
+        stored.lossless = true;
+        stored.psnr = 99;
+        return stored;
+    }
     stored.bytes = Encode(rgba, w, h, false);
     stored.psnr = PremultipliedPsnr(rgba, stored.bytes);
     const bool small = std::max(w, h) <= kSmallPictureSide;
@@ -134,6 +141,60 @@ StoredPicture StorePicture(cairo_surface_t* surface) {
         }
     }
     return stored;
+}
+
+namespace {
+
+double PsnrOf(double squared, double samples) {
+    return squared == 0 ? 99 : 10 * std::log10(255.0 * 255.0 * samples / squared);
+}
+
+}  // namespace
+
+ScreenPsnr CompareScreenshots(const std::string& a, const std::string& b) {
+    ScreenPsnr result;
+    cairo_surface_t* first = cairo_image_surface_create_from_png(a.c_str());
+    cairo_surface_t* second = cairo_image_surface_create_from_png(b.c_str());
+    const int w = cairo_image_surface_get_width(first);
+    const int h = cairo_image_surface_get_height(first);
+    if (cairo_surface_status(first) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_status(second) != CAIRO_STATUS_SUCCESS) {
+        result.error = "cannot read both pictures";
+    } else if (w != cairo_image_surface_get_width(second) ||
+               h != cairo_image_surface_get_height(second)) {
+        result.error = "the pictures differ in size";
+    } else {
+        cairo_surface_flush(first);
+        cairo_surface_flush(second);
+        const int strideA = cairo_image_surface_get_stride(first);
+        const int strideB = cairo_image_surface_get_stride(second);
+        const unsigned char* pa = cairo_image_surface_get_data(first);
+        const unsigned char* pb = cairo_image_surface_get_data(second);
+        constexpr int kBand = 16;
+        double squared = 0;
+        result.worstRowDb = 99;
+        for (int band = 0; band < h; band += kBand) {
+            double bandSquared = 0;
+            const int end = std::min(h, band + kBand);
+            for (int y = band; y < end; ++y) {
+                const unsigned char* ra = pa + static_cast<std::ptrdiff_t>(y) * strideA;
+                const unsigned char* rb = pb + static_cast<std::ptrdiff_t>(y) * strideB;
+                for (int x = 0; x < w; ++x) {
+                    for (int c = 0; c < 3; ++c) {  // cairo keeps B, G, R, A in memory
+                        const double d = double(ra[x * 4 + c]) - double(rb[x * 4 + c]);
+                        bandSquared += d * d;
+                    }
+                }
+            }
+            squared += bandSquared;
+            result.worstRowDb =
+                std::min(result.worstRowDb, PsnrOf(bandSquared, 3.0 * w * (end - band)));
+        }
+        result.db = PsnrOf(squared, 3.0 * w * h);
+    }
+    cairo_surface_destroy(first);
+    cairo_surface_destroy(second);
+    return result;
 }
 
 }  // namespace korvallo

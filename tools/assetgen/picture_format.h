@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace korvallo {
@@ -24,7 +25,17 @@ inline constexpr double kSmallLossyFloorDb = 34.0;
 inline constexpr int kSmallPictureSide = 128;  // longer side, pixels
 
 // Encodes an ARGB32 cairo surface. Alpha is always kept exactly, so cut-outs and shadows
-// blend as they were drawn.
-StoredPicture StorePicture(cairo_surface_t* surface);
+// blend as they were drawn. `exact` stores every picture lossless (a pack to compare the
+// shipped one against).
+StoredPicture StorePicture(cairo_surface_t* surface, bool exact = false);
+
+// The peak signal-to-noise ratio of two screenshots (PNG files of one size) over their RGB,
+// in dB (99 when they are the same); `error` says why when they cannot be compared.
+struct ScreenPsnr {
+    double db = 0;
+    double worstRowDb = 0;  // the row of 16-pixel tall bands that differs most
+    std::string error;
+};
+ScreenPsnr CompareScreenshots(const std::string& a, const std::string& b);
 
 }  // namespace korvallo
