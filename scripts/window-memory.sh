@@ -28,8 +28,15 @@ done
 display=":$(head -n1 "$work/display")"
 DISPLAY="$display" "$binary" --data-dir "$work/data" --size 540x960 > "$work/log" 2>&1 &
 game_pid=$!
-# Past the splash screen and the menu's cover, onto the resting menu.
-sleep "$seconds"
+cpu_ticks() {  # user + system clock ticks of the game so far
+  awk '{print $14 + $15}' "/proc/$game_pid/stat"
+}
+# Past the splash screen and the menu's cover, onto the resting menu; the last 5 s there
+# show what a resting menu costs the processor.
+sleep "$((seconds > 5 ? seconds - 5 : 0))"
+ticks_before=$(cpu_ticks 2> /dev/null || echo 0)
+sleep "$((seconds > 5 ? 5 : seconds))"
+ticks_after=$(cpu_ticks 2> /dev/null || echo 0)
 status="/proc/$game_pid/status"
 if [ ! -r "$status" ]; then
   echo "window memory: the game stopped early" >&2
@@ -44,3 +51,6 @@ gl=$(awk '$6 ~ /(libGL|libGLX|libEGL|_dri\.so|libLLVM)/ {print $6}' "/proc/$game
 echo "window memory (540x960, resting menu after ${seconds} s): resident $((rss / 1024)) MB," \
      "peak $((hwm / 1024)) MB, heap $((heap / 1024)) MB"
 echo "  GL libraries mapped: ${gl:-none}"
+echo "  processor on the resting menu: $(awk -v t=$((ticks_after - ticks_before)) \
+  -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.1f%%", 100 * t / hz / 5}')" \
+  "(renderer: ${SDL_RENDER_DRIVER:-default})"

@@ -12,6 +12,9 @@ kills="$3"
 RANDOM="${4:-1}"
 longest_ms="${5:-1500}"
 stake=500
+# stdbuf preloads its library ahead of the address sanitizer's, which then refuses to start
+# the game at all; the order does not matter to what this test looks at.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
 rm -rf "$work"
 mkdir -p "$work/data"
@@ -58,6 +61,15 @@ for kill in $(seq 1 "$kills"); do
       > "$out" 2> "$work/run.err" &
   pid=$!
   life_ms=$(( 50 + RANDOM % longest_ms ))
+  # Every eighth kill counts from the start (it may land in the start-up itself); the others
+  # from the moment the run sits at the table, however slow the build starts.
+  if [ $((kill % 8)) != 1 ]; then
+    for _ in $(seq 6000); do
+      grep -q '^Coins=' "$out" && break
+      kill -0 "$pid" 2> /dev/null || break
+      sleep 0.01
+    done
+  fi
   sleep "$(printf '%d.%03d' $((life_ms / 1000)) $((life_ms % 1000)))"
   kill -KILL "$pid" 2> /dev/null || true
   wait "$pid" 2> /dev/null || true
@@ -114,7 +126,7 @@ for kill in $(seq 1 "$kills"); do
   # How far each run got, so a run killed before it played shows (a kill test that kills
   # nothing but the splash screen proves nothing).
   rounds=$(grep -c '^KillProbe=' "$out" || true)
-  echo "kill $kill after $life_ms ms: $rounds rounds printed, coins $stored"
+  echo "kill $kill $life_ms ms after $([ $((kill % 8)) = 1 ] && echo the start || echo reaching the table): $rounds rounds printed, coins $stored"
   [ "$rounds" -gt 0 ] && in_play=$((in_play + 1))
   previous="$stored"
 done
