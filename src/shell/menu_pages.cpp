@@ -56,14 +56,15 @@ void BuildRewardsPage(Node& pages, Node& overlay, Launcher& launcher) {
     Page rewards = AddTabPage(pages, launcher, "rewardPanel", "Rewards", 1260.0f);
     Node& card = *rewards.card;
     // Three tiles over two, a little smaller than the shop's four.
-    constexpr float kTileScale = 0.76f;
-    Button& daily = AddTile(card, "DailyTile", "ui/calendar", "Daily Reward", {185.0f, 450.0f});
+    // The outer tiles keep inside the card's body.
+    constexpr float kTileScale = 0.72f;
+    Button& daily = AddTile(card, "DailyTile", "ui/calendar", "Daily Reward", {200.0f, 450.0f});
     Bind(daily, "OpenDailyRewards()", [&launcher] { launcher.OpenDailyRewards(); });
     Button& wheel = AddTile(card, "WheelTile", "ui/wheel", "Fortune Wheel", {510.0f, 450.0f});
     if (Node* panel = overlay.Find("FortuneWheelPanel")) {
         BindShow(wheel, *panel);
     }
-    Button& spin = AddTile(card, "SpinTile", "Wheels/spin", "Spin Wheel", {835.0f, 450.0f});
+    Button& spin = AddTile(card, "SpinTile", "Wheels/spin", "Spin Wheel", {820.0f, 450.0f});
     BindShow(spin, *launcher.SpinWheelPanel);
     Button& video = AddTile(card, "VideoTile", "ui/buttons/video", "Free Coins", {345.0f, 820.0f});
     BindShowHide(video, {launcher.watchVideoPanel}, {rewards.page});
