@@ -163,7 +163,7 @@ Node& BuildResultPanel(Node& table, const std::string& name, const std::string& 
     ui::AddText(band, "Label", title, {340.0f, 64.0f}, {520.0f, 90.0f}, 68);
     Node& line = ui::Child(panel, "Amount", {530.0f, 300.0f}, {600.0f, 110.0f});
     ui::AddImage(line, "Coin", "ui/coin", {170.0f, 55.0f}, {100.0f, 100.0f});
-    *amount = &ui::AddText(line, "AmountTxt", "", {360.0f, 55.0f}, {300.0f, 100.0f}, 72, ui::kInk);
+    *amount = &ui::AddText(line, "AmountTxt", "", {390.0f, 55.0f}, {300.0f, 100.0f}, 72, ui::kInk);
     (*amount)->SetOutline(0.0f);
     (*amount)->SetAlignment(HAlign::kLeft, VAlign::kMiddle);
     panel.SetActive(false);
