@@ -14,6 +14,7 @@
 #include "app/layout_check_setups.h"
 #include "app/match_start.h"
 #include "app/options.h"
+#include "app/picture_import.h"
 #include "app/scenes.h"
 #include "app/simulate.h"
 #include "app/verify.h"
@@ -173,8 +174,8 @@ int RunMain(int argc, char** argv) {
     app.SetDataDir(dataDir);
     SettleOpenBetAtStart(app);
 
-    InstallDesktopServices(
-        app, LoadSimulatorConfig(dataDir, DesktopDefaults(assetDir), app.GetLog()), options.seed);
+    InstallPictureImport(InstallDesktopServices(
+        app, LoadSimulatorConfig(dataDir, DesktopDefaults(assetDir), app.GetLog()), options.seed));
 
     if (options.players > 0) {
         WriteMatchStart(

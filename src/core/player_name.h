@@ -2,7 +2,9 @@
 // The one rule for the name the player is shown under: the stored "PlayerName", or "User"
 // for a guest who has not set one.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace korvallo {
 
@@ -11,5 +13,12 @@ class SettingsStore;
 inline constexpr const char* kGuestName = "User";
 
 std::string ShownPlayerName(const SettingsStore& store);
+
+// The longest name the name panel takes, in characters.
+inline constexpr size_t kPlayerNameLimit = 16;
+
+// A name from outside the game (a social account) made fit to store and show as the name
+// panel's own: one line of valid UTF-8 without control characters, trimmed, capped.
+std::string CleanPlayerName(std::string_view name);
 
 }  // namespace korvallo

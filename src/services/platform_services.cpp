@@ -24,6 +24,15 @@ PlatformServices& PlatformServices::Of(App& app) {
     return InstallDesktopServices(app, SimulatorConfig{});
 }
 
+bool PlatformServices::ImportPicture(const std::string& bytes, const std::filesystem::path& dest,
+                                     std::string& error) const {
+    if (!pictureImport_) {
+        error = "no picture codec";
+        return false;
+    }
+    return pictureImport_(bytes, dest, error);
+}
+
 void PlatformServices::Awake() {
     events_.SetOnPost([this] { EnsurePumping(); });
 }

@@ -12,7 +12,10 @@
 // Answers always come in a later frame, on the main thread, in the order the service
 // would send them.
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/component.h"
 #include "services/ad_network.h"
@@ -51,6 +54,16 @@ class PlatformServices : public Component {
     void SetReview(std::unique_ptr<StoreReview> review) { review_ = std::move(review); }
     void SetGallery(std::unique_ptr<GalleryPicker> gallery) { gallery_ = std::move(gallery); }
 
+    // Turns untrusted picture bytes (a social account's picture) into a PNG file at `dest`,
+    // written beside it and moved into place; false with `error` for bytes too large, no
+    // picture, or a write that failed. The app installs the picture codec; without one every
+    // picture is refused.
+    using PictureImport = std::function<bool(const std::string& bytes,
+                                             const std::filesystem::path& dest, std::string& error)>;
+    void SetPictureImport(PictureImport import) { pictureImport_ = std::move(import); }
+    bool ImportPicture(const std::string& bytes, const std::filesystem::path& dest,
+                       std::string& error) const;
+
     // Where service implementations queue their answers for a later frame.
     ServiceEvents& Events() { return events_; }
 
@@ -77,6 +90,7 @@ class PlatformServices : public Component {
     std::unique_ptr<GameServices> games_;
     std::unique_ptr<StoreReview> review_;
     std::unique_ptr<GalleryPicker> gallery_;
+    PictureImport pictureImport_;
 };
 
 }  // namespace korvallo

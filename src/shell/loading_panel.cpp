@@ -16,8 +16,12 @@ Task LoadingPanel::Cover() {
     if (cover != nullptr) {
         cover->SetActive(true);
     }
-    if (FindAdsManager(GetApp()) != nullptr && requestInterstitial) {
-        requestInterstitial();
+    if (AdsManager* ads = FindAdsManager(GetApp())) {
+        if (requestInterstitial) {
+            requestInterstitial();
+        } else {
+            ads->Showinterstitial();
+        }
     }
     co_await Wait(kCoverSeconds);
     if (cover != nullptr) {

@@ -16,7 +16,8 @@ class LoadingPanel : public Component {
 
     Node* dice = nullptr;   // may be null
     Node* cover = nullptr;  // a child of the panel
-    // Asked only when the advertising adapter exists; it keeps its own pacing.
+    // Asked only when the advertising adapter exists; it keeps its own pacing. Empty: the
+    // adapter's own interstitial.
     std::function<void()> requestInterstitial;
 
     const char* TypeName() const override { return "LoadingPanel"; }

@@ -8,6 +8,7 @@ namespace korvallo {
 
 class Launcher;
 class Node;
+class SocialScript;
 
 namespace menu {
 
@@ -16,6 +17,10 @@ void BuildMatchPanels(Node& overlay, Launcher& launcher);
 // Sign-in, name, avatars, settings, piggy bank, rewarded videos, golden dice, daily reward,
 // fortune wheel, feature announcement, spin wheel and the tournament panels.
 void BuildServicePanels(Node& overlay, Launcher& launcher);
+// The free-coins panel: the rewarded videos, share and invite, leaderboard and achievements.
+void BuildFreeCoinsPanel(Node& overlay, Launcher& launcher, SocialScript& social);
+// The social network's adapter, wired to the menu's refreshes.
+SocialScript& AddSocialScript(Node& root, Launcher& launcher);
 // The tournament list, the join panel and the bracket.
 void BuildTournamentPanels(Node& overlay, Launcher& launcher);
 // The shop, events, rewards and profile pages of the bottom tabs.

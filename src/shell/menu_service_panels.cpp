@@ -24,6 +24,7 @@
 #include "rewards/seven_day_reward.h"
 #include "rewards/spin_wheel_manager.h"
 #include "rewards/spin_wheel_panel.h"
+#include "services/social_script.h"
 #include "shell/bottom_tabs.h"
 #include "shell/launcher.h"
 #include "shell/menu_panels.h"
@@ -33,8 +34,8 @@ namespace korvallo::menu {
 
 namespace {
 
-void BuildLoginPanels(Node& overlay, Launcher& launcher) {
-    Modal login = AddModal(overlay, "LoginPanel", {900.0f, 980.0f}, "Welcome!");
+void BuildLoginPanels(Node& overlay, Launcher& launcher, SocialScript& social) {
+    Modal login = AddModal(overlay, "LoginPanel", {900.0f, 1150.0f}, "Welcome!");
     login.close->GetNode().SetActive(false);  // a choice has to be made
     Node& card = *login.card;
     ui::AddImage(card, "Logo", "ui/logo", {450.0f, 320.0f}, {600.0f, 267.0f})
@@ -83,6 +84,12 @@ void BuildLoginPanels(Node& overlay, Launcher& launcher) {
             loginNode->SetActive(true);
         }
     });
+    Button& socialButton = ui::AddButton(card, "SocialLoginButton", "ui/button_purple",
+                                         "Social Sign In", {450.0f, 990.0f}, {620.0f, 140.0f}, 52);
+    Bind(
+        socialButton, "SocialLogin()", [&social] { social.SocialLogin(); }, social.TypeName());
+    social.LoginPanel = login.panel;
+    social.Modeselectpanel = launcher.Modeselectpanel;
     launcher.LoginPanel = login.panel;
     launcher.namePanel = namePanel.panel;
 }
@@ -133,7 +140,8 @@ Modal AddNoticePanel(Node& overlay, const std::string& name, const std::string& 
 }  // namespace
 
 void BuildServicePanels(Node& overlay, Launcher& launcher) {
-    BuildLoginPanels(overlay, launcher);
+    SocialScript& social = AddSocialScript(overlay, launcher);
+    BuildLoginPanels(overlay, launcher, social);
     BuildSettingsPanel(overlay, launcher);
     BuildTournamentPanels(overlay, launcher);
     SpinWheelManager& spinWheel = BuildSpinWheelPanel(overlay);
@@ -145,10 +153,7 @@ void BuildServicePanels(Node& overlay, Launcher& launcher) {
     piggyParts.piggy->onBalanceChanged = [&launcher] { launcher.UpdateCoins(); };
     piggyParts.coinBox->onBalanceChanged = [&launcher] { launcher.UpdateCoins(); };
     launcher.piggyBankPanel = piggy.panel;
-    launcher.watchVideoPanel =
-        AddNoticePanel(overlay, "watchVideoPanel", "Free Coins", "ui/buttons/video",
-                       "Watch a short video to earn free coins.", {})
-            .panel;
+    BuildFreeCoinsPanel(overlay, launcher, social);
     Modal golden = AddModal(overlay, "GoldenDicePanel", {1000.0f, 1320.0f}, "Golden Dice",
                             {launcher.Modeselectpanel});
     BuildGoldenDicePanel(*golden.panel, *golden.card, overlay, launcher.Modeselectpanel)

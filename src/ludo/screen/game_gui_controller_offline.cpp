@@ -47,7 +47,14 @@ std::vector<PinsSprites> GameGuiControllerOffline::ArtPackPinsSprites() {
 }
 
 void GameGuiControllerOffline::SetBanners(std::unique_ptr<MatchBanners> banners) {
-    banners_ = banners ? std::move(banners) : std::make_unique<MatchBanners>();
+    banners_ = std::move(banners);
+}
+
+MatchBanners& GameGuiControllerOffline::Banners() {
+    if (banners_ == nullptr) {
+        banners_ = std::make_unique<AdapterMatchBanners>(GetApp());
+    }
+    return *banners_;
 }
 
 GameContext& GameGuiControllerOffline::Context() const {
@@ -65,7 +72,7 @@ bool GameGuiControllerOffline::SetPicture(Image* image, const std::string& sprit
 
 void GameGuiControllerOffline::OnEnable() {
     bannersHidden_ = false;
-    banners_->ShowAdaptiveBannerTop(60);
+    Banners().ShowAdaptiveBannerTop(60);
 }
 
 void GameGuiControllerOffline::Start() {
@@ -152,9 +159,9 @@ void GameGuiControllerOffline::HideBanners() {
         return;
     }
     bannersHidden_ = true;
-    banners_->HideAdaptiveBannerTop();
-    banners_->HideAdaptiveBannerBottom();
-    banners_->HideBannerTop();
+    Banners().HideAdaptiveBannerTop();
+    Banners().HideAdaptiveBannerBottom();
+    Banners().HideBannerTop();
 }
 
 void GameGuiControllerOffline::OnDisable() {
@@ -376,16 +383,16 @@ void GameGuiControllerOffline::LoadMainMenu() {
 }
 
 void GameGuiControllerOffline::LoadMainMenuOnline() {
-    banners_->HideBannerTop();
-    banners_->HideAdaptiveBannerTop();
+    Banners().HideBannerTop();
+    Banners().HideAdaptiveBannerTop();
     GetApp().Time().SetTimeScale(1.0f);
     SetShown(PausePanel, false);
     StartTask(LoadScene("Splash"), "LoadScene");
 }
 
 void GameGuiControllerOffline::LoadMainMenuOffline() {
-    banners_->HideBannerTop();
-    banners_->HideAdaptiveBannerTop();
+    Banners().HideBannerTop();
+    Banners().HideAdaptiveBannerTop();
     StartTask(LoadScene("Splash"), "LoadScene");
 }
 

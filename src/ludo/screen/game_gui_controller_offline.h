@@ -81,9 +81,9 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     // Every style of the art pack, in "PawnNum" order.
     static std::vector<PinsSprites> ArtPackPinsSprites();
 
-    // The banner adverts; the default shows none.
+    // The banner adverts; the advertising adapter's unless a test puts others in.
     void SetBanners(std::unique_ptr<MatchBanners> banners);
-    MatchBanners& Banners() { return *banners_; }
+    MatchBanners& Banners();
 
     // --- handlers ---
     void Pause();
@@ -138,7 +138,7 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     Task LoadScene(std::string scene);
     Task turnonwinparticle();
 
-    std::unique_ptr<MatchBanners> banners_ = std::make_unique<MatchBanners>();
+    std::unique_ptr<MatchBanners> banners_;  // made on first use
     bool leaving_ = false;
     bool bannersHidden_ = false;
     int glowingSeat_ = 0;

@@ -1,0 +1,120 @@
+#include "services/social_script.h"
+
+#include "core/player_name.h"
+#include "core/player_picture.h"
+#include "core/store_keys.h"
+#include "core/wallet.h"
+#include "platform/app.h"
+#include "platform/node.h"
+#include "services/platform_services.h"
+
+namespace korvallo {
+
+namespace {
+
+void Show(Node* node, bool shown) {
+    if (node != nullptr) {
+        node->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void SocialScript::Awake() {
+    services_ = &PlatformServices::Of(GetApp());
+    SocialNetwork& social = services_->Social();
+    if (!social.LoggedIn() && !social.Initialized()) {
+        social.Initialize(LivenessToken::Of(*this), [this] {
+            GetApp().GetLog().Write(services_->Social().LoggedIn() ? "Social: signed in"
+                                                                   : "Social: not signed in");
+        });
+    }
+}
+
+void SocialScript::SocialLogin() {
+    const LivenessToken me = LivenessToken::Of(*this);
+    services_->Social().LogIn(
+        {"gaming_profile", "email", "user_friends"}, me, [this, me](const SocialResult& result) {
+            if (result.status != SocialStatus::kOk) {
+                GetApp().GetLog().Write("Social sign-in: " + result.error);
+                return;
+            }
+            SocialNetwork& social = services_->Social();
+            if (!social.LoggedIn()) {
+                return;
+            }
+            Show(LoginPanel, false);
+            Show(Modeselectpanel, true);
+            social.QueryFirstName(me, [this](const SocialNameResult& name) {
+                if (!name.ok) {
+                    GetApp().GetLog().Write("Social name: " + name.error);
+                    return;
+                }
+                ImportName(name.firstName.value_or(""));
+            });
+            social.QueryPicture(kPictureSide, kPictureSide, me,
+                                [this](const SocialPictureResult& picture) {
+                                    if (!picture.ok) {
+                                        GetApp().GetLog().Write("Social picture: " +
+                                                                picture.error);
+                                    } else if (!picture.imageBytes.empty()) {
+                                        ImportPicture(picture.imageBytes);
+                                    }
+                                });
+        });
+}
+
+void SocialScript::ImportName(const std::string& firstName) {
+    // An account without a first name still signs the player in, under an empty name.
+    GetApp().Store().SetString(keys::kPlayerName, CleanPlayerName(firstName));
+    if (nameChanged) {
+        nameChanged();
+    }
+}
+
+void SocialScript::ImportPicture(const std::string& bytes) {
+    App& app = GetApp();
+    const std::filesystem::path photo = ProfilePhotoPath(app);
+    std::string error;
+    if (photo.empty() || !services_->ImportPicture(bytes, photo, error)) {
+        // The photo there before stays as it was.
+        app.GetLog().Write("Social picture refused: " + (photo.empty() ? "no data folder" : error));
+        return;
+    }
+    if (pictureChanged) {
+        pictureChanged();
+    }
+}
+
+void SocialScript::SocialShare() {
+    services_->Social().ShareLink(
+        {texts.link, texts.title, texts.descriptionLead + texts.link, texts.pictureAddress},
+        LivenessToken::Of(*this), [this](const SocialResult& result) {
+            Rewarded(result.status == SocialStatus::kOk, "Share Failed");
+        });
+}
+
+void SocialScript::SocialGameRequest() {
+    services_->Social().Invite({texts.inviteMessage, texts.inviteTitle}, LivenessToken::Of(*this),
+                               [this](const SocialResult& result) {
+                                   Rewarded(result.status == SocialStatus::kOk, "Invite Failed");
+                               });
+}
+
+void SocialScript::Rewarded(bool sent, const char* failed) {
+    App& app = GetApp();
+    // Both vibrations come whatever the vibration switch says.
+    if (!sent) {
+        app.GetToasts().ShowInApp(failed, kToastSeconds, ToastPosition::kMiddleCenter);
+        app.GetVibration().Vibrate(VibrationPattern::kError);
+        return;
+    }
+    app.GetVibration().Vibrate(VibrationPattern::kPop);
+    AddCoins(app.Store(), kShareCoins);
+    if (menuRefresh) {
+        menuRefresh();
+    }
+    app.GetToasts().ShowInApp("250 Coins Added", kToastSeconds, ToastPosition::kMiddleCenter);
+}
+
+}  // namespace korvallo
