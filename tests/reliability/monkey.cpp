@@ -110,7 +110,10 @@ class Monkey {
         last_ = now;
         const std::string& scene = app_->Scenes().ActiveName();
         scenes_.insert(scene);
-        if (kMenuScreens.count(scene) > 0 && app_->Time().TimeScale() != 1.0f) {
+        // A platform screen (an advert, a sign-in dialog) stops the game while it covers it.
+        const Node* platformScreen = app_->PersistentRoot().Find("PlatformServices/ServiceOverlay");
+        const bool covered = platformScreen != nullptr && platformScreen->ActiveSelf();
+        if (kMenuScreens.count(scene) > 0 && !covered && app_->Time().TimeScale() != 1.0f) {
             return "time scale " + std::to_string(app_->Time().TimeScale()) + " on " + scene;
         }
         return HiddenOwner();
