@@ -29,6 +29,7 @@
 #include "ludo/screen/opponent_profile.h"
 #include "ludo/screen/pass_and_play_dressing.h"
 #include "ludo/screen/round_image.h"
+#include "ludo/screen/stack_fan.h"
 #include "platform/app.h"
 #include "platform/motion/particle_burst.h"
 #include "platform/node.h"
@@ -592,6 +593,7 @@ void BuildGameOfflineScene(Node& root) {
     std::array<std::vector<Image*>, 4> bodies;
     BuildPawns(board, controller, squares,
                match_dressing::InRange(pawnSet, match_dressing::kPawnSets) ? pawnSet : 0, bodies);
+    BuildStackFan(board, controller);
     gui.tops_Yellow = bodies[0];
     gui.tops_Green = bodies[1];
     gui.tops_Red = bodies[2];
