@@ -25,10 +25,12 @@ void Settle(App& app) {
     }
 }
 
-// Opens the setup's screen afresh, as the same draws each time, so panels are found again
-// in the same places.
+// Opens the setup's screen afresh, on an empty store and with the same draws each time, so
+// panels are found again in the same places.
 Node* OpenFresh(App& app, const ScreenSetup& setup) {
     app.Rand().Seed(kSeed);
+    // What one setup stored (a long name, huge balances) must not dress the next screen.
+    app.Store().DeleteAll();
     if (setup.prepare) {
         setup.prepare(app);
     }

@@ -1,5 +1,8 @@
 #include "app/layout_check_setups.h"
 
+#include <limits>
+#include <string_view>
+
 #include "app/match_start.h"
 #include "core/store_keys.h"
 #include "platform/app.h"
@@ -22,10 +25,29 @@ ScreenSetup Snakes(const char* scene, const char* label, bool computer, bool onl
                 store.SetInt(keys::kTotalBetMoneySAndL, online ? 5'000'000 : 0);
             }};
 }
+// The menu of a player with the longest name and the largest figures the store can hold, so
+// the profile's, the shop's and the menu's labels are checked at their widest.
+ScreenSetup LargestFigures() {
+    return {"Launcher", "Launcher (largest figures)", [](App& app) {
+                SettingsStore& store = app.Store();
+                constexpr int kMost = std::numeric_limits<int>::max();
+                store.SetInt(keys::kFirstTime, 1);
+                store.SetString(keys::kPlayerName, "WWWWWWWWWWWWWWWW");
+                for (std::string_view key : {keys::kCoins, keys::kGems, keys::kTotalCoins,
+                                             keys::kGamesPlayed, keys::kGamesWon}) {
+                    store.SetInt(key, kMost);
+                }
+                store.SetInt(keys::kBadgeNum, 13);
+                store.SetInt(keys::kDiceNum, 21);
+                store.SetInt(keys::kWelcomeScreenShowed, 0);
+            }};
+}
 }  // namespace
 
 std::vector<ScreenSetup> ScreensWithSetups() {
     return {
+        {"Launcher", "Launcher", nullptr},
+        LargestFigures(),
         Match("GameOffline (computer)", {2, true, false, false, 0}),
         Match("GameOffline (4 on one device)", {4, false, false, false, 0}),
         Match("GameOffline (remote)", {2, false, true, false, 5000}),

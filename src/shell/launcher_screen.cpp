@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/counters.h"
 #include "core/number_label.h"
 #include "core/sound/audio_manger_overall.h"
 #include "core/store_keys.h"
@@ -56,6 +57,13 @@ void BuildTopBar(Node& safe, Launcher& launcher, BottomTabs& tabs) {
     rank.SetAlignment(HAlign::kLeft, VAlign::kMiddle);
     launcher.playerName = &name;
     launcher.PlayerRank = &rank;
+    // The profile works the rank out from the wins; the card follows it.
+    BindNumberLabel(
+        rank, keys::kRank,
+        [](const SettingsStore& store) {
+            return ReadCount(store, keys::kRank, keys::kRankDefault);
+        },
+        NumberForm::kPlain);
 
     Button* coinPlus = nullptr;
     launcher.PlayerCoins = &menu::AddBalancePill(bar, "CoinPill", "ui/coin", "PlayerCoins",

@@ -166,7 +166,7 @@ void BuildProfileTab(Node& pages, Launcher& launcher, const std::function<void()
     Text& rankCaption =
         Ink(card, "RankCaption", "Rank", {500.0f, 372.0f}, {110.0f, 50.0f}, 40, kMuted);
     rankCaption.SetAlignment(HAlign::kLeft, VAlign::kMiddle);
-    user.rankLabel = &Ink(card, "ProfileRank", "1", {615.0f, 372.0f}, {110.0f, 56.0f}, 48);
+    user.rankLabel = &Ink(card, "ProfileRank", "1", {630.0f, 372.0f}, {110.0f, 56.0f}, 48);
     user.rankLabel->SetAlignment(HAlign::kLeft, VAlign::kMiddle);
     Button& edit = ui::AddButton(card, "EditNameButton", "ui/button_blue", "Edit Name",
                                  {825.0f, 372.0f}, {250.0f, 90.0f}, 38);

@@ -58,7 +58,7 @@ void BuildLoginPanels(Node& overlay, Launcher& launcher, SocialScript& social) {
     AddCaption(nameCard, "Message", "This name is shown to other players", {450.0f, 250.0f},
                {740.0f, 60.0f}, 36);
     Node& fieldNode =
-        ui::Child(nameCard, "PlayerNameInputField", {450.0f, 390.0f}, {680.0f, 120.0f});
+        ui::Child(nameCard, "PlayerNameInputField", {450.0f, 390.0f}, {760.0f, 120.0f});
     fieldNode.AddComponent<Image>("ui/pill").SetSliced(48.0f);
     InputField& field = fieldNode.AddComponent<InputField>();
     field.SetCharacterLimit(16);

@@ -55,7 +55,7 @@ Page AddPage(Node& parent, const std::string& name, const std::string& title, fl
     Text& label = ui::AddText(ribbon, "Label", title, {360.0f, 62.0f}, {560.0f, 90.0f}, 56);
     label.SetBestFit(true, 28);
     Button& close =
-        ui::AddIconButton(card, "CloseButton", "ui/buttons/close", {930.0f, 100.0f}, 110.0f);
+        ui::AddIconButton(card, "CloseButton", "ui/buttons/close", {920.0f, 100.0f}, 110.0f);
     Bind(close, closeHandler, std::move(onClose));
     node.SetActive(false);
     return page;
