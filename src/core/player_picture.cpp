@@ -14,6 +14,18 @@ std::filesystem::path ProfilePhotoPath(const App& app) {
     return app.DataDir() / kProfilePhotoFile;
 }
 
+void DeleteProfilePhoto(App& app) {
+    const std::filesystem::path photo = ProfilePhotoPath(app);
+    std::error_code ec;
+    if (photo.empty() || !std::filesystem::exists(photo, ec)) {
+        return;
+    }
+    std::filesystem::remove(photo, ec);
+    if (ec) {
+        app.GetLog().Write("Could not delete the profile photo: " + ec.message());
+    }
+}
+
 std::string PlayerPictureSprite(App& app) {
     const std::filesystem::path photo = ProfilePhotoPath(app);
     std::error_code ec;

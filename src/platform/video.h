@@ -82,7 +82,7 @@ class VideoBackend {
 };
 
 // Draws nothing; used by component tests and `simulate`.
-class NullVideoBackend final : public VideoBackend {
+class NullVideoBackend : public VideoBackend {
   public:
     void PollEvents(std::vector<InputEvent>&) override {}
     void WaitEvent(int) override {}

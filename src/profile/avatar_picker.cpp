@@ -108,14 +108,7 @@ void AvatarButton::ApplyAvatar() {
     if (grid != nullptr) {
         grid->ShowApplied(number);
     }
-    const std::filesystem::path photo = ProfilePhotoPath(app);
-    std::error_code ec;
-    if (!photo.empty() && std::filesystem::exists(photo, ec)) {
-        std::filesystem::remove(photo, ec);
-        if (ec) {
-            app.GetLog().Write("Could not delete the profile photo: " + ec.message());
-        }
-    }
+    DeleteProfilePhoto(app);
     if (grid != nullptr && grid->onPictureChanged) {
         grid->onPictureChanged();
     }

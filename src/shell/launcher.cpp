@@ -335,14 +335,7 @@ void Launcher::NameAccepted(const std::string& name) {
 
 void Launcher::LogOut() {
     App& app = GetApp();
-    const std::filesystem::path photo = ProfilePhotoPath(app);
-    std::error_code ec;
-    if (!photo.empty() && std::filesystem::exists(photo, ec)) {
-        std::filesystem::remove(photo, ec);
-        if (ec) {
-            app.GetLog().Write("Could not delete the profile photo: " + ec.message());
-        }
-    }
+    DeleteProfilePhoto(app);
     app.Store().DeleteKey(keys::kPlayerName);
     app.Store().SetInt(keys::kAppliedAvatar, keys::kAppliedAvatarNone);
     Show(LogoutPanel, false);

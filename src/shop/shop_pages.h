@@ -65,13 +65,16 @@ class ShopPages : public Component {
     // The item shown in a family's detail panel (0 after an apply).
     int Pressed(shop::Family family) { return PageOf(family) ? pressed_[Slot(family)] : 0; }
 
-    const char* TypeName() const override { return "ShopPages"; }
-
-  protected:
+    // What every family's handlers do: the title strip, the detail panel of an item, buying
+    // and applying the item in it.
     void ShowCurrent(shop::Family family);
     void Select(shop::Family family, int item);
     void Buy(shop::Family family);
     void Apply(shop::Family family);
+
+    const char* TypeName() const override { return "ShopPages"; }
+
+  protected:
     void OnEnable() override;
     bool HasFrameCalls() const override { return false; }
 

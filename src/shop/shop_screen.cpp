@@ -122,20 +122,7 @@ ShopItemDetails& BuildCard(Node& content, ShopPages& controller, FamilyPage& fam
         std::string(handlers.select) + "(" + number + ")",
         [owner, kind, item, gems] {
             owner->GemPrice(gems);
-            switch (kind) {
-                case Family::kDice:
-                    static_cast<ShopDPB*>(owner)->DiceSelectBtnPressed(item);
-                    break;
-                case Family::kPawns:
-                    static_cast<ShopDPB*>(owner)->PawnSelectBtnPressed(item);
-                    break;
-                case Family::kBoards:
-                    static_cast<ShopDPB*>(owner)->BoardsSelectBtnPressed(item);
-                    break;
-                case Family::kBadges:
-                    static_cast<BadgeHandler*>(owner)->BadgeSelectBtnPressed(item);
-                    break;
-            }
+            owner->Select(kind, item);
         },
         handlers.owner);
     return card;
@@ -215,43 +202,9 @@ void BuildDetailPanel(Node& page, ShopPages& controller, FamilyPage& family, con
     ShopPages* owner = &controller;
     const Family kind = family.family;
     family.buyButton->SetHandler(
-        handlers.buy,
-        [owner, kind] {
-            switch (kind) {
-                case Family::kDice:
-                    static_cast<ShopDPB*>(owner)->BuyDice();
-                    break;
-                case Family::kPawns:
-                    static_cast<ShopDPB*>(owner)->Buypawn();
-                    break;
-                case Family::kBoards:
-                    static_cast<ShopDPB*>(owner)->BuyBoard();
-                    break;
-                case Family::kBadges:
-                    static_cast<BadgeHandler*>(owner)->BuyBadge();
-                    break;
-            }
-        },
-        handlers.owner);
+        handlers.buy, [owner, kind] { owner->Buy(kind); }, handlers.owner);
     family.applyButton->SetHandler(
-        handlers.apply,
-        [owner, kind] {
-            switch (kind) {
-                case Family::kDice:
-                    static_cast<ShopDPB*>(owner)->ApplyDice();
-                    break;
-                case Family::kPawns:
-                    static_cast<ShopDPB*>(owner)->ApplyPawn();
-                    break;
-                case Family::kBoards:
-                    static_cast<ShopDPB*>(owner)->AppleBoard();
-                    break;
-                case Family::kBadges:
-                    static_cast<BadgeHandler*>(owner)->AppleBadge();
-                    break;
-            }
-        },
-        handlers.owner);
+        handlers.apply, [owner, kind] { owner->Apply(kind); }, handlers.owner);
 }
 
 void BuildTabs(Node& card, ShopHandler& handler, ShopDPB& dpb) {
@@ -284,18 +237,8 @@ void BuildTabs(Node& card, ShopHandler& handler, ShopDPB& dpb) {
             "openShopPanels(" + std::to_string(num) + ")",
             [owner, pages, family, num] {
                 owner->openShopPanels(num);
-                switch (family) {
-                    case Family::kDice:
-                        pages->OnDiceButtonClick();
-                        break;
-                    case Family::kPawns:
-                        pages->OnPawnButtonClick();
-                        break;
-                    case Family::kBoards:
-                        pages->OnBoardButtonClick();
-                        break;
-                    case Family::kBadges:
-                        break;
+                if (family != Family::kBadges) {
+                    pages->ShowCurrent(family);
                 }
             },
             "ShopHandler");

@@ -23,25 +23,13 @@ namespace korvallo::testing {
 namespace {
 
 // Draws nothing but stores photos as the window would.
-class PhotoVideo final : public VideoBackend {
+class PhotoVideo final : public NullVideoBackend {
   public:
-    void PollEvents(std::vector<InputEvent>&) override {}
-    void WaitEvent(int) override {}
-    void Render(const DrawList&) override {}
-    bool SaveScreenshot(const std::string&) override { return false; }
-    TextMetrics MeasureText(const std::string& text, int size, bool) override {
-        return {static_cast<float>(text.size()) * static_cast<float>(size) * 0.55f,
-                static_cast<float>(size) * 1.2f};
-    }
-    Vec2 PictureSize(const std::string& sprite) override {
-        return sprite.empty() ? Vec2{} : Vec2{256.0f, 256.0f};
-    }
     PictureCopy SavePictureAsJpeg(const std::filesystem::path& source,
                                   const std::filesystem::path& dest, int quality,
                                   std::string& error) override {
         return CopyPictureAsJpeg(source, dest, quality, error);
     }
-    bool IsHeadless() const override { return true; }
 };
 
 class ProfileMenu : public ::testing::Test {
