@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/widgets/utf8_edit.h"
+#include "core/player_name.h"
 
 namespace korvallo::profile {
 
@@ -29,21 +29,7 @@ int RankForWins(int won) {
 }
 
 std::string CleanName(std::string_view typed, size_t limit) {
-    const std::string line = CleanSingleLine(typed);
-    // The second block of control characters (U+0080 to U+009F) as well.
-    std::string name;
-    name.reserve(line.size());
-    for (size_t i = 0; i < line.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(line[i]);
-        const auto next = i + 1 < line.size() ? static_cast<unsigned char>(line[i + 1]) : 0u;
-        if (lead == 0xC2u && next >= 0x80u && next <= 0x9Fu) {
-            ++i;
-            continue;
-        }
-        name += line[i];
-    }
-    TruncateCodePoints(name, limit);
-    return name;
+    return CleanNameText(typed, limit);
 }
 
 std::string WelcomeText(std::string_view name) {

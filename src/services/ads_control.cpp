@@ -79,7 +79,8 @@ void RewardedAds::RewardAd(int buttonIndex) {
         return;
     }
     auto note = [this](const char* what) {
-        return [this, what] { GetApp().GetLog().Write(std::string("Reward ladder video ") + what); };
+        return
+            [this, what] { GetApp().GetLog().Write(std::string("Reward ladder video ") + what); };
     };
     ads.ShowRewarded(LivenessToken::Of(*this),
                      {[this] { Payout(); }, note("skipped"), note("clicked"), note("unknown")});

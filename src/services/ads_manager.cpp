@@ -62,9 +62,9 @@ bool AdsManager::EnsureStarted() {
     App& app = GetApp();
     app.GetLog().Write("Adsmanager started");
     if (!config_.TestMode) {
-        for (std::string* unit : {&config_.appOpenUnit, &config_.bannerTopUnit,
-                                  &config_.bannerBottomUnit, &config_.interstitialUnit,
-                                  &config_.rewardedUnit}) {
+        for (std::string* unit :
+             {&config_.appOpenUnit, &config_.bannerTopUnit, &config_.bannerBottomUnit,
+              &config_.interstitialUnit, &config_.rewardedUnit}) {
             UseOrUnused(*unit);
         }
     }
@@ -125,7 +125,8 @@ void AdsManager::Showinterstitial() {
 bool AdsManager::AdvertReady(AdKind kind) const {
     switch (kind) {
         case AdKind::kAppOpen:
-            return GetApp().Net().IsReachable() && services_->Ads().IsLoaded(FullScreenAd::kAppOpen);
+            return GetApp().Net().IsReachable() &&
+                   services_->Ads().IsLoaded(FullScreenAd::kAppOpen);
         case AdKind::kInterstitial:
             return services_->Ads().IsLoaded(FullScreenAd::kInterstitial);
         case AdKind::kFallbackInterstitial:
@@ -184,18 +185,17 @@ void AdsManager::ShowAdvert(AdKind kind) {
             RequestInterstitial();
             break;
         case AdKind::kFallbackInterstitial:
-            services_->FallbackAds().Show(
-                config_.fallbackInterstitial, Me(),
-                {hide, hide,
-                 [this](FallbackOutcome outcome) {
-                     if (outcome == FallbackOutcome::kCompleted) {
-                         LoadFallback(config_.fallbackInterstitial);
-                     }
-                 },
-                 [this, hideOnError](const std::string& error) {
-                     hideOnError(error);
-                     LoadFallback(config_.fallbackInterstitial);
-                 }});
+            services_->FallbackAds().Show(config_.fallbackInterstitial, Me(),
+                                          {hide, hide,
+                                           [this](FallbackOutcome outcome) {
+                                               if (outcome == FallbackOutcome::kCompleted) {
+                                                   LoadFallback(config_.fallbackInterstitial);
+                                               }
+                                           },
+                                           [this, hideOnError](const std::string& error) {
+                                               hideOnError(error);
+                                               LoadFallback(config_.fallbackInterstitial);
+                                           }});
             break;
     }
 }
@@ -243,29 +243,28 @@ void AdsManager::ShowRewarded(LivenessToken owner, RewardedCallbacks callbacks) 
                                 }});
         return;
     }
-    services_->FallbackAds().Show(
-        config_.fallbackRewarded, Me(),
-        {{},
-         {},
-         [this](FallbackOutcome outcome) {
-             LoadFallback(config_.fallbackRewarded);
-             switch (outcome) {
-                 case FallbackOutcome::kCompleted:
-                     EndRewarded(&RewardedCallbacks::complete);
-                     break;
-                 case FallbackOutcome::kSkipped:
-                     EndRewarded(&RewardedCallbacks::skiped);
-                     break;
-                 case FallbackOutcome::kUnknown:
-                     EndRewarded(&RewardedCallbacks::unknown);
-                     break;
-             }
-         },
-         [this](const std::string& error) {
-             GetApp().GetLog().Write("Rewarded video failed: " + error);
-             LoadFallback(config_.fallbackRewarded);
-             EndRewarded(&RewardedCallbacks::unknown);
-         }});
+    services_->FallbackAds().Show(config_.fallbackRewarded, Me(),
+                                  {{},
+                                   {},
+                                   [this](FallbackOutcome outcome) {
+                                       LoadFallback(config_.fallbackRewarded);
+                                       switch (outcome) {
+                                           case FallbackOutcome::kCompleted:
+                                               EndRewarded(&RewardedCallbacks::complete);
+                                               break;
+                                           case FallbackOutcome::kSkipped:
+                                               EndRewarded(&RewardedCallbacks::skiped);
+                                               break;
+                                           case FallbackOutcome::kUnknown:
+                                               EndRewarded(&RewardedCallbacks::unknown);
+                                               break;
+                                       }
+                                   },
+                                   [this](const std::string& error) {
+                                       GetApp().GetLog().Write("Rewarded video failed: " + error);
+                                       LoadFallback(config_.fallbackRewarded);
+                                       EndRewarded(&RewardedCallbacks::unknown);
+                                   }});
     RequestRewarded();
 }
 
@@ -294,66 +293,60 @@ void AdsManager::EndRewarded(std::function<void()> RewardedCallbacks::*which) {
 
 // --- banners ---
 
-void AdsManager::ShowBannerTop() {
+void AdsManager::ShowSlot(BannerSlot slot, int height) {
     if (EnsureStarted()) {
-        services_->Ads().ShowBanner(BannerSlot::kTop, 0);
+        services_->Ads().ShowBanner(slot, height);
     }
+}
+
+void AdsManager::HideSlot(BannerSlot slot, bool withFallback) {
+    if (EnsureStarted()) {
+        services_->Ads().HideBanner(slot);
+        if (withFallback) {
+            services_->FallbackAds().HideBanner();
+        }
+    }
+}
+
+void AdsManager::ShowBannerTop() {
+    ShowSlot(BannerSlot::kTop, 0);
 }
 
 void AdsManager::ShowBannerBottom() {
-    if (EnsureStarted()) {
-        services_->Ads().ShowBanner(BannerSlot::kBottom, 0);
-    }
+    ShowSlot(BannerSlot::kBottom, 0);
 }
 
 void AdsManager::ShowRectangle() {
-    if (EnsureStarted()) {
-        services_->Ads().ShowBanner(BannerSlot::kRectangle, 0);
-    }
+    ShowSlot(BannerSlot::kRectangle, 0);
 }
 
 void AdsManager::ShowAdaptiveBannerTop(int size) {
-    if (EnsureStarted()) {
-        services_->Ads().ShowBanner(BannerSlot::kAdaptiveTop, size);
-    }
+    ShowSlot(BannerSlot::kAdaptiveTop, size);
 }
 
 void AdsManager::ShowAdaptiveBannerBottom(int size) {
-    if (EnsureStarted()) {
-        services_->Ads().ShowBanner(BannerSlot::kAdaptiveBottom, size);
-    }
+    ShowSlot(BannerSlot::kAdaptiveBottom, size);
 }
 
 void AdsManager::HideBannerTop() {
-    if (EnsureStarted()) {
-        services_->Ads().HideBanner(BannerSlot::kTop);
-    }
+    HideSlot(BannerSlot::kTop, false);
 }
 
 void AdsManager::HideBannerBottom() {
-    if (EnsureStarted()) {
-        services_->Ads().HideBanner(BannerSlot::kBottom);
-    }
+    HideSlot(BannerSlot::kBottom, false);
 }
 
 void AdsManager::HideRectangle() {
-    if (EnsureStarted()) {
-        services_->Ads().HideBanner(BannerSlot::kRectangle);
-    }
+    HideSlot(BannerSlot::kRectangle, false);
 }
 
+// The adaptive banners may come from the second network too.
 void AdsManager::HideAdaptiveBannerTop() {
-    if (EnsureStarted()) {
-        services_->Ads().HideBanner(BannerSlot::kAdaptiveTop);
-        services_->FallbackAds().HideBanner();
-    }
+    HideSlot(BannerSlot::kAdaptiveTop, true);
 }
 
 void AdsManager::HideAdaptiveBannerBottom() {
-    if (EnsureStarted()) {
-        services_->Ads().HideBanner(BannerSlot::kAdaptiveBottom);
-        services_->FallbackAds().HideBanner();
-    }
+    HideSlot(BannerSlot::kAdaptiveBottom, true);
 }
 
 void AdsManager::HideAllBanners() {

@@ -11,6 +11,7 @@
 #include "platform/component.h"
 #include "platform/geometry.h"
 #include "platform/liveness.h"
+#include "services/ad_network.h"
 
 namespace korvallo {
 
@@ -109,6 +110,8 @@ class AdsManager : public Component {
     void RequestRewarded();
     void LoadFallback(const std::string& placement);
     void FinishPrimaryRewarded();
+    void ShowSlot(BannerSlot slot, int height);
+    void HideSlot(BannerSlot slot, bool withFallback);
     void EndRewarded(std::function<void()> RewardedCallbacks::*which);
     LivenessToken Me() const { return LivenessToken::Of(*this); }
 

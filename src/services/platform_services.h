@@ -58,8 +58,8 @@ class PlatformServices : public Component {
     // written beside it and moved into place; false with `error` for bytes too large, no
     // picture, or a write that failed. The app installs the picture codec; without one every
     // picture is refused.
-    using PictureImport = std::function<bool(const std::string& bytes,
-                                             const std::filesystem::path& dest, std::string& error)>;
+    using PictureImport = std::function<bool(
+        const std::string& bytes, const std::filesystem::path& dest, std::string& error)>;
     void SetPictureImport(PictureImport import) { pictureImport_ = std::move(import); }
     bool ImportPicture(const std::string& bytes, const std::filesystem::path& dest,
                        std::string& error) const;

@@ -3,22 +3,13 @@
 #include "core/player_name.h"
 #include "core/player_picture.h"
 #include "core/store_keys.h"
+#include "core/ui/ui_kit.h"
 #include "core/wallet.h"
 #include "platform/app.h"
 #include "platform/node.h"
 #include "services/platform_services.h"
 
 namespace korvallo {
-
-namespace {
-
-void Show(Node* node, bool shown) {
-    if (node != nullptr) {
-        node->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void SocialScript::Awake() {
     services_ = &PlatformServices::Of(GetApp());
@@ -43,8 +34,8 @@ void SocialScript::SocialLogin() {
             if (!social.LoggedIn()) {
                 return;
             }
-            Show(LoginPanel, false);
-            Show(Modeselectpanel, true);
+            ui::SetShown(LoginPanel, false);
+            ui::SetShown(Modeselectpanel, true);
             social.QueryFirstName(me, [this](const SocialNameResult& name) {
                 if (!name.ok) {
                     GetApp().GetLog().Write("Social name: " + name.error);
@@ -55,8 +46,7 @@ void SocialScript::SocialLogin() {
             social.QueryPicture(kPictureSide, kPictureSide, me,
                                 [this](const SocialPictureResult& picture) {
                                     if (!picture.ok) {
-                                        GetApp().GetLog().Write("Social picture: " +
-                                                                picture.error);
+                                        GetApp().GetLog().Write("Social picture: " + picture.error);
                                     } else if (!picture.imageBytes.empty()) {
                                         ImportPicture(picture.imageBytes);
                                     }

@@ -31,8 +31,8 @@ class SocialScript : public Component {
     // The main menu's panels and refreshes, when a menu is linked.
     Node* LoginPanel = nullptr;
     Node* Modeselectpanel = nullptr;
-    std::function<void()> menuRefresh;    // balances
-    std::function<void()> nameChanged;    // the name label
+    std::function<void()> menuRefresh;     // balances
+    std::function<void()> nameChanged;     // the name label
     std::function<void()> pictureChanged;  // the player's picture slots
 
     void SocialLogin();

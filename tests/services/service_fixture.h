@@ -42,6 +42,19 @@ class Recorder final : public Component {
     std::vector<Entry> entries;
 };
 
+// Taps the shown button of the services' screens bound to `handler`, as `press` would.
+inline bool PressServiceButton(App& app, const std::string& handler) {
+    std::vector<Button*> buttons;
+    app.PersistentRoot().GetComponentsInChildren<Button>(buttons);
+    for (Button* button : buttons) {
+        if (button->HandlerName() == handler && button->IsActiveAndEnabled()) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
 inline SimulatorConfig QuickConfig() {
     SimulatorConfig config;
     config.loadSeconds = 0.5;
@@ -68,18 +81,7 @@ class ServiceFixture : public ::testing::Test {
         app.RunFor(0.6);
     }
 
-    // Taps the shown overlay button bound to `handler`, as `press` would.
-    bool Press(const std::string& handler) {
-        std::vector<Button*> buttons;
-        app.PersistentRoot().GetComponentsInChildren<Button>(buttons);
-        for (Button* button : buttons) {
-            if (button->HandlerName() == handler && button->IsActiveAndEnabled()) {
-                button->Click();
-                return true;
-            }
-        }
-        return false;
-    }
+    bool Press(const std::string& handler) { return PressServiceButton(app, handler); }
 
     bool OverlayOpen() {
         Node* overlay = app.PersistentRoot().Find("PlatformServices/ServiceOverlay");

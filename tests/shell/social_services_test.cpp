@@ -18,6 +18,7 @@
 #include "services/desktop/desktop_services.h"
 #include "services/game_services_man.h"
 #include "services/platform_services.h"
+#include "services/service_fixture.h"
 #include "services/social_script.h"
 
 namespace korvallo {
@@ -68,17 +69,7 @@ class SocialFixture : public ::testing::Test {
         app.GetVibration().TakeGiven();
     }
 
-    bool Press(const std::string& handler) {
-        std::vector<Button*> buttons;
-        app.PersistentRoot().GetComponentsInChildren<Button>(buttons);
-        for (Button* button : buttons) {
-            if (button->HandlerName() == handler && button->IsActiveAndEnabled()) {
-                button->Click();
-                return true;
-            }
-        }
-        return false;
-    }
+    bool Press(const std::string& handler) { return testing::PressServiceButton(app, handler); }
 
     // Answers the service's dialog with `press` and lets the answers arrive.
     void Answer(const char* press) {
