@@ -11,6 +11,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 #include "services/platform_services.h"
 
 namespace korvallo {
@@ -87,6 +88,12 @@ class ServiceBench final : public Component {
     void Interstitial() {
         Services().Ads().ShowInterstitial(
             Me(), {Note("opened"), Note("clicked"), Note("closed"), NoteError("failed")});
+    }
+    // The game's own paced request: the loading cover, then what the pacing picks.
+    void Paced() {
+        AdsManager& ads = EnsureAdsManager(GetApp());
+        ads.Showinterstitial();
+        Record("paced request " + std::to_string(ads.appopenCount));
     }
     void AppOpen() {
         Services().Ads().ShowAppOpen(Me(),
@@ -190,6 +197,7 @@ constexpr BenchButton kButtons[] = {
     {"AchievementsButton", "Achievements", "ShowAchievement()", &ServiceBench::Achievements},
     {"ReviewButton", "Review", "RequestReview()", &ServiceBench::Review},
     {"GalleryButton", "Gallery", "ShowMediaPicker()", &ServiceBench::Gallery},
+    {"PacedButton", "Paced advert", "Showinterstitial()", &ServiceBench::Paced},
 };
 
 }  // namespace
@@ -201,9 +209,9 @@ void BuildServicesScreen(Node& root) {
     const char* sprites[] = {"ui/button_green", "ui/button_blue", "ui/button_orange"};
     for (size_t i = 0; i < std::size(kButtons); ++i) {
         const BenchButton& b = kButtons[i];
-        const float x = 200.0f + static_cast<float>(i % 3) * 340.0f;
-        const float y = 400.0f + static_cast<float>(i / 3) * 150.0f;
-        ui::AddButton(root, b.name, sprites[i / 3 % 3], b.label, {x, y}, {310.0f, 120.0f}, 40)
+        const float x = 165.0f + static_cast<float>(i % 4) * 250.0f;
+        const float y = 400.0f + static_cast<float>(i / 4) * 150.0f;
+        ui::AddButton(root, b.name, sprites[i / 4 % 3], b.label, {x, y}, {235.0f, 120.0f}, 34)
             .SetHandler(
                 b.handler, [&bench, action = b.action] { (bench.*action)(); }, bench.TypeName());
     }

@@ -38,6 +38,8 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::BuildOverlay() {
+    // The holder spans the screen so its cover can.
+    GetNode().Stretch();
     Node& overlay = GetNode().CreateChild(kOverlayName);
     overlay.Stretch();
     // Opaque and on top of everything, so nothing under it takes a tap while it shows.
