@@ -16,6 +16,7 @@
 #include "shell/menu_widgets.h"
 #include "shop/shop_handler.h"
 #include "shop/shop_screen.h"
+#include "shop/sticker_unlock.h"
 
 namespace korvallo::menu {
 
@@ -50,6 +51,11 @@ void BuildShopPage(Node& pages, Launcher& launcher) {
     launcher.shopHandler = &handler;
     launcher.shopDPB = shop.card->FindDeep("shopDPB");
     launcher.shoppanel = shop.page;
+    // Stickers are not bought: videos unlock them, on their own panel over the shop.
+    Node& stickers = BuildStickerUnlockPanel(*shop.page);
+    Button& open = ui::AddButton(*shop.card, "StickersButton", "ui/button_green", "Stickers",
+                                 {840.0f, 110.0f}, {260.0f, 96.0f}, 40);
+    BindShow(open, stickers);
 }
 
 void BuildRewardsPage(Node& pages, Node& overlay, Launcher& launcher) {

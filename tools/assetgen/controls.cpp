@@ -134,26 +134,42 @@ void DrawPanels(Output& out) {
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
     });
-    Picture(out, "ui/speech_bubble", 300, 180, [](Canvas& c) {
-        cairo_t* cr = c.Cr();
-        RoundedRect(cr, 0, 0, 300, 150, 40);
-        Fill(cr, Hex(0xFFFFFF));
-        cairo_move_to(cr, 40, 140);
-        cairo_line_to(cr, 30, 180);
-        cairo_line_to(cr, 80, 148);
-        cairo_close_path(cr);
-        Fill(cr, Hex(0xFFFFFF));
-    });
-    Picture(out, "ui/speech_bubble_right", 300, 180, [](Canvas& c) {
-        cairo_t* cr = c.Cr();
-        RoundedRect(cr, 0, 0, 300, 150, 40);
-        Fill(cr, Hex(0xFFFFFF));
-        cairo_move_to(cr, 260, 140);
-        cairo_line_to(cr, 270, 180);
-        cairo_line_to(cr, 220, 148);
-        cairo_close_path(cr);
-        Fill(cr, Hex(0xFFFFFF));
-    });
+    // Chat bubbles, 300x200, sliced with an 80-pixel border: the tail stays inside its
+    // corner so stretching never smears it. Tail bottom-left, bottom-right, top-left and
+    // top-right.
+    struct BubbleLook {
+        const char* path;
+        bool right;
+        bool up;
+    };
+    for (const BubbleLook look : {BubbleLook{"ui/speech_bubble", false, false},
+                                  BubbleLook{"ui/speech_bubble_right", true, false},
+                                  BubbleLook{"ui/speech_bubble_up", false, true},
+                                  BubbleLook{"ui/speech_bubble_up_right", true, true}}) {
+        Picture(out, look.path, 300, 200, [look](Canvas& c) {
+            cairo_t* cr = c.Cr();
+            const double top = look.up ? 46 : 8;
+            const auto shape = [look, top](cairo_t* s) {
+                RoundedRect(s, 12, top, 276, 140, 46);
+                const double x0 = look.right ? 300 - 36 : 36;
+                const double x1 = look.right ? 300 - 28 : 28;
+                const double x2 = look.right ? 300 - 76 : 76;
+                const double base = look.up ? top + 8 : top + 132;
+                const double tip = look.up ? 4 : 192;
+                cairo_move_to(s, x0, base);
+                cairo_line_to(s, x1, tip);
+                cairo_line_to(s, x2, base);
+                cairo_close_path(s);
+            };
+            DropShadow(cr, 300, 200, shape, 8, 0, 4, Rgba{0, 0, 0, 0.28});
+            shape(cr);
+            SetLinear(cr, 0, top, 0, top + 140, Hex(0xFFFFFF), Hex(0xE8ECF6));
+            cairo_fill(cr);
+            GlossBand(
+                cr, [top](cairo_t* s) { RoundedRect(s, 22, top + 6, 256, 40, 20); }, top + 6, 30,
+                0.5);
+        });
+    }
     Picture(out, "ui/top_bar", 1080, 180, [](Canvas& c) {
         cairo_t* cr = c.Cr();
         cairo_rectangle(cr, 0, 0, 1080, 180);

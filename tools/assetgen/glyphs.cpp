@@ -221,6 +221,30 @@ const std::map<std::string, GlyphFn>& Table() {
              cairo_arc(cr, 50, 52, 20, kPi * 0.15, kPi * 0.85);
              PunchStroke(cr, 7);
          }},
+        {"gif",
+         [](cairo_t* cr, Rgba c) {
+             // A sticker with its corner peeling up, a star on it.
+             cairo_new_path(cr);
+             cairo_move_to(cr, 30, 14);
+             cairo_line_to(cr, 70, 14);
+             cairo_arc(cr, 70, 30, 16, -kPi / 2, 0);
+             cairo_line_to(cr, 86, 58);
+             cairo_line_to(cr, 58, 86);
+             cairo_line_to(cr, 30, 86);
+             cairo_arc(cr, 30, 70, 16, kPi / 2, kPi);
+             cairo_line_to(cr, 14, 30);
+             cairo_arc(cr, 30, 30, 16, kPi, kPi * 1.5);
+             cairo_close_path(cr);
+             Fill(cr, c);
+             StarPath(cr, 46, 46, 20, 9, 5);
+             Punch(cr);
+             Poly(cr, {{62, 90}, {62, 64}, {90, 62}});
+             Fill(cr, c);
+             Poly(cr, {{58, 86}, {60, 60}, {86, 58}});
+             Punch(cr);
+             Poly(cr, {{64, 84}, {65, 65}, {84, 64}});
+             Fill(cr, c);
+         }},
         {"plus",
          [](cairo_t* cr, Rgba c) {
              Line(cr, 50, 20, 50, 80);

@@ -37,8 +37,8 @@ Canvas GlyphPicture(const std::string& name, int size, Rgba colour) {
 
 const ButtonTones& TonesFor(const std::string& name) {
     static const std::set<std::string> danger = {"close", "logout", "sound_off", "music_off"};
-    static const std::set<std::string> green = {"play",    "check", "restart", "chat",
-                                                "sticker", "share", "friends", "video"};
+    static const std::set<std::string> green = {"play",  "check",   "restart", "chat", "sticker",
+                                                "share", "friends", "video",   "gif"};
     static const std::set<std::string> orange = {"plus",  "cart",     "gift",       "wheel",
                                                  "star",  "crown",    "tournament", "rate",
                                                  "piggy", "calendar", "leaderboard"};

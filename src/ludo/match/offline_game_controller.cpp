@@ -133,6 +133,7 @@ void OfflineGameController::Start() {
         }
         SetShown(Textchatbtn, false);
         SetShown(emogjchatbtn, false);
+        SetShown(GIFchatbtn, false);
     } else if (isbot && !isOnlinneMode) {
         const int persona = context.botSelectedNum - 1;
         if (persona >= 0 && persona < static_cast<int>(botpics.size()) && botPic != nullptr) {
@@ -144,6 +145,7 @@ void OfflineGameController::Start() {
         }
         SetShown(Textchatbtn, false);
         SetShown(emogjchatbtn, false);
+        SetShown(GIFchatbtn, false);
     } else if (isbot && isOnlinneMode) {
         const int n = store.GetInt(keys::kOnlinePlayerNum, 0);
         const std::string picture = "Profile_images/" + std::to_string(n);
@@ -155,6 +157,7 @@ void OfflineGameController::Start() {
         }
         SetShown(Textchatbtn, true);
         SetShown(emogjchatbtn, true);
+        SetShown(GIFchatbtn, true);
     }
 }
 

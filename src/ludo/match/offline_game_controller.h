@@ -63,6 +63,7 @@ class OfflineGameController : public Component {
     std::vector<std::string> OtherPlayerName;
     Node* Textchatbtn = nullptr;
     Node* emogjchatbtn = nullptr;
+    Node* GIFchatbtn = nullptr;
     AudioManager* audiomanager = nullptr;
 
     // --- dice ---

@@ -20,6 +20,7 @@
 #include "ludo/match/path_object.h"
 #include "ludo/match/pawn_controller.h"
 #include "ludo/rules/board.h"
+#include "ludo/screen/chat_panels.h"
 #include "ludo/screen/fair_dice_view.h"
 #include "ludo/screen/game_gui_controller_offline.h"
 #include "ludo/screen/match_dressing.h"
@@ -634,14 +635,11 @@ void BuildGameOfflineScene(Node& root) {
     names.playerThreeText = seats[2].name;
     names.playerFourText = seats[3].name;
 
-    Node& chat = ui::Child(root, "Textchatbtn", {80.0f, 1800.0f}, {110.0f, 110.0f});
-    chat.AddComponent<Image>("ui/buttons/chat").SetPreserveAspect(true);
-    chat.AddComponent<Button>().SetHandler("OpenChat()", [] {});
-    controller.Textchatbtn = &chat;
-    Node& stickers = ui::Child(root, "emogjchatbtn", {1000.0f, 1800.0f}, {110.0f, 110.0f});
-    stickers.AddComponent<Image>("ui/buttons/sticker").SetPreserveAspect(true);
-    stickers.AddComponent<Button>().SetHandler("OpenStickers()", [] {});
-    controller.emogjchatbtn = &stickers;
+    ChatButtons chatButtons;
+    BuildMatchChat(root, chatButtons);
+    controller.Textchatbtn = chatButtons.chat;
+    controller.emogjchatbtn = chatButtons.emoji;
+    controller.GIFchatbtn = chatButtons.sticker;
 
     BuildTopBar(root, gui);
     BuildRerollWindow(root, controller);
