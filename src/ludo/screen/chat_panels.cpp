@@ -24,10 +24,14 @@ namespace {
 
 constexpr const char* kOwner = "ChatController";
 constexpr float kCardWidth = 1000.0f;
-// Every panel ends above the row of chat buttons, which stay reachable to close it.
-constexpr float kPanelBottom = 1725.0f;
+// Every panel ends above the chat buttons, which stay reachable to close it. The emoji and
+// sticker buttons stand one above the other at the right, clear of the autoplay banner
+// along the bottom and of the first seat's panel at the left.
+constexpr float kPanelBottom = 1612.0f;
 constexpr float kButtonRowY = 1800.0f;
-constexpr float kChatButtonSize = 110.0f;
+constexpr float kEmojiButtonY = 1735.0f;
+constexpr float kStickerButtonY = 1858.0f;
+constexpr float kChatButtonSize = 108.0f;
 
 // A panel of the chat: a node under the screen holding a card with a title and a close
 // button; returns the card.
@@ -251,11 +255,11 @@ ChatController& BuildMatchChat(Node& root, ChatButtons& buttons) {
     text.SetHandler(
         "openChatWindow()", [&chat] { chat.openChatWindow(); }, kOwner);
     Button& emoji = ui::AddIconButton(root, "emogjchatbtn", "ui/buttons/sticker",
-                                      {875.0f, kButtonRowY}, kChatButtonSize);
+                                      {1000.0f, kEmojiButtonY}, kChatButtonSize);
     emoji.SetHandler(
         "openEmogiWindow()", [&chat] { chat.openEmogiWindow(); }, kOwner);
     Button& sticker = ui::AddIconButton(root, "GIFchatbtn", "ui/buttons/gif",
-                                        {1000.0f, kButtonRowY}, kChatButtonSize);
+                                        {1000.0f, kStickerButtonY}, kChatButtonSize);
     sticker.SetHandler(
         "openGIFWindow()", [&chat] { chat.openGIFWindow(); }, kOwner);
     buttons.chat = &text.GetNode();
