@@ -100,11 +100,11 @@ namespace {
 
 constexpr Vec2 kCardSize{960.0f, 1480.0f};
 constexpr int kColumns = 4;
-constexpr Vec2 kEntrySize{214.0f, 290.0f};
+constexpr Vec2 kEntrySize{198.0f, 280.0f};
 
 void BuildEntry(Node& card, int n) {
-    const float x = kCardSize.x / 2.0f + (static_cast<float>(n % kColumns) - 1.5f) * 225.0f;
-    const float y = 340.0f + 300.0f * static_cast<float>(n / kColumns);
+    const float x = kCardSize.x / 2.0f + (static_cast<float>(n % kColumns) - 1.5f) * 212.0f;
+    const float y = 375.0f + 292.0f * static_cast<float>(n / kColumns);
     Node& entry = ui::Child(card, "GifDetails" + std::to_string(n), {x, y}, kEntrySize);
     Image& back = entry.AddComponent<Image>("ui/card_locked");
     back.SetSliced(40.0f);
@@ -113,28 +113,26 @@ void BuildEntry(Node& card, int n) {
     details.GifNum = n;
     details.Price = stickers::kPrices[static_cast<size_t>(n)];
     details.background = &back;
-    ui::AddImage(entry, "Sticker", stickers::FirstFrame(n), {107.0f, 92.0f}, {150.0f, 150.0f})
+    ui::AddImage(entry, "Sticker", stickers::FirstFrame(n), {99.0f, 92.0f}, {150.0f, 150.0f})
         .SetPreserveAspect(true);
 
-    Node& counter = ui::Child(entry, "Counter", {107.0f, 184.0f}, {150.0f, 48.0f});
+    Node& counter = ui::Child(entry, "Counter", {99.0f, 184.0f}, {150.0f, 48.0f});
     counter.AddComponent<Image>("ui/pill", Color{0x2A, 0x2F, 0x5A, 0xFF}).SetSliced(24.0f);
     ui::AddImage(counter, "Video", "ui/glyph/video", {30.0f, 24.0f}, {40.0f, 40.0f});
     details.counterText =
         &ui::AddText(counter, "CounterText", "0/1", {92.0f, 24.0f}, {96.0f, 40.0f}, 32, ui::kGold);
     details.counter = &counter;
 
-    Button& watch = ui::AddButton(entry, "WatchButton", "ui/button_green", "Watch",
-                                  {107.0f, 248.0f}, {184.0f, 70.0f}, 36);
+    Button& watch = ui::AddButton(entry, "WatchButton", "ui/button_green", "Watch", {99.0f, 240.0f},
+                                  {176.0f, 70.0f}, 36);
     watch.SetHandler(
         "WatchVideoNow(" + std::to_string(n) + ")", [&details] { details.WatchVideoNow(); },
         details.TypeName());
     details.watchButton = &watch.GetNode();
 
-    Node& done = ui::Child(entry, "Unlocked", {107.0f, 225.0f}, {190.0f, 90.0f});
+    Node& done = ui::Child(entry, "Unlocked", {99.0f, 225.0f}, {186.0f, 90.0f});
     ui::AddImage(done, "Tick", "shop/Tick", {30.0f, 45.0f}, {56.0f, 56.0f});
-    Text& label = ui::AddText(done, "Label", "Unlocked", {118.0f, 45.0f}, {136.0f, 50.0f}, 30,
-                              Color{0x1F, 0xA8, 0x55, 0xFF});
-    label.SetOutline(0.0f);
+    ui::AddText(done, "Label", "Unlocked", {118.0f, 45.0f}, {132.0f, 50.0f}, 30);
     details.unlockedMark = &done;
     done.SetActive(false);
 }
@@ -146,13 +144,13 @@ Node& BuildStickerUnlockPanel(Node& parent) {
         ui::AddModal(parent, "StickerUnlockPanel", {540.0f, 960.0f}, kCardSize, "Stickers");
     Node& panel = *card.Parent();
     Text& caption = ui::AddText(card, "Message", "Watch videos to unlock stickers",
-                                {kCardSize.x / 2.0f, 175.0f}, {800.0f, 56.0f}, 38, ui::kInk);
+                                {kCardSize.x / 2.0f, 190.0f}, {800.0f, 56.0f}, 38, ui::kInk);
     caption.SetOutline(0.0f);
     for (int n = 0; n < stickers::kCount; ++n) {
         BuildEntry(card, n);
     }
     Button& close =
-        ui::AddIconButton(card, "Close", "ui/glyph/close", {kCardSize.x - 95.0f, 95.0f}, 96.0f);
+        ui::AddIconButton(card, "Close", "ui/buttons/close", {kCardSize.x - 90.0f, 95.0f}, 100.0f);
     close.SetHandler("Hide(StickerUnlockPanel)", [&panel] { panel.SetActive(false); });
     panel.SetActive(false);
     return panel;

@@ -1,6 +1,5 @@
 #include "ludo/screen/chat_controller.h"
 
-#include "core/ads_manager.h"
 #include "core/sound/audio_manager.h"
 #include "platform/app.h"
 #include "platform/motion/animator.h"
@@ -8,6 +7,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 

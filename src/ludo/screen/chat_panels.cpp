@@ -47,7 +47,7 @@ Node& AddChatPanel(Node& root, const std::string& name, const std::string& title
     Text& label = ui::AddText(ribbon, "Label", title, {280.0f, 52.0f}, {440.0f, 80.0f}, 52);
     label.SetOutline(3.0f);
     Button& close =
-        ui::AddIconButton(card, "Close", "ui/glyph/close", {kCardWidth - 105.0f, 80.0f}, 90.0f);
+        ui::AddIconButton(card, "Close", "ui/buttons/close", {kCardWidth - 100.0f, 80.0f}, 92.0f);
     close.SetHandler("Hide(" + name + ")", [&panel] { panel.SetActive(false); });
     panel.SetActive(false);
     panelOut = &panel;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/ads_manager.h"
 #include "ludo/screen/chat_controller.h"
 #include "ludo/screen/chat_rules.h"
 #include "platform/app.h"
@@ -10,6 +9,7 @@
 #include "platform/motion/tween.h"
 #include "platform/node.h"
 #include "platform/widgets/image.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
