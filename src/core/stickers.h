@@ -10,7 +10,7 @@ namespace korvallo::stickers {
 
 inline constexpr int kCount = 14;
 // Frames of each sticker's looping animation in the art pack (Stickers/<n>/0..).
-inline constexpr int kFrames = 6;
+inline constexpr int kFrames = 4;
 
 // The animation state of sticker n.
 inline constexpr std::array<std::string_view, kCount> kNames{

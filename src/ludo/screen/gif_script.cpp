@@ -20,7 +20,7 @@ constexpr const char* kEndInvoke = "EndGif";
 constexpr float kStartScale = 0.45f;
 // One loop of a sticker's frames, with a gentle breath over it so the motion reads smooth
 // between the frames.
-constexpr float kLoopSeconds = 0.75f;
+constexpr float kLoopSeconds = 0.6f;
 constexpr float kBreath = 0.05f;
 constexpr int kBreathKeys = 9;
 
