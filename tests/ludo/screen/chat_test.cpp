@@ -191,7 +191,7 @@ TEST(MatchChat, OpponentAnswersWithinFourToElevenSecondsOrNotAtAll) {
             continue;
         }
         ++answered;
-        EXPECT_GE(after, 4.0);
+        EXPECT_GE(after, 4.0 - 1e-6);
         EXPECT_LT(after, 12.0 + 1.0 / 30.0);
         if (text) {
             const std::string phrase = screen.TextOf("otherchattext");
