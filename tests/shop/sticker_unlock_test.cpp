@@ -90,6 +90,14 @@ TEST_F(StickerUnlock, TwoWatchedVideosUnlockATwoVideoSticker) {
     EXPECT_FALSE(OverlayOpen());
 }
 
+TEST_F(StickerUnlock, APressWhileAVideoIsComingAsksForNoSecond) {
+    Entry(kTwoVideos).WatchVideoNow();
+    Entry(kTwoVideos).WatchVideoNow();
+    Watch(kTwoVideos, "FakeComplete");
+    EXPECT_EQ(Stored(keys::GifWatchVideoKey(kTwoVideos)), 1);
+    EXPECT_EQ(Vibrations(), std::vector<VibrationPattern>{VibrationPattern::kPop});
+}
+
 TEST_F(StickerUnlock, VideosNotWatchedToTheEndCountNothing) {
     struct Case {
         const char* action;

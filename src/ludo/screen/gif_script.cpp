@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/sound/audio_manager.h"
 #include "ludo/screen/chat_controller.h"
 #include "ludo/screen/chat_rules.h"
 #include "platform/app.h"
@@ -9,7 +10,6 @@
 #include "platform/motion/tween.h"
 #include "platform/node.h"
 #include "platform/widgets/image.h"
-#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -108,6 +108,9 @@ void OtherGifScript::SetOpacity(float alpha) {
 
 void OtherGifScript::OnPlaced() {
     SetOpacity(1.0f);
+    if (AudioManager* sound = FindAudioManager(GetApp())) {
+        sound->otherMessageSendplay();
+    }
 }
 
 void OtherGifScript::OnEnded() {
@@ -143,6 +146,9 @@ void GifButton::GifButtonPressed() {
     }
     if (EmogiChatPanel != nullptr) {
         EmogiChatPanel->SetActive(false);
+    }
+    if (AudioManager* sound = FindAudioManager(GetApp())) {
+        sound->MessageSendplay();
     }
     gifScript->EnableImage();
     gifScript->SendGif(GifNum);
