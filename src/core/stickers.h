@@ -9,8 +9,6 @@
 namespace korvallo::stickers {
 
 inline constexpr int kCount = 14;
-// Frames of each sticker's looping animation in the art pack (Stickers/<n>/0..).
-inline constexpr int kFrames = 4;
 
 // The animation state of sticker n.
 inline constexpr std::array<std::string_view, kCount> kNames{
@@ -24,12 +22,9 @@ constexpr bool IsSticker(int n) {
     return n >= 0 && n < kCount;
 }
 
-// The first frame, shown while a sticker flies and on buttons.
+// The picture of sticker n; the game moves it as it plays.
 inline std::string FirstFrame(int n) {
     return "Stickers/" + std::to_string(n);
-}
-inline std::string Frame(int n, int frame) {
-    return "Stickers/" + std::to_string(n) + "/" + std::to_string(frame);
 }
 
 }  // namespace korvallo::stickers

@@ -1,5 +1,5 @@
 // Chat pictures: Emojis/0..38 and the animated stickers Stickers/0..13 (first frame at
-// Stickers/<n>, the animation at Stickers/<n>/0..3).
+// Stickers/<n>, also Stickers/<n>/0; the game moves them as they play).
 #include <cmath>
 #include <string>
 

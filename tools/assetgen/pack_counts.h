@@ -14,7 +14,7 @@ inline constexpr int kLudoBoards = 12;        // Boards/0..11 (0-based like "Boa
 inline constexpr int kThemes = 8;             // Backgrounds/0..7 (like "BgNum")
 inline constexpr int kEmojis = 39;            // Emojis/0..38
 inline constexpr int kStickers = 14;          // Stickers/0..13
-inline constexpr int kStickerFrames = 4;      // Stickers/<n>/0..3
+inline constexpr int kStickerFrames = 1;      // Stickers/<n>/0: the game moves it
 inline constexpr int kSnakeBoards = 4;        // Snakes/Boards/0..3
 
 }  // namespace korvallo

@@ -1,5 +1,6 @@
 #include "ludo/screen/gif_script.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/sound/audio_manager.h"
@@ -18,29 +19,65 @@ namespace {
 constexpr const char* kEndInvoke = "EndGif";
 // A sticker starts small by its sender and grows as it flies.
 constexpr float kStartScale = 0.45f;
-// One loop of a sticker's frames, with a gentle breath over it so the motion reads smooth
-// between the frames.
-constexpr float kLoopSeconds = 0.6f;
-constexpr float kBreath = 0.05f;
-constexpr int kBreathKeys = 9;
+constexpr float kPi = 3.14159265f;
+// Keys per loop: the animator draws straight lines between them, so this many keep a
+// sine's curve smooth.
+constexpr int kKeys = 17;
+
+// How one sticker moves while it plays, as waves over its loop: a sway (degrees), a
+// squash-and-stretch (share of its size), a bounce (pixels up) and a spin (turns a loop).
+// Moved by the game every frame rather than drawn frame by frame, the stickers stay smooth
+// at any frame rate and cost the install one picture each.
+struct Motion {
+    float loopSeconds;
+    float swayDegrees;
+    float squash;
+    float bounce;
+    float spins;
+};
+
+// By sticker number, in the order of the names.
+constexpr std::array<Motion, stickers::kCount> kMotions{{
+    {0.9f, 0.0f, 0.06f, 60.0f, 1.0f},   // Ball: rolls and bounces
+    {1.0f, 9.0f, 0.0f, 0.0f, 0.0f},     // Beer: raised in a toast
+    {0.8f, 12.0f, 0.03f, 0.0f, 0.0f},   // Egg: wobbles
+    {0.5f, 3.0f, 0.08f, 0.0f, 0.0f},    // Fire: flickers
+    {0.6f, 0.0f, 0.12f, 0.0f, 0.0f},    // Heart: beats
+    {1.0f, 7.0f, 0.04f, 10.0f, 0.0f},   // Kiss 1
+    {0.9f, 6.0f, 0.05f, 14.0f, 0.0f},   // Kiss 2
+    {0.8f, 8.0f, 0.06f, 18.0f, 0.0f},   // Kiss 3
+    {0.45f, 6.0f, 0.05f, 24.0f, 0.0f},  // Laughing: shakes with laughter
+    {0.8f, 12.0f, 0.04f, 16.0f, 0.0f},  // Music: sways to the beat
+    {1.2f, 6.0f, 0.0f, 0.0f, 0.0f},     // Rose: offered gently
+    {0.9f, 0.0f, 0.07f, 8.0f, 0.0f},    // Smiling
+    {1.4f, 5.0f, 0.0f, 8.0f, 0.0f},     // Thinking: ponders
+    {0.7f, 0.0f, 0.1f, 12.0f, 0.0f},    // Tomato: squishes
+}};
+
+AnimationState StickerState(int n) {
+    const Motion& m = kMotions[static_cast<size_t>(n)];
+    AnimationState state;
+    state.name = std::string(stickers::kNames[static_cast<size_t>(n)]);
+    state.frames.push_back(stickers::FirstFrame(n));
+    state.loop = true;
+    for (int k = 0; k < kKeys; ++k) {
+        const float phase = static_cast<float>(k) / (kKeys - 1);
+        const float t = m.loopSeconds * phase;
+        const float wave = std::sin(phase * 2.0f * kPi);
+        // Squash and stretch at twice the sway's beat: wide as it lands, tall as it rises.
+        const float squash = m.squash * std::cos(phase * 4.0f * kPi);
+        state.scale.push_back({t, {1.0f + squash, 1.0f - squash}});
+        state.rotation.push_back({t, m.swayDegrees * wave + 360.0f * m.spins * phase});
+        state.offset.push_back({t, {0.0f, -m.bounce * std::abs(wave)}});
+    }
+    return state;
+}
 
 }  // namespace
 
 void AddStickerStates(Animator& animator) {
     for (int n = 0; n < stickers::kCount; ++n) {
-        AnimationState state;
-        state.name = std::string(stickers::kNames[static_cast<size_t>(n)]);
-        for (int f = 0; f < stickers::kFrames; ++f) {
-            state.frames.push_back(stickers::Frame(n, f));
-        }
-        state.framesPerSecond = static_cast<float>(stickers::kFrames) / kLoopSeconds;
-        state.loop = true;
-        for (int k = 0; k < kBreathKeys; ++k) {
-            const float t = kLoopSeconds * static_cast<float>(k) / (kBreathKeys - 1);
-            const float s = 1.0f + kBreath * std::sin(t / kLoopSeconds * 2.0f * 3.14159265f);
-            state.scale.push_back({t, {s, s}});
-        }
-        animator.AddState(std::move(state));
+        animator.AddState(StickerState(n));
     }
 }
 
@@ -83,6 +120,15 @@ void StickerObject::Arrive(int num) {
     IsPlayingGif = true;
     Invoke(kEndInvoke, chat::kStickerPlaySeconds, [this] {
         IsPlayingGif = false;
+        // A sticker that has played stands still where it landed, so a faded one asks the
+        // window for no more frames.
+        if (animator != nullptr) {
+            animator->SetEnabled(false);
+        }
+        Node& node = GetNode();
+        node.SetPosition(FinalPosition);
+        node.SetScale(1.0f);
+        node.SetRotation(0.0f);
         OnEnded();
     });
 }

@@ -270,14 +270,21 @@ TEST(MatchChat, OpponentStickerAppearsInPlaceAndFadesAfterPlaying) {
     const Vec2 place = other.GetNode().Position();
     other.SendGif(13);
     EXPECT_EQ(picture.GetColor().a, 255);
-    screen.app.RunFor(1.55);
-    EXPECT_TRUE(other.IsPlayingGif);
-    EXPECT_EQ(screen.Get<Animator>("OtherGifScript").CurrentState(), "Tomato");
+    // It pops in where it is instead of flying.
+    screen.app.RunFor(0.75);
     EXPECT_FLOAT_EQ(other.GetNode().Position().x, place.x);
     EXPECT_FLOAT_EQ(other.GetNode().Position().y, place.y);
+    screen.app.RunFor(0.8);
+    EXPECT_TRUE(other.IsPlayingGif);
+    Animator& animator = screen.Get<Animator>("OtherGifScript");
+    EXPECT_EQ(animator.CurrentState(), "Tomato");
+    EXPECT_TRUE(animator.Enabled());
     screen.app.RunFor(3.05);
     EXPECT_FALSE(other.IsPlayingGif);
     EXPECT_EQ(picture.GetColor().a, 0);
+    // Faded, it rests where it was and moves no more.
+    EXPECT_FALSE(animator.Enabled());
+    EXPECT_FLOAT_EQ(other.GetNode().Position().y, place.y);
 }
 
 TEST(MatchChat, TheLayoutCheckOpensEveryChatPanel) {
