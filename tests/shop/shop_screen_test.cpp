@@ -287,5 +287,20 @@ TEST(ShopBadges, AppliedBadgeShowsOnTheMenu) {
     }
 }
 
+TEST(ShopDicePreview, TumblesForASecondThenShowsTheDiceAgain) {
+    ShopScreen shop(0, 0);
+    ASSERT_TRUE(shop.Press("DiceSelectBtnPressed(3)"));
+    ASSERT_TRUE(shop.Press("OnDiceClick()"));
+    Node& panel = shop.menu.Find("DiceDetail");
+    Node& picture = *panel.FindDeep("ItemPicture");
+    Node& tumble = *panel.FindDeep("DiceAnim");
+    EXPECT_TRUE(tumble.ActiveInHierarchy());
+    EXPECT_FALSE(picture.ActiveSelf());
+    EXPECT_EQ(tumble.GetComponent<Image>()->Sprite().rfind("DiceRoll/3/", 0), 0u);
+    shop.menu.app.RunFor(1.2);
+    EXPECT_FALSE(tumble.ActiveSelf());
+    EXPECT_TRUE(picture.ActiveSelf());
+}
+
 }  // namespace
 }  // namespace korvallo::testing
