@@ -1,5 +1,7 @@
 #include "match_screen_fixture.h"
 #include "platform/support/back_key.h"
+#include "services/desktop/desktop_services.h"
+#include "services/platform_services.h"
 
 namespace korvallo {
 namespace {
@@ -304,3 +306,23 @@ TEST(MatchScreenFinishTest, EachHomeArrivalRunsItsOwnFiveSecondCelebration) {
 
 }  // namespace
 }  // namespace korvallo
+
+namespace korvallo::testing {
+namespace {
+
+TEST(MatchScreenPauseTest, TheAdvertisingAdapterShowsTheTopBannerWhileTheScreenIsOpen) {
+    PlatformServices* services = nullptr;
+    MatchScreen m(Kind::kComputer, 2, [&services](App& app) {
+        SimulatorConfig config;
+        config.loadSeconds = 0.3;
+        services = &InstallDesktopServices(app, config, 1);
+    });
+    m.app.RunFor(1.0);
+    EXPECT_TRUE(services->Ads().BannerShown(BannerSlot::kAdaptiveTop));
+    m.app.Scenes().Load("Splash");
+    m.app.RunFrame();
+    EXPECT_FALSE(services->Ads().BannerShown(BannerSlot::kAdaptiveTop));
+}
+
+}  // namespace
+}  // namespace korvallo::testing
