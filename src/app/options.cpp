@@ -99,6 +99,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     verify->add_option("SEED", o.verify.seed, "The 32 hexadecimal digits of the seed")->required();
     verify->add_option("--rolls", o.verify.rolls, "How many rolls to print (default 100)")
         ->check(CLI::Range(1, 1000000));
+    verify->add_option("--start", o.verify.start,
+                       "With --steps: the match's opening position in the rules' text form");
+    verify->add_option("--steps", o.verify.steps,
+                       "The match's rules steps (t1 e m2 p ...): print where they lead");
     cli.footer(
         "Headless statistics without drawing (every option has a default):\n"
         "  korvallo simulate ludo [--sides 2|3|4] [--matches N] [--quick] [--seed S] [--jobs J]\n"

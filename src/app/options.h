@@ -30,6 +30,10 @@ struct VerifyOptions {
     bool requested = false;
     std::string seed;
     int rolls = 100;
+    // A match's opening position and rules steps: where they lead and where a match cut off
+    // after them goes on.
+    std::string start;
+    std::string steps;
 };
 
 struct RunOptions {

@@ -18,7 +18,6 @@
 #include "app/scenes.h"
 #include "app/simulate.h"
 #include "app/verify.h"
-#include "services/ads_manager.h"
 #include "core/open_bet.h"
 #include "core/store_keys.h"
 #include "ludo/match/setup_values.h"
@@ -31,6 +30,7 @@
 #include "platform/store/data_dir.h"
 #include "platform/store/data_dir_lock.h"
 #include "platform/toast_overlay.h"
+#include "services/ads_manager.h"
 #include "services/desktop/desktop_services.h"
 #include "snakes/game_control.h"
 
@@ -205,6 +205,9 @@ int RunMain(int argc, char** argv) {
     } else {
         RunInteractive(app, pacer);
     }
+    // Whatever ended the run, the screens now close because the game quits: a match in
+    // progress stays saved to be continued.
+    app.RequestQuit();
     app.Store().Flush();
     return status;
 }

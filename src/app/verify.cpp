@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "ludo/rules/fair_dice.h"
+#include "ludo/rules/match_log.h"
+#include "ludo/rules/state_text_rules.h"
 
 namespace korvallo {
 
@@ -30,6 +32,24 @@ int RunVerify(const VerifyOptions& options, std::ostream& out, std::ostream& err
         }
         out << "\n";
     }
+    if (options.steps.empty() && options.start.empty()) {
+        return 0;
+    }
+    const auto start = ludo::Parse(options.start.empty() ? "sides=2" : options.start);
+    const auto steps = ludo::ParseSteps(options.steps);
+    if (!start || !steps) {
+        err << "korvallo: --start or --steps is not a position or a list of steps\n";
+        return 2;
+    }
+    const auto end = ludo::Replay(*start, *seed, *steps);
+    const auto resume = ludo::ResumeFrom(*start, *seed, *steps);
+    if (!end || !resume) {
+        err << "korvallo: the steps do not follow the rules with this seed\n";
+        return 1;
+    }
+    out << "position: " << ludo::Print(end->state) << "\n";
+    out << "continues at step " << resume->steps.size() << ": " << ludo::Print(resume->state)
+        << "\n";
     return 0;
 }
 

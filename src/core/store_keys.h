@@ -55,6 +55,11 @@ inline constexpr std::string_view kLudoPlayerThreeName = "LudoPlayerThreeName";
 inline constexpr std::string_view kLudoPlayerFourName = "LudoPlayerFourName";
 inline constexpr std::string_view kPlayerdicenum = "Playerdicenum";
 
+// The Ludo match in progress (its kind, seed and rules steps), rewritten at every step.
+inline constexpr std::string_view kLudoMatchInProgress = "LudoMatchInProgress";
+// The seeds and steps of the last matches played to their end, newest first.
+inline constexpr std::string_view kLudoReplays = "LudoReplays";
+
 // Fair dice: how often each face came up, for the player (seat 1) and for every other seat,
 // across all Ludo matches.
 inline constexpr std::array<std::string_view, 6> kDiceFacesMine = {

@@ -88,6 +88,8 @@ constexpr auto kTable = std::to_array<StoredKeyInfo>({
     {keys::kLudoPlayerFourName, kText},
     {keys::kPlayerOneName, kText},
     {keys::kPlayerTwoName, kText},
+    {keys::kLudoMatchInProgress, kRecord},
+    {keys::kLudoReplays, kRecord},
     {keys::kLastRewardTime, kTime},
     {keys::kGoldenLastRewardTime, kTime},
 });
@@ -108,7 +110,7 @@ std::optional<std::string> StoredValueProblem(const StoredRow& row) {
     if (info == nullptr) {
         return std::nullopt;
     }
-    const bool wantsText = info->use == kText || info->use == kTime;
+    const bool wantsText = info->use == kText || info->use == kTime || info->use == kRecord;
     if (wantsText && row.kind != StoredKind::String) {
         return "holds a number where text belongs; read as absent";
     }

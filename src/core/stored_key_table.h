@@ -12,10 +12,11 @@
 namespace korvallo {
 
 enum class StoredKeyUse {
-    kCount,  // a balance or counter: never below 0
-    kInt,    // a flag, index or choice
-    kText,   // a name
-    kTime,   // a stored wall-clock time (the stored time form)
+    kCount,   // a balance or counter: never below 0
+    kInt,     // a flag, index or choice
+    kText,    // a name
+    kTime,    // a stored wall-clock time (the stored time form)
+    kRecord,  // a record the game writes and reads back whole (one it cannot read is ignored)
 };
 
 struct StoredKeyInfo {

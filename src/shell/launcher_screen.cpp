@@ -27,6 +27,7 @@
 #include "shell/launcher.h"
 #include "shell/menu_panels.h"
 #include "shell/menu_widgets.h"
+#include "shell/resume_offer.h"
 #include "shell/safe_area_fit.h"
 #include "shop/shop_handler.h"
 
@@ -273,6 +274,7 @@ void BuildLauncherScreen(Node& root) {
         }
         launcher.shopHandler->LoadBadgesforAvatars();
     }
+    BuildResumeOffer(overlay);
     menu::BuildLoadingCover(overlay, launcher);
 }
 

@@ -24,6 +24,24 @@ TEST(VerifyTest, PrintsTheCommitmentAndTheRollsOfARevealedSeed) {
     EXPECT_EQ(err.str(), "");
 }
 
+TEST(VerifyTest, FollowsStepsToWhereTheyLeadAndWhereTheMatchGoesOn) {
+    VerifyOptions options;
+    options.seed = "0123456789abcdef0123456789abcdef";
+    options.rolls = 1;
+    options.start = "sides=2";
+    options.steps = "t1 e p t2 e";
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunVerify(options, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("position: sides=2 turn=3 mode=classic sixes=0,1"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("continues at step 3: sides=2 turn=3 mode=classic sixes=0,0"),
+              std::string::npos)
+        << out.str();
+    options.steps = "t1 e m0";
+    EXPECT_EQ(RunVerify(options, out, err), 1);
+}
+
 TEST(VerifyTest, RefusesWhatIsNotASeed) {
     for (const char* seed : {"1234", "0123456789abcdef0123456789abcdeg", "-"}) {
         VerifyOptions options;

@@ -15,6 +15,10 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 echo "== kill test: $kills kills"
 bash "$here/kill_test.sh" "$build/korvallo" "$build/reliability-data/soak-kill" "$kills" 1 1500
 
+echo "== Ludo match kill test: $kills kills"
+bash "$here/ludo_resume_kill_test.sh" "$build/korvallo" "$build/reliability-data/soak-ludo-kill" \
+    "$kills" 1 900
+
 echo "== fuzz targets: $fuzz_runs executions each (seeded mutation loop)"
 for target in "$build"/tests/reliability/fuzz_*; do
   case "$target" in *_seeds) continue ;; esac

@@ -13,6 +13,10 @@ class MatchScreenHooks {
     virtual void WinParticleOn() {}
     // Badges on the remote finish panel: 1 when the player won, 0 when the opponent did.
     virtual void LoadBadgesForGameFinishPanel(int /*winner*/) {}
+    // The remote opponent's drawn pawn set, kept with a saved match and put back when it
+    // continues.
+    virtual int OpponentPawnSet() const { return 0; }
+    virtual void SetOpponentPawnSet(int /*set*/) {}
 };
 
 // The fair dice on the match screen: the seed's commitment before the first roll, the seed

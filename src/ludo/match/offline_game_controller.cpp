@@ -1,7 +1,6 @@
 #include "ludo/match/offline_game_controller.h"
 #include "core/player_name.h"
 
-#include "services/ads_manager.h"
 #include "core/player_picture.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
@@ -16,6 +15,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -115,8 +115,13 @@ void OfflineGameController::Start() {
     }
     // 5. The remote opponent's dice skin.
     rand = GetApp().Rand().Range(1, kRemoteDiceSkins + 1);
-    // A fresh seed before the seats are drawn, so its commitment shows before the first roll.
-    DrawDiceSeed();
+    // A fresh seed before the seats are drawn, so its commitment shows before the first roll;
+    // a match cut off by a kill keeps its own.
+    toResume_ = std::move(GetApp().Process().Get<LudoResumeRequest>().match);
+    GetApp().Process().Get<LudoResumeRequest>().match.reset();
+    if (!toResume_) {
+        DrawDiceSeed();
+    }
     // 6.
     playerSelector();
     SetDices();
@@ -166,6 +171,16 @@ void OfflineGameController::playerSelector() {
     const int sides = context.playercount;
     isbot = context.isbot;
     isOnlinneMode = context.isOnlinneMode;
+    if (toResume_) {
+        const SavedMatch saved = std::move(*toResume_);
+        toResume_.reset();
+        if (ContinueSaved(saved)) {
+            return;
+        }
+        // A record the rules cannot follow: a new match instead, and the record is gone.
+        GetApp().GetLog().Write("The saved match could not be continued");
+        DrawDiceSeed();
+    }
     int first = 1;
     if (isbot && isOnlinneMode) {
         first = GetApp().Rand().Range(0, 2) == 0 ? 1 : 3;
@@ -397,6 +412,10 @@ void OfflineGameController::LoadPosition(const ludo::RulesState& state) {
     state_ = state;
     startState_ = state;
     steps_.clear();
+    PlacePawns();
+}
+
+void OfflineGameController::PlacePawns() {
     for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
         for (int position = 0; position < ludo::kPawnsPerSeat; ++position) {
             PawnController* pawn = PawnAt(seat, position);

@@ -7,10 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ludo/match/match_hooks.h"
+#include "ludo/match/saved_match.h"
 #include "ludo/rules/match_log.h"
 #include "ludo/rules/move_rules.h"
 #include "ludo/rules/rules_state.h"
@@ -172,8 +174,12 @@ class OfflineGameController : public Component {
 
     const char* TypeName() const override { return "OfflineGameController"; }
 
+    // Whether this match continues one that a kill or crash cut off.
+    bool Resumed() const { return resumed_; }
+
   protected:
     void Start() override;
+    void OnDestroy() override;
 
   private:
     mutable AdsManagerRef ads_;
@@ -218,6 +224,13 @@ class OfflineGameController : public Component {
     void Record(ludo::LogStep step);
     void CountFace(int seat, int face);
     void RevealDiceSeed();
+    // The saved match goes on: its seed, its position after the last settled step, its counters.
+    bool ContinueSaved(const SavedMatch& saved);
+    void SaveProgress();
+    // The match is over: nothing more is saved, and the saved match is gone.
+    void EndSavedMatch();
+    void PlacePawns();
+    Task PlaceContinuedMatch();
 
     ludo::RollOptions options_;
     std::vector<PathObject*> squares_;
@@ -228,6 +241,10 @@ class OfflineGameController : public Component {
     std::vector<ludo::LogStep> steps_;
     int rollCount_ = 0;
     bool started_ = false;
+    bool resumed_ = false;
+    bool savedMatchEnded_ = false;
+    int continuedPawnSet_ = 0;
+    std::optional<SavedMatch> toResume_;
 };
 
 }  // namespace korvallo

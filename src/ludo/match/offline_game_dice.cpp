@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "core/counters.h"
-#include "services/ads_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"
@@ -15,6 +14,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -136,10 +136,6 @@ void OfflineGameController::CountFace(int seat, int face) {
     }
     const auto& keys = seat == 1 ? keys::kDiceFacesMine : keys::kDiceFacesOthers;
     AddToCount(GetApp().Store(), keys[face - 1], 1);
-}
-
-void OfflineGameController::Record(ludo::LogStep step) {
-    steps_.push_back(step);
 }
 
 bool OfflineGameController::RerollWindowApplies(int val) const {

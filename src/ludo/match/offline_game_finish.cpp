@@ -1,5 +1,4 @@
 // The end of a match: finish panels, payouts and statistics.
-#include "services/ads_manager.h"
 #include "core/counters.h"
 #include "core/number_format.h"
 #include "core/player_name.h"
@@ -13,6 +12,7 @@
 #include "platform/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -45,6 +45,8 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
         FinishPanelOffline->SetActive(true);
     }
     RevealDiceSeed();
+    // The payout below and the end of the saved match reach the file in one commit.
+    EndSavedMatch();
     app.GetLog().Write("earthquake");
     StartTask(WaitOnly(3.0), "earthquake");
 
@@ -118,6 +120,7 @@ void OfflineGameController::EndGame() {
         FinishPanelOnline->SetActive(true);
     }
     RevealDiceSeed();
+    EndSavedMatch();
     const std::string playerName = ShownPlayerName(store);
     const std::string playerPicture = PlayerPicture();
     const int n = store.GetInt(keys::kOnlinePlayerNum, 0);

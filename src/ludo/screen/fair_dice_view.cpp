@@ -82,10 +82,10 @@ void BuildFairDiceView(Node& root, OfflineGameController& controller,
     };
 
     // Below the player's seat, between the chat buttons of a remote match.
-    Node& badge = ui::Child(root, "FairDiceBadge", {540.0f, 1800.0f}, {560.0f, 72.0f});
+    Node& badge = ui::Child(root, "FairDiceBadge", {540.0f, 1862.0f}, {560.0f, 72.0f});
     badge.AddComponent<RoundedRect>(Color{0x2A, 0x2F, 0x5A, 0xE0}, Color{0x14, 0x17, 0x30, 0xE0},
                                     36.0f);
-    ui::AddImage(badge, "Lock", "ui/glyph/info", {44.0f, 36.0f}, {44.0f, 44.0f})
+    ui::AddImage(badge, "Lock", "ui/buttons/lock", {44.0f, 36.0f}, {44.0f, 44.0f})
         .SetPreserveAspect(true);
     view.badgeText = &ui::AddText(badge, "FairDiceBadgeText", "", {300.0f, 36.0f}, {460.0f, 52.0f},
                                   32, Color{0xDD, 0xE3, 0xFF, 0xFF});

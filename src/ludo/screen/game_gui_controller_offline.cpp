@@ -1,6 +1,5 @@
 #include "ludo/screen/game_gui_controller_offline.h"
 
-#include "services/ads_manager.h"
 #include "core/counters.h"
 #include "core/player_picture.h"
 #include "core/sound/audio_manager.h"
@@ -17,6 +16,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/rounded_rect.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -211,8 +211,13 @@ void GameGuiControllerOffline::setPins() {
     SetPinsForAll(GetApp().Store().GetInt(keys::kPawnNum, 0));
     SetBoardOrientation(GetApp().Process().Get<ColorSelectPanelValues>().bottomLeft);
     if (IsRemote()) {
-        SetPinsForOnlineEnemy(GetApp().Rand().Range(0, match_dressing::kOpponentPawnSets));
+        SetOpponentPawnSet(GetApp().Rand().Range(0, match_dressing::kOpponentPawnSets));
     }
+}
+
+void GameGuiControllerOffline::SetOpponentPawnSet(int set) {
+    opponentPawnSet_ = set;
+    SetPinsForOnlineEnemy(set);
 }
 
 void GameGuiControllerOffline::SetPinsForAll(int pinNumber) {

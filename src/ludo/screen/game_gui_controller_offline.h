@@ -99,6 +99,8 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     // --- called by the engine ---
     void WinParticleOn() override;
     void LoadBadgesForGameFinishPanel(int i) override;
+    int OpponentPawnSet() const override { return opponentPawnSet_; }
+    void SetOpponentPawnSet(int set) override;
 
     // --- steps ---
     void setbackgroundNBaord();
@@ -125,6 +127,7 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     void OnApplicationPause(bool paused) override;
 
   private:
+    int opponentPawnSet_ = 0;
     mutable AdsManagerRef ads_;
     GameContext& Context() const;
     bool SetPicture(Image* image, const std::string& sprite);

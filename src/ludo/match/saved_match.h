@@ -1,0 +1,52 @@
+#pragma once
+// A Ludo match in progress, kept in the store after every rules step, so a crash or a kill
+// loses nothing: the next start offers to go on exactly where the match was.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvallo {
+
+class App;
+class SettingsStore;
+struct GameContext;
+
+struct SavedMatch {
+    // The kind of match, as the game context had it.
+    int sides = 2;
+    bool isbot = false;
+    bool online = false;
+    bool quick = false;
+    int persona = 1;
+    // A remote match's stake: taken before the match began, paid out twice to a winner once.
+    int bet = 0;
+    int opponent = 0;       // the remote opponent's roster entry
+    int opponentSkin = 1;   // and dice skin
+    int opponentPawns = 0;  // and pawn set
+    int rerollCounter = -3;
+    bool autoplay = false;  // the player's turns were handed to autoplay
+    // The fair dice and the rules: seed, opening position and every step since.
+    std::string seed;
+    std::string start;
+    std::string steps;
+};
+
+std::string SavedMatchText(const SavedMatch& match);
+// nullopt for anything the game did not write (the rules then check seed, start and steps).
+std::optional<SavedMatch> ParseSavedMatch(std::string_view text);
+
+std::optional<SavedMatch> ReadSavedMatch(const SettingsStore& store);
+void WriteSavedMatch(SettingsStore& store, const SavedMatch& match);
+void ForgetSavedMatch(SettingsStore& store);
+
+// Handed from the offer to continue to the match screen that opens next.
+struct LudoResumeRequest {
+    std::optional<SavedMatch> match;
+};
+
+// Writes the saved match's kind into the game context and asks the next match screen to
+// continue it.
+void PrepareResume(App& app, const SavedMatch& match);
+
+}  // namespace korvallo

@@ -1,0 +1,165 @@
+// A match cut off by a kill goes on where it was: the record written at every rules step
+// brings back the same position, seed and counters in a new App, the bet is paid once.
+#include "core/store_keys.h"
+#include "ludo/match/path_object.h"
+#include "ludo/match/saved_match.h"
+#include "ludo/match/setup_values.h"
+#include "ludo/rules/fair_dice.h"
+#include "ludo/rules/state_text_rules.h"
+#include "match_fixture.h"
+
+namespace korvallo {
+namespace {
+
+using testing::Kind;
+using testing::Match;
+
+void Autoplay(App& app) {
+    DemoAutoplay& demo = app.Process().Get<DemoAutoplay>();
+    demo.enabled = true;
+    demo.rollWait = 0.05f;
+    demo.moveWait = 0.05f;
+}
+
+// The record as a kill would leave it after `seconds` of play.
+SavedMatch RecordAfter(Kind kind, double seconds, std::uint64_t seed) {
+    Match m(kind, 2, seed, 500, Autoplay);
+    m.app.RunFor(seconds);
+    const auto saved = ReadSavedMatch(m.app.Store());
+    EXPECT_TRUE(saved.has_value());
+    return saved.value_or(SavedMatch{});
+}
+
+// A new start on the same record: the match screen opens to continue it.
+struct Continued {
+    explicit Continued(const SavedMatch& saved, int coins) {
+        Autoplay(match.app);
+        match.app.Store().SetInt(keys::kCoins, coins);
+        WriteSavedMatch(match.app.Store(), saved);
+        PrepareResume(match.app, saved);
+        match.app.Scenes().Load("GameOffline");
+        match.app.RunFrame();
+        match.game =
+            match.app.Scenes().ActiveRoot()->GetComponentInChildren<OfflineGameController>(true);
+        match.app.RunFrame();
+    }
+    Match match{Kind::kPassAndPlay, 2, 99, 0, [](App& app) { Autoplay(app); }};
+};
+
+TEST(ResumeTest, AContinuedMatchHasTheSavedPositionSeedAndCounters) {
+    for (const double seconds : {3.0, 20.0, 60.0}) {
+        SCOPED_TRACE(seconds);
+        const SavedMatch saved = RecordAfter(Kind::kRemote, seconds, 5);
+        const auto expected =
+            ludo::ResumeFrom(*ludo::Parse(saved.start), saved.seed, *ludo::ParseSteps(saved.steps));
+        ASSERT_TRUE(expected.has_value());
+        Continued c(saved, 9500);
+        OfflineGameController& game = *c.match.game;
+        EXPECT_TRUE(game.Resumed());
+        EXPECT_TRUE(game.IsRemoteMatch());
+        EXPECT_EQ(game.DiceSeed(), saved.seed);
+        EXPECT_EQ(game.RollCount(), static_cast<int>(expected->rollCount));
+        EXPECT_EQ(ludo::Print(game.State()), ludo::Print(expected->state));
+        EXPECT_EQ(c.match.Context().betamount, 500);
+        // Every pawn out of its yard stands on its square.
+        for (int seat : {1, 3}) {
+            for (int position = 0; position < 4; ++position) {
+                const int square =
+                    ludo::SquareOfPawn(game.State(), ludo::PawnIndexNum(seat, position));
+                if (square == ludo::kNoSquare) {
+                    continue;
+                }
+                const Vec2 at = game.PawnAt(seat, position)->GetNode().Position();
+                const Vec2 want = game.SquareObject(square)->GetNode().Position();
+                EXPECT_NEAR(at.y, want.y, 1.0f) << "seat " << seat << " pawn " << position;
+            }
+        }
+    }
+}
+
+TEST(ResumeTest, AContinuedRemoteMatchPaysItsBetOnceAndIsThenForgotten) {
+    const SavedMatch saved = RecordAfter(Kind::kRemote, 30.0, 11);
+    Continued c(saved, 9500);
+    Match& m = c.match;
+    for (int i = 0; i < 20000 && !m.Context().GameFinished; ++i) {
+        m.app.RunFor(0.5);
+    }
+    ASSERT_TRUE(m.Context().GameFinished);
+    m.app.RunFor(3.0);
+    const int coins = m.Store("Coins");
+    EXPECT_TRUE(coins == 9500 || coins == 10500) << coins;
+    EXPECT_EQ(m.game->State().winner == 1, coins == 10500);
+    EXPECT_FALSE(m.app.Store().HasKey(keys::kLudoMatchInProgress));
+    // The whole match, from the first roll, replays to the finish it had.
+    const auto replayed = ludo::Replay(m.game->StartState(), m.game->DiceSeed(), m.game->Steps());
+    ASSERT_TRUE(replayed.has_value());
+    EXPECT_EQ(replayed->state, m.game->State());
+}
+
+TEST(ResumeTest, AKillBetweenTheLastArrivalAndThePayoutPaysOnContinuing) {
+    // Roll 5 of this seed is a 1: the last pawn steps home.
+    SavedMatch saved;
+    saved.sides = 2;
+    saved.isbot = true;
+    saved.online = true;
+    saved.bet = 500;
+    saved.seed = "0123456789abcdef0123456789abcdef";
+    saved.start = "sides=2 turn=1 yellow=56,56,56,55";
+    saved.steps = "t5 e m3";
+    Continued c(saved, 9500);
+    c.match.app.RunFor(3.0);
+    EXPECT_TRUE(c.match.Context().GameFinished);
+    EXPECT_EQ(c.match.Store("Coins"), 10500);
+    EXPECT_FALSE(c.match.app.Store().HasKey(keys::kLudoMatchInProgress));
+}
+
+TEST(ResumeTest, AKilledRollComesBackWithTheSameFace) {
+    // Killed while roll 2 tumbled: the continued match draws roll 2 again, not roll 3.
+    SavedMatch saved;
+    saved.sides = 2;
+    saved.isbot = true;
+    saved.seed = "0123456789abcdef0123456789abcdef";
+    saved.start = "sides=2";
+    saved.steps = "t1 e p t2";
+    Continued c(saved, 0);
+    EXPECT_EQ(c.match.game->RollCount(), 1);
+    EXPECT_EQ(c.match.game->PlayerTurnNum, 3);
+}
+
+TEST(ResumeTest, LeavingTheScreenForgetsTheMatchAndARecordItCannotFollowStartsANewOne) {
+    Match m(Kind::kComputer, 2, 3, 500, Autoplay);
+    m.app.RunFor(5.0);
+    ASSERT_TRUE(m.app.Store().HasKey(keys::kLudoMatchInProgress));
+    m.app.Scenes().Register("Splash", [](Node&) {});
+    m.app.Scenes().Load("Splash");
+    m.app.RunFrame();
+    EXPECT_FALSE(m.app.Store().HasKey(keys::kLudoMatchInProgress));
+
+    SavedMatch broken;
+    broken.isbot = true;
+    broken.seed = "0123456789abcdef0123456789abcdef";
+    broken.start = "sides=2";
+    broken.steps = "t1 e m0";  // roll 1 is a 4: nothing could have left the yard
+    Continued c(broken, 0);
+    EXPECT_FALSE(c.match.game->Resumed());
+    EXPECT_NE(c.match.game->DiceSeed(), broken.seed);
+}
+
+TEST(ResumeTest, OnlyRecordsTheGameWroteAreRead) {
+    SavedMatch saved;
+    saved.seed = "0123456789abcdef0123456789abcdef";
+    saved.start = "sides=2";
+    saved.steps = "t1";
+    const auto back = ParseSavedMatch(SavedMatchText(saved));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->steps, "t1");
+    for (const char* text : {"", "{}", "[1]", "not json", "{\"v\":2}",
+                             R"({"v":1,"sides":9,"isbot":true,"online":false,"quick":false,
+                                 "persona":1,"bet":0,"opponent":0,"skin":1,"pawns":0,
+                                 "reroll":-3,"autoplay":false,"seed":"","start":"","steps":""})"}) {
+        EXPECT_FALSE(ParseSavedMatch(text).has_value()) << text;
+    }
+}
+
+}  // namespace
+}  // namespace korvallo

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Kill test of a Ludo match in progress: a remote match for a 500-coin bet is played by
+# autoplay and the game is killed (SIGKILL) at a random moment. The next start must offer to
+# continue; continuing must stand exactly where the killed run's last saved step leads (the
+# rules' own replay of the record says where), and the match must then end paying the bet
+# once: 9,500 coins after a loss, 10,500 after a win, never the stake twice nor the pot twice.
+# Usage: ludo_resume_kill_test.sh KORVALLO WORKDIR KILLS [SEED] [LONGEST_LIFE_MS]
+set -euo pipefail
+korvallo="$1"
+work="$2"
+kills="$3"
+RANDOM="${4:-1}"
+longest_ms="${5:-900}"
+
+rm -rf "$work"
+mkdir -p "$work"
+cat > "$work/play.kvs" <<'KVS'
+wait 7
+? press GuestLoginButtonclicked()
+press OnlinePlaybtnpressed()
+wait 2.5
+press BetPlacedNFindPlayerPanel(1K)
+wait 28
+expect scene GameOffline
+store get Coins
+repeat 40000 until active FinishPanelOnline 1
+frames 3
+store get LudoMatchInProgress
+end
+quit
+KVS
+cat > "$work/continue.kvs" <<'KVS'
+store get LudoMatchInProgress
+store get Coins
+wait 7
+if active ContinueMatchPanel 1
+press ContinueMatch()
+wait-until scene GameOffline 10
+frames 3
+store get LudoMatchInProgress
+wait-until active FinishPanelOnline 1 1500
+wait 2
+end
+store get Coins
+store get LudoMatchInProgress
+quit
+KVS
+
+field() {  # field NAME LINE: a string field of a saved match record
+  sed -n "s/.*\"$1\":\"\([^\"]*\)\".*/\1/p" <<< "$2"
+}
+record_lines() {  # the printed records of a run, in order
+  grep '^LudoMatchInProgress' "$1" || true
+}
+
+failures=0
+continued=0
+for kill in $(seq 1 "$kills"); do
+  data="$work/data$kill"
+  mkdir -p "$data"
+  stdbuf -oL "$korvallo" --headless --data-dir "$data" --seed "$kill" --autoplay \
+      --script "$work/play.kvs" > "$work/play.out" 2> "$work/play.err" &
+  pid=$!
+  life_ms=$(( 150 + RANDOM % longest_ms ))
+  sleep "$(printf '%d.%03d' $((life_ms / 1000)) $((life_ms % 1000)))"
+  kill -KILL "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+
+  last=$(record_lines "$work/play.out" | tail -n 1)
+  if ! "$korvallo" --headless --data-dir "$data" --autoplay --script "$work/continue.kvs" \
+      > "$work/continue.out" 2> "$work/continue.err"; then
+    echo "kill $kill: the game did not start again or continue" >&2
+    tail -n 5 "$work/continue.err" >&2
+    failures=$((failures + 1))
+    continue
+  fi
+  mapfile -t records < <(record_lines "$work/continue.out")
+  at_start="${records[0]:-}"
+  coins=$(grep '^Coins=' "$work/continue.out" | tail -n 1 | cut -d= -f2)
+
+  if [ "$at_start" != "LudoMatchInProgress absent" ]; then
+    continued=$((continued + 1))
+    # Nothing the killed run saved is lost: its last printed steps begin the stored ones.
+    if [ -n "$last" ] && [ "$last" != "LudoMatchInProgress absent" ]; then
+      if [ "$(field seed "$last")" != "$(field seed "$at_start")" ]; then
+        echo "kill $kill: the stored match has another seed than the killed one" >&2
+        failures=$((failures + 1))
+      fi
+      case "$(field steps "$at_start")" in
+        "$(field steps "$last")"*) ;;
+        *) echo "kill $kill: steps the killed run saved are missing after the restart" >&2
+           failures=$((failures + 1)) ;;
+      esac
+    fi
+    # The continued match stands where the rules say the stored record goes on.
+    seed=$(field seed "$at_start")
+    expected=$("$korvallo" verify "$seed" --rolls 1 --start "$(field start "$at_start")" \
+        --steps "$(field steps "$at_start")" | sed -n 's/^continues at \(step [0-9]*: .*\)$/\1/p')
+    shown=$(sed -n 's/^Match continued at \(step [0-9]*: .*\)$/\1/p' "$work/continue.err" | head -n 1)
+    if [ -z "$expected" ] || [ "$expected" != "$shown" ]; then
+      echo "kill $kill: continued at '$shown', the record leads to '$expected'" >&2
+      failures=$((failures + 1))
+    fi
+  fi
+  # Paid once: the stake went when the match began, a win brings the pot back once.
+  case "$coins" in
+    9500|10500) ;;
+    10000) [ -z "$last" ] && [ "$at_start" = "LudoMatchInProgress absent" ] || {
+             echo "kill $kill: the bet came back although its match had begun" >&2
+             failures=$((failures + 1)); } ;;
+    *) echo "kill $kill: $coins coins after the match (9500 or 10500 expected)" >&2
+       failures=$((failures + 1)) ;;
+  esac
+  if [ "${records[-1]:-}" != "LudoMatchInProgress absent" ]; then
+    echo "kill $kill: the finished match is still offered" >&2
+    failures=$((failures + 1))
+  fi
+  echo "kill $kill after ${life_ms} ms: $([ "$at_start" = "LudoMatchInProgress absent" ] && echo "no match in progress" || echo "continued"), $coins coins"
+done
+
+if [ "$continued" = 0 ]; then
+  echo "no kill landed during a match: nothing was tested" >&2
+  failures=$((failures + 1))
+fi
+if [ "$failures" -gt 0 ]; then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
