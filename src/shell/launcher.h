@@ -51,6 +51,8 @@ class Launcher : public Component {
     Node* FishPanel = nullptr;
     Node* LoginPanel = nullptr;
     Node* AvatarPanel = nullptr;
+    // The profile's dice statistics.
+    Node* DiceStatsPanel = nullptr;
     Node* UserProfilePanel = nullptr;
     Node* Modeselectpanel = nullptr;
     Node* namePanel = nullptr;

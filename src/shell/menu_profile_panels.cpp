@@ -15,6 +15,7 @@
 #include "platform/widgets/scroll_rect.h"
 #include "platform/widgets/text.h"
 #include "profile/avatar_picker.h"
+#include "profile/dice_stats_panel.h"
 #include "profile/user_profile.h"
 #include "profile/welcome_screen.h"
 #include "shell/launcher.h"
@@ -147,12 +148,13 @@ void BuildWelcomeBanner(Node& overlay, Launcher& launcher) {
 
 void BuildProfilePanels(Node& overlay, Launcher& launcher) {
     BuildAvatarPanel(overlay, launcher);
+    launcher.DiceStatsPanel = &BuildDiceStatsPanel(overlay);
     BuildWelcomeBanner(overlay, launcher);
 }
 
 void BuildProfileTab(Node& pages, Launcher& launcher, const std::function<void()>& onClose) {
     Page profile =
-        AddPage(pages, "UserProfilePanel", "Profile", 1220.0f, onClose, "MenuBtnSetter()");
+        AddPage(pages, "UserProfilePanel", "Profile", 1340.0f, onClose, "MenuBtnSetter()");
     Node& card = *profile.card;
     UserProfile& user = profile.page->AddComponent<UserProfile>();
     user.UserProfilePanel = profile.page;
@@ -187,6 +189,12 @@ void BuildProfileTab(Node& pages, Launcher& launcher, const std::function<void()
         &AddFigure(card, "ProfileGems", "Gems", "ui/gem", {735.0f, 1065.0f});
     launcher.PlayerGemsProfile->GetNode().SetName("PlayerGemsProfile");
     BindNumberLabel(*launcher.PlayerGemsProfile, keys::kGems, Gems, NumberForm::kShort);
+    if (launcher.DiceStatsPanel != nullptr) {
+        Button& dice = ui::AddButton(card, "DiceStatsButton", "ui/button_blue_wide",
+                                     "Dice Statistics", {510.0f, 1235.0f}, {700.0f, 120.0f}, 48);
+        dice.GetNode().GetComponent<Image>()->SetSliced(56.0f);
+        BindShow(dice, *launcher.DiceStatsPanel);
+    }
     launcher.UserProfilePanel = profile.page;
     launcher.userProfile = &user;
 }
