@@ -191,8 +191,8 @@ void BuildProfileTab(Node& pages, Launcher& launcher, const std::function<void()
     BindNumberLabel(*launcher.PlayerGemsProfile, keys::kGems, Gems, NumberForm::kShort);
     if (launcher.DiceStatsPanel != nullptr) {
         Button& dice = ui::AddButton(card, "DiceStatsButton", "ui/button_blue_wide",
-                                     "Dice Statistics", {510.0f, 1235.0f}, {700.0f, 120.0f}, 48);
-        dice.GetNode().GetComponent<Image>()->SetSliced(56.0f);
+                                     "Dice Statistics", {510.0f, 1222.0f}, {700.0f, 110.0f}, 46);
+        dice.GetNode().GetComponent<Image>()->SetSliced(50.0f);
         BindShow(dice, *launcher.DiceStatsPanel);
     }
     launcher.UserProfilePanel = profile.page;
