@@ -30,7 +30,7 @@ class ServiceBench final : public Component {
     }
 
     void Record(const std::string& what) {
-        GetApp().GetLog().Write("Service bench: " + what);
+        GetLog().Write("Service bench: " + what);
         lines_.push_back(what);
         if (lines_.size() > kShownEvents) {
             lines_.pop_front();

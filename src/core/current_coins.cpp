@@ -14,7 +14,7 @@ std::string CurrentCoinsText(const SettingsStore& store) {
 
 void CurrentCoins::OnEnable() {
     if (auto* label = GetNode().GetComponent<Text>()) {
-        label->SetText(CurrentCoinsText(GetApp().Store()));
+        label->SetText(CurrentCoinsText(Store()));
     }
 }
 

@@ -14,7 +14,7 @@ namespace korvallo {
 
 void LuckyCoinManager::OnEnable() {
     value = lucky::kLowestStake;
-    GetApp().Store().SetInt(keys::kLuckyDiceValue, value);
+    Store().SetInt(keys::kLuckyDiceValue, value);
     x2 = value * 2;
     x3 = value * 3;
     ShowLabels();
@@ -33,7 +33,7 @@ void LuckyCoinManager::Step(int next) {
     const bool rolling = diceControl != nullptr && diceControl->Rolling();
     if (next > 0 && !rolling) {
         value = next;
-        GetApp().Store().SetInt(keys::kLuckyDiceValue, value);
+        Store().SetInt(keys::kLuckyDiceValue, value);
         x2 = value * 2;
         x3 = value * 3;
     }

@@ -37,7 +37,7 @@ void LuckyDiceControl::OnDisable() {
 }
 
 void LuckyDiceControl::Update(float /*deltaTime*/) {
-    if (GetApp().Input().BackPressed()) {
+    if (Input().BackPressed()) {
         BackToMenu();
     }
 }
@@ -46,7 +46,7 @@ void LuckyDiceControl::UpdateBalances() {
     // Refreshed by hand, not bound to the store: a win shows on the label only when the
     // result panel closes, while the stake shows as taken at once. Gems are bound.
     if (CoinsTxt != nullptr) {
-        CoinsTxt->SetText(GetAbreviation(Coins(GetApp().Store())));
+        CoinsTxt->SetText(GetAbreviation(Coins(Store())));
     }
 }
 
@@ -134,7 +134,7 @@ void LuckyDiceControl::BackToMenu() {
         return;
     }
     leaving_ = true;
-    GetApp().Scenes().Load("Splash");
+    Scenes().Load("Splash");
 }
 
 void LuckyDiceControl::ShowBetZones(bool shown) {

@@ -359,4 +359,20 @@ bool App::HasTimedWork() const {
            !toasts_.Empty() || signIn_.Busy();
 }
 
+void App::ScreenChanged() {
+    video_->ScreenChanged();
+}
+
+Node* App::ActiveSceneRoot() {
+    return scenes_.ActiveRoot();
+}
+
+void App::StartTextInput() {
+    video_->StartTextInput();
+}
+
+void App::StopTextInput() {
+    video_->StopTextInput();
+}
+
 }  // namespace korvallo

@@ -18,6 +18,7 @@
 #include "platform/input_event.h"
 #include "platform/input_router.h"
 #include "platform/log.h"
+#include "platform/node_host.h"
 #include "platform/process_values.h"
 #include "platform/random.h"
 #include "platform/reachability.h"
@@ -33,7 +34,7 @@ namespace korvallo {
 class Node;
 class HttpClient;
 
-class App {
+class App final : public NodeHost, public InputHost {
   public:
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
     // Told once per run when the store cannot keep what the player does.
@@ -52,7 +53,7 @@ class App {
     Log& GetLog() { return log_; }
     FrameTime& Time() { return time_; }
     const FrameTime& Time() const { return time_; }
-    Scheduler& Tasks() { return scheduler_; }
+    Scheduler& Tasks() override { return scheduler_; }
     SceneManager& Scenes() { return scenes_; }
     Random& Rand() { return random_; }
     Audio& GetAudio() { return audio_; }
@@ -70,7 +71,7 @@ class App {
     ProcessValues& Process() { return process_; }
     VideoBackend& Video() { return *video_; }
     void SetVideo(std::unique_ptr<VideoBackend> video);
-    InputRouter& Input() { return input_; }
+    InputRouter& Input() override { return input_; }
 
     // Device clocks: the manual one by default; the app switches to the system clock.
     DeviceClock& Clock() { return *clock_; }
@@ -94,7 +95,7 @@ class App {
     // the time scale at 0 it runs the frames that much real time would take.
     void RunFor(double seconds);
     void RunFrames(int count);
-    bool InFrame() const { return inFrame_; }
+    bool InFrame() const override { return inFrame_; }
     void QueueInput(const InputEvent& event) { queuedInput_.push_back(event); }
 
     // Builds this frame's picture; Render hands it to the video backend.
@@ -126,9 +127,17 @@ class App {
 
     // --- used by Node and SceneManager ---
     // Nodes or components were added, removed or reordered: the update list is rebuilt.
-    void TreeChanged() { ++treeVersion_; }
-    void DeferDestroy(Node& node);
-    bool IsRootActive(const Node& root) const;
+    void TreeChanged() override { ++treeVersion_; }
+    void DeferDestroy(Node& node) override;
+    bool IsRootActive(const Node& root) const override;
+    void ScreenChanged() override;
+    App& OwnerApp() override { return *this; }
+
+    // --- used by InputRouter ---
+    Node* PersistentRootNode() override { return persistentRoot_.get(); }
+    Node* ActiveSceneRoot() override;
+    void StartTextInput() override;
+    void StopTextInput() override;
     // Visits every node of the active scene and the persistent root in drawing order.
     void ForEachRoot(const std::function<void(Node&)>& visit);
 
@@ -165,7 +174,7 @@ class App {
     std::unique_ptr<VideoBackend> video_;
     InputRouter input_{*this};
     std::unique_ptr<Node> persistentRoot_;
-    SceneManager scenes_{*this};
+    SceneManager scenes_{*this, log_};
     std::vector<Node*> pendingDestroy_;
     std::vector<InputEvent> queuedInput_;
     std::vector<std::function<void()>> endOfFrameHooks_;

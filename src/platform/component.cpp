@@ -9,6 +9,26 @@ App& Component::GetApp() const {
     return node_->GetApp();
 }
 
+FrameTime& Component::Clock() const {
+    return GetApp().Time();
+}
+
+SettingsStore& Component::Store() const {
+    return GetApp().Store();
+}
+
+SceneManager& Component::Scenes() const {
+    return GetApp().Scenes();
+}
+
+InputRouter& Component::Input() const {
+    return node_->Host().Input();
+}
+
+Log& Component::GetLog() const {
+    return GetApp().GetLog();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
         return;

@@ -12,7 +12,12 @@
 namespace korvallo {
 
 class App;
+class FrameTime;
+class InputRouter;
+class Log;
 class Node;
+class SceneManager;
+class SettingsStore;
 struct DrawContext;
 struct HitContext;
 
@@ -23,6 +28,12 @@ class Component {
     Component& operator=(const Component&) = delete;
 
     Node& GetNode() const { return *node_; }
+    // The services most components use, each on its own; GetApp reaches the rest.
+    FrameTime& Clock() const;
+    SettingsStore& Store() const;
+    SceneManager& Scenes() const;
+    InputRouter& Input() const;
+    Log& GetLog() const;
     App& GetApp() const;
 
     // Enabled components of active nodes get Update and draw; disabling one calls OnDisable.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app.h"
 #include "platform/node.h"
+#include "platform/node_host.h"
 #include "platform/scene_walk.h"
 
 namespace korvallo {
@@ -54,9 +54,11 @@ bool InputRouter::KeyPressed(const std::string& name) const {
 Node* InputRouter::TopmostAt(Vec2 point) {
     Node* hit = nullptr;
     // The persistent root draws on top of the screen, so it is asked first.
-    hit = HitTopmost(app_.PersistentRoot(), point);
-    if (hit == nullptr && app_.Scenes().ActiveRoot() != nullptr) {
-        hit = HitTopmost(*app_.Scenes().ActiveRoot(), point);
+    if (Node* persistent = host_.PersistentRootNode()) {
+        hit = HitTopmost(*persistent, point);
+    }
+    if (hit == nullptr && host_.ActiveSceneRoot() != nullptr) {
+        hit = HitTopmost(*host_.ActiveSceneRoot(), point);
     }
     return hit;
 }
@@ -186,9 +188,9 @@ void InputRouter::SetFocus(TextReceiver* receiver) {
     }
     if (receiver != nullptr) {
         receiver->OnFocusChanged(true);
-        app_.Video().StartTextInput();
+        host_.StartTextInput();
     } else {
-        app_.Video().StopTextInput();
+        host_.StopTextInput();
     }
 }
 
@@ -206,7 +208,7 @@ void InputRouter::Forget(const Component& component) {
     }
     if (focus_ != nullptr && dynamic_cast<const TextReceiver*>(&component) == focus_) {
         focus_ = nullptr;
-        app_.Video().StopTextInput();
+        host_.StopTextInput();
     }
 }
 

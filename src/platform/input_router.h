@@ -13,7 +13,7 @@
 
 namespace korvallo {
 
-class App;
+class InputHost;
 class Component;
 class Node;
 
@@ -31,7 +31,7 @@ class InputRouter {
     // A press that moves further than this is a drag, not a click.
     static constexpr float kDragThreshold = 24.0f;
 
-    explicit InputRouter(App& app) : app_(app) {}
+    explicit InputRouter(InputHost& host) : host_(host) {}
 
     void BeginFrame();
     void Handle(const InputEvent& event);
@@ -62,7 +62,7 @@ class InputRouter {
     };
     PointerTarget* DragTargetFor(Node* from);
 
-    App& app_;
+    InputHost& host_;
     std::map<int, Press> presses_;
     TextReceiver* focus_ = nullptr;
     bool backPressed_ = false;

@@ -4,7 +4,8 @@
 #include <cassert>
 #include <cmath>
 
-#include "platform/app.h"
+#include "platform/input_router.h"
+#include "platform/scheduler.h"
 
 namespace korvallo {
 
@@ -22,14 +23,14 @@ Vec2 Rotate(Vec2 p, float degrees, Vec2 pivot) {
 }
 }  // namespace
 
-Node::Node(App& app, std::string name, Node* parent)
-    : app_(app), name_(std::move(name)), parent_(parent) {}
+Node::Node(NodeHost& host, std::string name, Node* parent)
+    : host_(host), name_(std::move(name)), parent_(parent) {}
 
 Node::~Node() {
-    // Freed without callbacks only when the whole App goes away; normal removal runs
+    // Freed without callbacks only when the whole app goes away; normal removal runs
     // DestroyNow first.
     for (auto& c : components_) {
-        app_.Tasks().StopOwnedBy(c.get());
+        host_.Tasks().StopOwnedBy(c.get());
     }
 }
 
@@ -42,8 +43,8 @@ std::string Node::Path() const {
 }
 
 Node& Node::CreateChild(std::string name) {
-    app_.TreeChanged();
-    children_.push_back(std::make_unique<Node>(app_, std::move(name), this));
+    host_.TreeChanged();
+    children_.push_back(std::make_unique<Node>(host_, std::move(name), this));
     Node& child = *children_.back();
     child.activeInHierarchy_ = activeInHierarchy_ && child.activeSelf_;
     return child;
@@ -75,7 +76,7 @@ void Node::SetSiblingIndex(size_t index) {
     std::unique_ptr<Node> self = std::move(sib[from]);
     sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(from));
     sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
-    app_.TreeChanged();
+    host_.TreeChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -104,7 +105,7 @@ void Node::SetParent(Node& newParent) {
     DetachFromParent(self);
     parent_ = &newParent;
     newParent.children_.push_back(std::move(self));
-    app_.TreeChanged();
+    host_.TreeChanged();
     PropagateActive(newParent.activeInHierarchy_);
 }
 
@@ -146,7 +147,7 @@ void Node::Destroy() {
         return;
     }
     destroyPending_ = true;
-    app_.DeferDestroy(*this);
+    host_.DeferDestroy(*this);
 }
 
 void Node::SetActive(bool active) {
@@ -155,7 +156,7 @@ void Node::SetActive(bool active) {
     }
     activeSelf_ = active;
     const bool parentActive =
-        parent_ == nullptr ? app_.IsRootActive(*this) : parent_->activeInHierarchy_;
+        parent_ == nullptr ? host_.IsRootActive(*this) : parent_->activeInHierarchy_;
     PropagateActive(parentActive);
 }
 
@@ -206,7 +207,7 @@ void Node::Deactivate() {
     activeInHierarchy_ = false;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        app_.Tasks().StopOwnedBy(c);
+        host_.Tasks().StopOwnedBy(c);
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
             c->OnDisable();
@@ -224,7 +225,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->node_ = this;
     components_.push_back(std::move(component));
-    app_.TreeChanged();
+    host_.TreeChanged();
     if (activeInHierarchy_) {
         c->awoken_ = true;
         c->Awake();
@@ -245,8 +246,8 @@ void Node::RunDestroyCallbacks() {
     }
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        app_.Tasks().StopOwnedBy(c);
-        app_.Input().Forget(*c);
+        host_.Tasks().StopOwnedBy(c);
+        host_.Input().Forget(*c);
         if (!c->destroyed_) {
             c->destroyed_ = true;
             if (c->awoken_) {
@@ -257,7 +258,7 @@ void Node::RunDestroyCallbacks() {
 }
 
 void Node::DestroyNow() {
-    app_.TreeChanged();
+    host_.TreeChanged();
     if (activeInHierarchy_) {
         Deactivate();
     }

@@ -9,6 +9,7 @@
 
 #include "platform/component.h"
 #include "platform/geometry.h"
+#include "platform/node_host.h"
 
 namespace korvallo {
 
@@ -38,12 +39,13 @@ struct WorldRect {
 
 class Node {
   public:
-    Node(App& app, std::string name, Node* parent);
+    Node(NodeHost& host, std::string name, Node* parent);
     ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    App& GetApp() const { return app_; }
+    NodeHost& Host() const { return host_; }
+    App& GetApp() const { return host_.OwnerApp(); }
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     Node* Parent() const { return parent_; }
@@ -159,7 +161,7 @@ class Node {
     void RunDestroyCallbacks();
     void DetachFromParent(std::unique_ptr<Node>& out);
 
-    App& app_;
+    NodeHost& host_;
     std::string name_;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;

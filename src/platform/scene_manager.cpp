@@ -1,6 +1,6 @@
 #include "platform/scene_manager.h"
 
-#include "platform/app.h"
+#include "platform/log.h"
 #include "platform/node.h"
 
 namespace korvallo {
@@ -30,11 +30,11 @@ std::vector<std::string> SceneManager::Names() const {
 
 bool SceneManager::Load(const std::string& name) {
     if (!Has(name)) {
-        app_.GetLog().Write("Scene '" + name + "' couldn't be loaded: it is not registered");
+        log_.Write("Scene '" + name + "' couldn't be loaded: it is not registered");
         return false;
     }
     pending_ = name;
-    if (!app_.InFrame()) {
+    if (!host_.InFrame()) {
         ApplyPending();
     }
     return true;
@@ -44,7 +44,7 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadAsync(const std::string& name) {
     auto op = std::make_shared<AsyncLoad>();
     op->scene = name;
     if (!Has(name)) {
-        app_.GetLog().Write("Scene '" + name + "' couldn't be loaded: it is not registered");
+        log_.Write("Scene '" + name + "' couldn't be loaded: it is not registered");
         op->isDone = true;
         return op;
     }
@@ -87,7 +87,7 @@ void SceneManager::ApplyPending() {
 
 void SceneManager::Unload() {
     if (root_) {
-        app_.TreeChanged();
+        host_.TreeChanged();
         std::unique_ptr<Node> old = std::move(root_);
         old->DestroyNow();
     }
@@ -98,16 +98,16 @@ void SceneManager::Activate(const std::string& name) {
     Unload();
     // A load replaces any background load still in progress.
     async_.reset();
-    root_ = std::make_unique<Node>(app_, name, nullptr);
-    app_.TreeChanged();
+    root_ = std::make_unique<Node>(host_, name, nullptr);
+    host_.TreeChanged();
     activeName_ = name;
-    app_.GetLog().Write("Scene loaded: " + name);
+    log_.Write("Scene loaded: " + name);
     // Build inactive, then show, so every component sees a complete tree in Awake.
     root_->activeSelf_ = false;
     builders_[name](*root_);
     root_->activeSelf_ = true;
     root_->Activate();
-    app_.Video().ScreenChanged();
+    host_.ScreenChanged();
 }
 
 }  // namespace korvallo

@@ -10,8 +10,9 @@
 
 namespace korvallo {
 
-class App;
+class Log;
 class Node;
+class NodeHost;
 
 // What a background load reports; progress stops at 0.9 until activation is allowed.
 struct AsyncLoad {
@@ -25,7 +26,7 @@ class SceneManager {
   public:
     using Builder = std::function<void(Node& root)>;
 
-    explicit SceneManager(App& app) : app_(app) {}
+    SceneManager(NodeHost& host, Log& log) : host_(host), log_(log) {}
     ~SceneManager();
 
     void Register(const std::string& name, Builder builder);
@@ -51,7 +52,8 @@ class SceneManager {
   private:
     void Activate(const std::string& name);
 
-    App& app_;
+    NodeHost& host_;
+    Log& log_;
     std::map<std::string, Builder> builders_;
     std::unique_ptr<Node> root_;
     std::string activeName_;

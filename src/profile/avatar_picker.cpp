@@ -57,7 +57,7 @@ void AvatarButton::OnEnable() {
 }
 
 void AvatarButton::ShowOwnership() {
-    const bool owned = IsOwned(GetApp().Store(), ownershipKey);
+    const bool owned = IsOwned(Store(), ownershipKey);
     // The price until it is bought, then what a tap does with it.
     if (priceTag != nullptr) {
         priceTag->SetActive(!owned);
@@ -118,7 +118,7 @@ void AvatarButton::ApplyAvatar() {
 
 void AvatarGrid::OnEnable() {
     // An absent key means no avatar, as the picture rule reads it.
-    ShowApplied(GetApp().Store().GetInt(keys::kAppliedAvatar, keys::kAppliedAvatarNone));
+    ShowApplied(Store().GetInt(keys::kAppliedAvatar, keys::kAppliedAvatarNone));
 }
 
 void AvatarGrid::ShowApplied(int number) {

@@ -9,7 +9,7 @@
 namespace korvallo {
 
 void PlayerNameInputField::OnEnable() {
-    const SettingsStore& store = GetApp().Store();
+    const SettingsStore& store = Store();
     if (field != nullptr && store.HasKey(keys::kPlayerName)) {
         field->SetTextWithoutNotify(store.GetString(keys::kPlayerName));
     }
@@ -18,10 +18,10 @@ void PlayerNameInputField::OnEnable() {
 bool PlayerNameInputField::SetPlayerName(const std::string& value) {
     const std::string name = profile::CleanName(value);
     if (name.empty()) {
-        GetApp().GetLog().Write("Player Name is null or empty");
+        GetLog().Write("Player Name is null or empty");
         return false;
     }
-    GetApp().Store().SetString(keys::kPlayerName, name);
+    Store().SetString(keys::kPlayerName, name);
     return true;
 }
 

@@ -48,7 +48,7 @@ void UserProfile::openprofilepanel() {
 }
 
 void UserProfile::updateProfileValues() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     SetLabel(totalCoinsLabel, GetAbreviation(TotalCoins(store)));
     SetLabel(coinsLabel, GetAbreviation(Coins(store)));
     const int played = ReadCount(store, keys::kGamesPlayed);

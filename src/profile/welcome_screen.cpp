@@ -17,7 +17,7 @@ constexpr float kStaySeconds = 5.0f;
 }  // namespace
 
 void WelcomeScreen::ShowWelcomeScreen() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     if (panel == nullptr) {
         return;
     }
@@ -39,7 +39,7 @@ void WelcomeScreen::ShowWelcomeScreen() {
 Task WelcomeScreen::Greet() {
     co_await Wait(kNameDelaySeconds);
     if (greeting != nullptr) {
-        greeting->SetText(profile::WelcomeText(ShownPlayerName(GetApp().Store())));
+        greeting->SetText(profile::WelcomeText(ShownPlayerName(Store())));
     }
     co_await Wait(kStaySeconds);
     if (panel != nullptr) {

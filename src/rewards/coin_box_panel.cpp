@@ -29,7 +29,7 @@ void CoinBoxPanel::SetCoinCounter(SettingsStore& store) {
 }
 
 void CoinBoxPanel::OnEnable() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     if (ReadCount(store, keys::kCoinCounter) > kCoinBoxWins) {
         store.SetInt(keys::kCoinCounter, kCoinBoxWins);
     }
@@ -59,7 +59,7 @@ void CoinBoxPanel::Show(int wins) {
 }
 
 void CoinBoxPanel::CollectReward() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     if (ReadCount(store, keys::kCoinCounter) != kCoinBoxWins) {
         return;
     }

@@ -32,7 +32,7 @@ void SetLabel(Text* label, const std::string& text) {
 
 int FortuneWheelManager::Turns() const {
     // One read with the first-run default: an absent key is one spin, never a debt of one.
-    return ReadCount(GetApp().Store(), keys::kSpinnerTurns, keys::kSpinnerTurnsDefault);
+    return ReadCount(Store(), keys::kSpinnerTurns, keys::kSpinnerTurnsDefault);
 }
 
 void FortuneWheelManager::ShowTurns() {
@@ -43,7 +43,7 @@ void FortuneWheelManager::OnEnable() {
     if (audioMangerOverall == nullptr) {
         audioMangerOverall = FindAudioMangerOverall(GetApp());
     }
-    PreviousCoinsAmount = Coins(GetApp().Store());
+    PreviousCoinsAmount = Coins(Store());
     SetLabel(CurrentCoinsText, std::to_string(PreviousCoinsAmount));
     ShowTurns();
     if (TurnButton != nullptr) {
@@ -61,7 +61,7 @@ void FortuneWheelManager::OnDisable() {
         _startAngle = FortuneRestingAngle(_finalAngle);
         ShowAngle(_finalAngle);
         const int prize = FortunePrizeForAngle(_startAngle);
-        EarnCoins(GetApp().Store(), prize, prize);
+        EarnCoins(Store(), prize, prize);
     }
 }
 
@@ -177,11 +177,11 @@ void FortuneWheelManager::StartCount() {
 }
 
 Task FortuneWheelManager::BalanceCount() {
-    const double start = GetApp().Time().GameTime();
+    const double start = Clock().GameTime();
     for (;;) {
         co_await NextFrame();
-        const double elapsed = GetApp().Time().GameTime() - start;
-        const int coins = Coins(GetApp().Store());
+        const double elapsed = Clock().GameTime() - start;
+        const int coins = Coins(Store());
         if (elapsed >= kCountSeconds) {
             break;
         }
@@ -189,7 +189,7 @@ Task FortuneWheelManager::BalanceCount() {
         const double shown = PreviousCoinsAmount + (coins - PreviousCoinsAmount) * share;
         SetLabel(CurrentCoinsText, std::to_string(static_cast<long long>(std::floor(shown))));
     }
-    PreviousCoinsAmount = Coins(GetApp().Store());
+    PreviousCoinsAmount = Coins(Store());
     SetLabel(CurrentCoinsText, std::to_string(PreviousCoinsAmount));
     countTask_ = 0;
 }
@@ -204,12 +204,12 @@ Task FortuneWheelManager::FlyCoins() {
 }
 
 void SpinWheelChecker::OnEnable() {
-    SpinnerTurns_ = ReadCount(GetApp().Store(), keys::kSpinnerTurns, keys::kSpinnerTurnsDefault);
+    SpinnerTurns_ = ReadCount(Store(), keys::kSpinnerTurns, keys::kSpinnerTurnsDefault);
 }
 
 void SpinWheelChecker::Update(float /*deltaTime*/) {
     // Read again each frame so the icon stops the moment the last spin is used.
-    SpinnerTurns_ = ReadCount(GetApp().Store(), keys::kSpinnerTurns, keys::kSpinnerTurnsDefault);
+    SpinnerTurns_ = ReadCount(Store(), keys::kSpinnerTurns, keys::kSpinnerTurnsDefault);
     if (SpinnerTurns_ > 0) {
         Node& node = GetNode();
         node.SetRotation(std::fmod(node.GetLayout().rotation + speed, 360.0f));

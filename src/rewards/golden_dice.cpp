@@ -138,7 +138,7 @@ Task GoldenDiceController::Roll() {
 void GoldenDiceController::OnDisable() {
     if (rolling_ && !resultShown_) {
         // Only the wallet: the panel may be going away with its whole screen.
-        AddCoins(GetApp().Store(), GoldenPrizeFor(thrown_).coins);
+        AddCoins(Store(), GoldenPrizeFor(thrown_).coins);
     }
     rolling_ = false;
 }

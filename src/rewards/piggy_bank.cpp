@@ -29,7 +29,7 @@ void PiggyBank::OnEnable() {
 
 void PiggyBank::ShowSaved() {
     if (coinText != nullptr) {
-        coinText->SetText(GetAbreviation(ReadCount(GetApp().Store(), keys::kPiggyBank)));
+        coinText->SetText(GetAbreviation(ReadCount(Store(), keys::kPiggyBank)));
     }
 }
 

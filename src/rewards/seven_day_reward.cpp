@@ -45,7 +45,7 @@ int SevenDayReward::DayCount() const {
 }
 
 bool SevenDayReward::Claimed() const {
-    return GetApp().Store().GetInt(keys::kRewardClaimed, 0) == 1;
+    return Store().GetInt(keys::kRewardClaimed, 0) == 1;
 }
 
 WallSeconds SevenDayReward::Now() const {
@@ -53,7 +53,7 @@ WallSeconds SevenDayReward::Now() const {
 }
 
 void SevenDayReward::Start() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     currentDay_ = store.GetInt(keys::kCurrentDay, 0);
     // A day outside the buttons would leave no button that can ever be claimed.
     if (currentDay_ < 0 || currentDay_ >= DayCount()) {
@@ -71,7 +71,7 @@ void SevenDayReward::Start() {
 bool SevenDayReward::CheckReward() const {
     if (!opened_) {
         // Asked before the panel's first frame: judge from the stored time directly.
-        const SettingsStore& store = GetApp().Store();
+        const SettingsStore& store = Store();
         if (!store.HasKey(keys::kLastRewardTime)) {
             return timeBetweenRewards <= 0.0;
         }
@@ -86,7 +86,7 @@ void SevenDayReward::StatusRefresh() {
     if (timeSinceLastReward_ >= timeBetweenRewards) {
         currentDay_ = (currentDay_ + 1) % DayCount();
         lastRewardTime_ = Now();
-        SettingsStore& store = GetApp().Store();
+        SettingsStore& store = Store();
         store.SetInt(keys::kCurrentDay, currentDay_);
         store.SetString(keys::kLastRewardTime, FormatWallSeconds(lastRewardTime_));
         store.SetInt(keys::kRewardClaimed, 0);
@@ -175,7 +175,7 @@ void SevenDayReward::GetReward(int rewardIndex) {
 }
 
 void SevenDayReward::ShowBalances() {
-    const SettingsStore& store = GetApp().Store();
+    const SettingsStore& store = Store();
     if (coins != nullptr) {
         coins->SetText(GetAbreviation(Coins(store)));
     }

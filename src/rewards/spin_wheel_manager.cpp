@@ -46,7 +46,7 @@ std::vector<SpinItem> DefaultSpinItems() {
 }
 
 int SpinWheelManager::GetCoins() const {
-    return GetApp().Store().GetInt(keys::kCoins, 1000);
+    return Store().GetInt(keys::kCoins, 1000);
 }
 
 void SpinWheelManager::ShowSpinsLeft(int turns) {
@@ -56,7 +56,7 @@ void SpinWheelManager::ShowSpinsLeft(int turns) {
 }
 
 void SpinWheelManager::OnEnable() {
-    ShowSpinsLeft(GetApp().Store().GetInt(keys::kSpinnerTurns, keys::kSpinnerTurnsDefault));
+    ShowSpinsLeft(Store().GetInt(keys::kSpinnerTurns, keys::kSpinnerTurnsDefault));
     if (txtCoinCount != nullptr) {
         txtCoinCount->SetText(FormatFullNumber(GetCoins()));
     }
@@ -153,7 +153,7 @@ void SpinWheelManager::ShowPose() {
     if (handle != nullptr) {
         handle->SetRotation(pose.angle);
     }
-    if (pose.tick && GetApp().Store().GetInt(keys::kPlayerSound, 1) == 1) {
+    if (pose.tick && Store().GetInt(keys::kPlayerSound, 1) == 1) {
         GetApp().GetAudio().PlayEffect(beepAudio);
     }
 }
@@ -181,8 +181,8 @@ void SpinWheelManager::AddCoin(int value) {
         return;
     }
     const int before = GetCoins();
-    EarnCoins(GetApp().Store(), value, value);
-    const int after = Coins(GetApp().Store());
+    EarnCoins(Store(), value, value);
+    const int after = Coins(Store());
     if (txtWinCount != nullptr) {
         txtWinCount->SetText(FormatFullNumber(value));
     }
@@ -194,10 +194,10 @@ void SpinWheelManager::AddCoin(int value) {
 
 bool SpinWheelManager::UseCoin(int value) {
     const int before = GetCoins();
-    if (!SpendCoins(GetApp().Store(), value)) {
+    if (!SpendCoins(Store(), value)) {
         return false;
     }
-    StartTask(AnimateCountText(txtCoinCount, before, Coins(GetApp().Store())), "AnimateCountText");
+    StartTask(AnimateCountText(txtCoinCount, before, Coins(Store())), "AnimateCountText");
     return true;
 }
 

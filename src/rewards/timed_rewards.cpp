@@ -90,7 +90,7 @@ void IntegrationTimedRewards::OnClaimPrizeTimedRewards(int index) {
 }
 
 void OneTimeAnimation::OnEnable() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     if (store.GetInt(keys::kOneTimeDiceAnimation, 0) == 1) {
         GetNode().SetActive(false);
         return;

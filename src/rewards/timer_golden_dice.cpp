@@ -18,7 +18,7 @@ constexpr const char* kNoReply = "Failed to retrieve the current time from the A
 }  // namespace
 
 void TimerGoldenDice::Start() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     if (store.HasKey(keys::kGoldenLastRewardTime)) {
         // Damaged text counts as the earliest time, so the period is over and a die is due.
         lastRewardTime_ = ParseStoredOrEarliest(store.GetString(keys::kGoldenLastRewardTime));
@@ -35,7 +35,7 @@ void TimerGoldenDice::OnDestroy() {
 }
 
 void TimerGoldenDice::Save() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     store.SetString(keys::kGoldenLastRewardTime, FormatWallSeconds(lastRewardTime_));
     store.Flush();
 }
@@ -48,7 +48,7 @@ void TimerGoldenDice::Recompute() {
 void TimerGoldenDice::Grant(WallSeconds at) {
     lastRewardTime_ = at;
     Save();
-    AddToCount(GetApp().Store(), keys::kGoldenDice, 1);
+    AddToCount(Store(), keys::kGoldenDice, 1);
     Recompute();
 }
 
@@ -89,7 +89,7 @@ void TimerGoldenDice::ClaimReward() {
 
 void TimerGoldenDice::OnServiceReply(bool ok, const std::string& body, const std::string& error) {
     requestPending_ = false;
-    Log& log = GetApp().GetLog();
+    Log& log = GetLog();
     if (!ok) {
         log.Write(kNoReply + error);
         return;

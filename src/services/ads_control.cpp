@@ -79,8 +79,7 @@ void RewardedAds::RewardAd(int buttonIndex) {
         return;
     }
     auto note = [this](const char* what) {
-        return
-            [this, what] { GetApp().GetLog().Write(std::string("Reward ladder video ") + what); };
+        return [this, what] { GetLog().Write(std::string("Reward ladder video ") + what); };
     };
     ads.ShowRewarded(LivenessToken::Of(*this),
                      {[this] { Payout(); }, note("skipped"), note("clicked"), note("unknown")});
@@ -89,7 +88,7 @@ void RewardedAds::RewardAd(int buttonIndex) {
 }
 
 void RewardedAds::Payout() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     const int at = position();
     AddCoins(store, LadderPayout(at));
     position() = LadderAfterPayout(at);

@@ -73,7 +73,7 @@ bool AdsManager::EnsureStarted() {
     services_->Ads().Initialize(Me(), [this] {
         services_->Ads().Load(FullScreenAd::kAppOpen, Me(), [this](const AdLoadResult& r) {
             if (!r.loaded) {
-                GetApp().GetLog().Write("App-open advert not loaded: " + r.error);
+                GetLog().Write("App-open advert not loaded: " + r.error);
             }
         });
         RequestInterstitial();
@@ -96,7 +96,7 @@ void AdsManager::Showinterstitial() {
     if (!EnsureStarted()) {
         return;
     }
-    const double now = GetApp().Time().RealTime();
+    const double now = Clock().RealTime();
     if (appopenCount == 0) {
         // The gap also runs from this first request, so a second one right behind it cannot
         // put an interstitial over the app-open advert.
@@ -170,7 +170,7 @@ bool AdsManager::OverlayShown() const {
 void AdsManager::ShowAdvert(AdKind kind) {
     auto hide = [this] { SetOverlay(false); };
     auto hideOnError = [this](const std::string& error) {
-        GetApp().GetLog().Write("Advert not shown: " + error);
+        GetLog().Write("Advert not shown: " + error);
         SetOverlay(false);
     };
     switch (kind) {
@@ -239,7 +239,7 @@ void AdsManager::ShowRewarded(LivenessToken owner, RewardedCallbacks callbacks) 
                                                    [this] { FinishPrimaryRewarded(); });
                                 },
                                 [this](const std::string& error) {
-                                    GetApp().GetLog().Write("Rewarded video failed: " + error);
+                                    GetLog().Write("Rewarded video failed: " + error);
                                     RequestRewarded();
                                     EndRewarded(&RewardedCallbacks::unknown);
                                 }});
@@ -263,7 +263,7 @@ void AdsManager::ShowRewarded(LivenessToken owner, RewardedCallbacks callbacks) 
                                        }
                                    },
                                    [this](const std::string& error) {
-                                       GetApp().GetLog().Write("Rewarded video failed: " + error);
+                                       GetLog().Write("Rewarded video failed: " + error);
                                        LoadFallback(config_.fallbackRewarded);
                                        EndRewarded(&RewardedCallbacks::unknown);
                                    }});

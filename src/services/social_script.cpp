@@ -16,8 +16,8 @@ void SocialScript::Awake() {
     SocialNetwork& social = services_->Social();
     if (!social.LoggedIn() && !social.Initialized()) {
         social.Initialize(LivenessToken::Of(*this), [this] {
-            GetApp().GetLog().Write(services_->Social().LoggedIn() ? "Social: signed in"
-                                                                   : "Social: not signed in");
+            GetLog().Write(services_->Social().LoggedIn() ? "Social: signed in"
+                                                          : "Social: not signed in");
         });
     }
 }
@@ -27,7 +27,7 @@ void SocialScript::SocialLogin() {
     services_->Social().LogIn(
         {"gaming_profile", "email", "user_friends"}, me, [this, me](const SocialResult& result) {
             if (result.status != SocialStatus::kOk) {
-                GetApp().GetLog().Write("Social sign-in: " + result.error);
+                GetLog().Write("Social sign-in: " + result.error);
                 return;
             }
             SocialNetwork& social = services_->Social();
@@ -38,7 +38,7 @@ void SocialScript::SocialLogin() {
             ui::SetShown(Modeselectpanel, true);
             social.QueryFirstName(me, [this](const SocialNameResult& name) {
                 if (!name.ok) {
-                    GetApp().GetLog().Write("Social name: " + name.error);
+                    GetLog().Write("Social name: " + name.error);
                     return;
                 }
                 ImportName(name.firstName.value_or(""));
@@ -46,7 +46,7 @@ void SocialScript::SocialLogin() {
             social.QueryPicture(kPictureSide, kPictureSide, me,
                                 [this](const SocialPictureResult& picture) {
                                     if (!picture.ok) {
-                                        GetApp().GetLog().Write("Social picture: " + picture.error);
+                                        GetLog().Write("Social picture: " + picture.error);
                                     } else if (!picture.imageBytes.empty()) {
                                         ImportPicture(picture.imageBytes);
                                     }
@@ -56,7 +56,7 @@ void SocialScript::SocialLogin() {
 
 void SocialScript::ImportName(const std::string& firstName) {
     // An account without a first name still signs the player in, under an empty name.
-    GetApp().Store().SetString(keys::kPlayerName, CleanPlayerName(firstName));
+    Store().SetString(keys::kPlayerName, CleanPlayerName(firstName));
     if (nameChanged) {
         nameChanged();
     }

@@ -88,7 +88,7 @@ void Launcher::Start() {
 }
 
 void Launcher::Update(float /*deltaTime*/) {
-    if (GetApp().Input().BackPressed()) {
+    if (Input().BackPressed()) {
         BackKey();
     }
 }
@@ -96,7 +96,7 @@ void Launcher::Update(float /*deltaTime*/) {
 Task Launcher::SplashStep() {
     co_await Wait(kMenuCoverSeconds);
     Show(splashscreen, false);
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     if (!store.HasKey(keys::kPlayerName)) {
         Show(LoginPanel, true);
     } else if (store.GetInt(keys::kCurrentFeature, 0) < kFeatureAnnouncements &&
@@ -126,7 +126,7 @@ Task Launcher::NetworkCheck() {
 
 void Launcher::UpdateCoins() {
     hooks_->RefreshProfileFigures();
-    ApplyCoinFloor(GetApp().Store());
+    ApplyCoinFloor(Store());
 }
 
 void Launcher::ButtonSound() {
@@ -195,7 +195,7 @@ void Launcher::BetPlacedNFindPlayerPanel(const std::string& bet) {
 }
 
 bool Launcher::reduceCoins(int coins) {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     if (!SpendCoins(store, coins)) {
         return false;
     }
@@ -222,7 +222,7 @@ void Launcher::PlayerSelectorComputer() {
     if (startInProgress_) {
         return;
     }
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     if (!SpendCoins(store, kComputerMatchFee)) {
         GetApp().GetToasts().ShowPlatform(kNotEnoughCoins, true);
         Show(NotenoughcoinsPanel, true);
@@ -270,8 +270,8 @@ Task Launcher::StartStep(Node* startedFrom) {
 
 void Launcher::OpenTournamentScreen(int totalPrize) {
     const int amount = TournamentAmountFor(totalPrize);
-    GetApp().Store().SetInt(keys::kTournamentAmount, amount);
-    GetApp().GetLog().Write("price of tournament is : " + std::to_string(amount));
+    Store().SetInt(keys::kTournamentAmount, amount);
+    GetLog().Write("price of tournament is : " + std::to_string(amount));
     hooks_->TournamentOpened(totalPrize);
 }
 
@@ -320,7 +320,7 @@ void Launcher::LoadGameScreen(const std::string& scene) {
 
 void Launcher::SnakeAndLadder() {
     GetApp().Process().Get<MenuBannerValues>().gameplayOpen = true;
-    GetApp().Scenes().Load("S&L MainMenu");
+    Scenes().Load("S&L MainMenu");
 }
 
 void Launcher::GuestLoginButtonclicked() {
@@ -363,8 +363,8 @@ void Launcher::Rateus() {
     const bool online = GetApp().Net().IsReachable();
     OpenLink(links.StoreListing());
     if (online) {
-        GetApp().Store().SetInt(keys::kReviewdone, 1);
-        GetApp().GetLog().Write(links.applicationId);
+        Store().SetInt(keys::kReviewdone, 1);
+        GetLog().Write(links.applicationId);
     }
 }
 
@@ -390,13 +390,13 @@ void Launcher::ShareUs() {
 }
 
 void Launcher::dontratebutsave() {
-    GetApp().Store().SetInt(keys::kReviewdone, 1);
+    Store().SetInt(keys::kReviewdone, 1);
 }
 
 // --- name and picture ---
 
 void Launcher::SetPlayerNameText() {
-    SetLabel(playerName, ShownPlayerName(GetApp().Store()));
+    SetLabel(playerName, ShownPlayerName(Store()));
 }
 
 void Launcher::PutPicture(const std::string& sprite) {

@@ -12,7 +12,7 @@
 namespace korvallo {
 
 void LoadSceneAsynSplash::Start() {
-    GetApp().GetLog().Write("Splash started");
+    GetLog().Write("Splash started");
     if (background != nullptr) {
         ApplyThemePicture(GetApp(), *background);
     }

@@ -46,7 +46,7 @@ std::string BadgePictureFor(int badgeNum) {
 }
 
 void ShopHandler::LoadBadgesforAvatars() {
-    const std::string picture = BadgePictureFor(GetApp().Store().GetInt(keys::kBadgeNum, 0));
+    const std::string picture = BadgePictureFor(Store().GetInt(keys::kBadgeNum, 0));
     for (Image* image : badgeImages) {
         if (image != nullptr) {
             image->SetSprite(picture);

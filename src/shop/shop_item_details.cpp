@@ -33,7 +33,7 @@ void ShopItemDetails::ShowLocked(bool locked) {
 
 void ShopItemDetails::Refresh() {
     CancelInvoke(kRefreshCall);
-    const SettingsStore& store = GetApp().Store();
+    const SettingsStore& store = Store();
     const int applied = store.GetInt(appliedvalue, appliedDefault);
     ShowLocked(true);
     if (moneyIcon != nullptr) {

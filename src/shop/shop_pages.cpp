@@ -71,7 +71,7 @@ void ShopPages::ShowCurrent(Family family) {
     if (page == nullptr) {
         return;
     }
-    const int stored = GetApp().Store().GetInt(shop::AppliedKey(family), shop::FirstItem(family));
+    const int stored = Store().GetInt(shop::AppliedKey(family), shop::FirstItem(family));
     const int item = shop::AppliedItemFromStored(family, stored);
     if (page->title != nullptr) {
         page->title->SetText(std::string(shop::CurrentTitle(family)));
@@ -86,7 +86,7 @@ void ShopPages::ShowCurrent(Family family) {
 
 bool ShopPages::Owns(const FamilyPage& page, int item) const {
     return shop::IsAlwaysOwned(page.family, item) ||
-           IsOwned(GetApp().Store(), shop::OwnershipKey(page.family, item));
+           IsOwned(Store(), shop::OwnershipKey(page.family, item));
 }
 
 void ShopPages::OfferBuy(FamilyPage& page, bool buy) {
@@ -112,7 +112,7 @@ void ShopPages::Select(Family family, int item) {
     }
     // A number outside the family (a stale or hand-made button) opens nothing.
     if (!shop::IsOffered(family, item)) {
-        GetApp().GetLog().Write("Shop item " + std::to_string(item) + " is not on sale");
+        GetLog().Write("Shop item " + std::to_string(item) + " is not on sale");
         return;
     }
     pressed_[Slot(family)] = item;
@@ -203,7 +203,7 @@ void ShopPages::Apply(Family family) {
         return;
     }
     Show(page->detailPanel, false);
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     for (const shop::AppliedWrite& write : shop::AppliedWrites(family, item)) {
         store.SetInt(write.key, write.value);
     }

@@ -5,7 +5,7 @@
 namespace korvallo::snakes {
 
 void BackKey::Update(float /*deltaTime*/) {
-    if (action && GetApp().Input().BackPressed()) {
+    if (action && Input().BackPressed()) {
         action();
     }
 }

@@ -27,12 +27,12 @@ void Show(Node* node, bool shown) {
 
 void GameControl::Awake() {
     // One live instance per match screen: a second one stands aside.
-    Node* root = GetApp().Scenes().ActiveRoot();
+    Node* root = Scenes().ActiveRoot();
     GameControl* first =
         root != nullptr ? root->GetComponentInChildren<GameControl>(true) : nullptr;
     if (first != nullptr && first != this) {
         duplicate_ = true;
-        GetApp().GetLog().Write("GameControl: a second instance on the screen destroys itself");
+        GetLog().Write("GameControl: a second instance on the screen destroys itself");
         SetEnabled(false);
     }
 }
@@ -41,7 +41,7 @@ void GameControl::Start() {
     if (duplicate_) {
         return;
     }
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     computer_ = store.GetInt(keys::kComputer, 0) == 1;
     online_ = store.GetInt(keys::kOnlineWin, 0) == 1;
     if (ladderAudio.empty()) {
@@ -67,7 +67,7 @@ void GameControl::Start() {
     // Every match has two pawns: the menu always writes 2, and a screen opened any other way
     // still shows a playable board instead of an empty one.
     if (store.GetInt(keys::kActivePlayer, 2) != 2) {
-        GetApp().GetLog().Write("GameControl: \"ActivePlayer\" is not 2; two pawns play anyway");
+        GetLog().Write("GameControl: \"ActivePlayer\" is not 2; two pawns play anyway");
     }
     Show(player1UI, true);
     Show(player2UI, true);
@@ -222,7 +222,7 @@ Task GameControl::ComputerTurn() {
 }
 
 std::string GameControl::ResultName(int player) const {
-    const SettingsStore& store = GetApp().Store();
+    const SettingsStore& store = Store();
     // The owner of the device wins under the name the rest of the game shows for them.
     if (player == 1 && computer_) {
         return ShownPlayerName(store);
@@ -232,7 +232,7 @@ std::string GameControl::ResultName(int player) const {
 }
 
 void GameControl::Win(int player) {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     int won = 0;
     if (player == 1) {
         if (online_ && !onlinePlayerWin) {

@@ -66,7 +66,7 @@ void OnlinePlayerProfile::OnEnable() {
 
 Task OnlinePlayerProfile::ShowOpponent() {
     co_await Wait(kOpponentDelay);
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     const int count = static_cast<int>(names.size());
     const int n = CheckedOpponent(store.GetInt(keys::kOnlineBotProfileNumber, 0), count);
     SetPicture(otherPicture, OpponentPicture(n));

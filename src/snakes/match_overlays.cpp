@@ -20,7 +20,7 @@ void StopDiceSnake::OnDisable() {
 }
 
 void ExitFromGame::Update(float /*deltaTime*/) {
-    if (!GetApp().Input().BackPressed()) {
+    if (!Input().BackPressed()) {
         return;
     }
     // The back key answers an open question with "No", as a player expects.
@@ -36,18 +36,18 @@ void ExitFromGame::OnBackButtonClick() {
         return;
     }
     exitGamePanel->SetActive(true);
-    if (GetApp().Store().GetInt(keys::kOnlineWin, 0) != 1) {
-        GetApp().Time().SetTimeScale(0.0f);
+    if (Store().GetInt(keys::kOnlineWin, 0) != 1) {
+        Clock().SetTimeScale(0.0f);
     }
 }
 
 void ExitFromGame::OnClickYes() {
-    GetApp().Time().SetTimeScale(1.0f);
-    GetApp().Scenes().Load(kMenuScene);
+    Clock().SetTimeScale(1.0f);
+    Scenes().Load(kMenuScene);
 }
 
 void ExitFromGame::OnClickNo() {
-    GetApp().Time().SetTimeScale(1.0f);
+    Clock().SetTimeScale(1.0f);
     if (exitGamePanel != nullptr) {
         exitGamePanel->SetActive(false);
     }

@@ -14,7 +14,7 @@
 namespace korvallo::snakes {
 
 void CoinManager::OnEnable() {
-    GetApp().Store().SetInt(keys::kSnakeCoinValue, kOpeningBet);
+    Store().SetInt(keys::kSnakeCoinValue, kOpeningBet);
     value = kOpeningBet;
     reward = kOpeningBet * 2;
     if (entryFeeTxt != nullptr) {
@@ -26,7 +26,7 @@ void CoinManager::OnEnable() {
 }
 
 void CoinManager::Step(int next) {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     if (next == store.GetInt(keys::kSnakeCoinValue, 0)) {
         return;
     }
@@ -42,22 +42,22 @@ void CoinManager::Step(int next) {
 }
 
 void CoinManager::OnPlusButtonClick() {
-    Step(NextBet(GetApp().Store().GetInt(keys::kSnakeCoinValue, 0)));
+    Step(NextBet(Store().GetInt(keys::kSnakeCoinValue, 0)));
 }
 
 void CoinManager::OnMinusButtonClick() {
-    Step(PreviousBet(GetApp().Store().GetInt(keys::kSnakeCoinValue, 0)));
+    Step(PreviousBet(Store().GetInt(keys::kSnakeCoinValue, 0)));
 }
 
 void BoardSelection::OnEnable() {
-    ShowCheck(CheckedSkin(GetApp().Store().GetInt(keys::kSnakeBoardSelected, 0)));
+    ShowCheck(CheckedSkin(Store().GetInt(keys::kSnakeBoardSelected, 0)));
 }
 
 void BoardSelection::SelecterImageEnabled(int num) {
     if (num < 0 || num >= kBoardSkins) {
         return;
     }
-    GetApp().Store().SetInt(keys::kSnakeBoardSelected, num);
+    Store().SetInt(keys::kSnakeBoardSelected, num);
     ShowCheck(num);
 }
 
@@ -70,7 +70,7 @@ void BoardSelection::ShowCheck(int num) {
 }
 
 void PlayerNames::OnEnable() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     const std::string owner = store.GetString(keys::kPlayerName, "");
     if (playerOneField != nullptr) {
         playerOneField->SetTextWithoutNotify(owner);
@@ -83,11 +83,11 @@ void PlayerNames::OnEnable() {
 }
 
 void PlayerNames::SetPlayerOneName(const std::string& name) {
-    GetApp().Store().SetString(keys::kPlayerOneName, name);
+    Store().SetString(keys::kPlayerOneName, name);
 }
 
 void PlayerNames::SetPlayerTwoName(const std::string& name) {
-    GetApp().Store().SetString(keys::kPlayerTwoName, name);
+    Store().SetString(keys::kPlayerTwoName, name);
 }
 
 }  // namespace korvallo::snakes

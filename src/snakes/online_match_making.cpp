@@ -38,8 +38,8 @@ void OnlineMatchMaking::OnEnable() {
 
 void OnlineMatchMaking::LeaveSearch() {
     // Leaving forfeits the stake: it is not an unfinished search to refund on the next start.
-    CloseOpenBet(GetApp().Store());
-    GetApp().Scenes().Load(kMenuScene);
+    CloseOpenBet(Store());
+    Scenes().Load(kMenuScene);
 }
 
 Task OnlineMatchMaking::Search() {

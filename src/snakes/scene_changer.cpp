@@ -52,18 +52,18 @@ Task SceneChanger::ConnectivityWatch() {
 
 void SceneChanger::ComputerScene() {
     WriteMatchMode(GetApp(), true, false);
-    GetApp().Scenes().Load(kComputerScene);
+    Scenes().Load(kComputerScene);
 }
 
 void SceneChanger::PlaywithFriendScene() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     store.SetInt(keys::kComputer, 0);
     store.SetInt(keys::kOnlineWin, 0);
 }
 
 void SceneChanger::OfflinePlay() {
     WriteMatchMode(GetApp(), false, false);
-    GetApp().Scenes().Load(kTwoPlayerScene);
+    Scenes().Load(kTwoPlayerScene);
 }
 
 void SceneChanger::OnlineScene() {
@@ -74,7 +74,7 @@ void SceneChanger::OnlineScene() {
     if (noConnectionImage != nullptr) {
         noConnectionImage->SetActive(false);
     }
-    GetApp().Scenes().Load(kBetScene);
+    Scenes().Load(kBetScene);
 }
 
 void SceneChanger::OnlineLobby() {
@@ -104,13 +104,13 @@ void SceneChanger::OnlineLobby() {
 }
 
 void SceneChanger::LuckySeven() {
-    if (GetApp().Scenes().Has(kLuckyScene)) {
-        GetApp().Scenes().Load(kLuckyScene);
+    if (Scenes().Has(kLuckyScene)) {
+        Scenes().Load(kLuckyScene);
     }
 }
 
 void SceneChanger::BackToMenu() {
-    GetApp().Scenes().Load(kMenuScene);
+    Scenes().Load(kMenuScene);
 }
 
 void SceneChanger::Ludo() {
@@ -124,7 +124,7 @@ void SceneChanger::Ludo() {
 }
 
 Task SceneChanger::LoadLudo() {
-    std::shared_ptr<AsyncLoad> load = GetApp().Scenes().LoadAsync("Launcher");
+    std::shared_ptr<AsyncLoad> load = Scenes().LoadAsync("Launcher");
     if (load->isDone) {
         co_return;
     }

@@ -10,7 +10,7 @@ namespace korvallo::snakes {
 
 void Timer::OnEnable() {
     count = countDownStartValue;
-    countingFrom_ = GetApp().Time().GameTime() + kStartDelay;
+    countingFrom_ = Clock().GameTime() + kStartDelay;
     ShowFill();
     StartTask(Countdown(), "Countdown");
 }
@@ -20,7 +20,7 @@ void Timer::OnDisable() {
 }
 
 void Timer::Update(float /*deltaTime*/) {
-    const double elapsed = GetApp().Time().GameTime() - countingFrom_;
+    const double elapsed = Clock().GameTime() - countingFrom_;
     count = std::clamp(static_cast<float>(countDownStartValue - std::max(0.0, elapsed)), 0.0f,
                        std::max(0.0f, countDownStartValue));
     ShowFill();

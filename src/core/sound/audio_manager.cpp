@@ -52,7 +52,7 @@ void AudioManager::SetClip(MatchCue cue, std::optional<std::string> clip) {
 }
 
 bool AudioManager::SoundOn() const {
-    return GetApp().Store().GetInt(keys::kPlayerSound, 1) == 1;
+    return Store().GetInt(keys::kPlayerSound, 1) == 1;
 }
 
 void AudioManager::Play(MatchCue cue) {
@@ -71,7 +71,7 @@ void AudioManager::PlayResult(MatchCue cue) {
     }
     auto it = clips_.find(cue);
     if (it == clips_.end()) {
-        GetApp().GetLog().Write("Null Audio Clip");
+        GetLog().Write("Null Audio Clip");
         return;
     }
     GetApp().GetAudio().PlayEffect(it->second);

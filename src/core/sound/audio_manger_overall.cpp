@@ -8,7 +8,7 @@ namespace korvallo {
 
 void AudioMangerOverall::Start() {
     // Unlike every other switch, an absent music key counts as off: a fresh install is quiet.
-    if (GetApp().Store().GetInt(keys::kPlayerMusic, 0) == 1) {
+    if (Store().GetInt(keys::kPlayerMusic, 0) == 1) {
         PlayMusic();
     }
 }
@@ -26,7 +26,7 @@ void AudioMangerOverall::PauseMusic() {
 }
 
 void AudioMangerOverall::PlayEffect(const char* clip) {
-    if (GetApp().Store().GetInt(keys::kPlayerSound, 1) == 1) {
+    if (Store().GetInt(keys::kPlayerSound, 1) == 1) {
         GetApp().GetAudio().PlayEffect(clip);
     }
 }

@@ -15,7 +15,7 @@ void DiceAnimationTrigger::Awake() {
         return;
     }
     if (MyDice) {
-        const int k = GetApp().Store().GetInt(keys::kDiceNum, 1);
+        const int k = Store().GetInt(keys::kDiceNum, 1);
         if (k >= 1 && k <= OfflineGameController::kRemoteDiceSkins) {
             PlaySkin(k);
             if (Node* dice = controller->Dice[0]) {

@@ -34,7 +34,7 @@ GameContext& OfflineGameController::Context() const {
 }
 
 bool OfflineGameController::Vibrates() const {
-    return GetApp().Store().GetInt(keys::kPlayerVibration, 1) == 1;
+    return Store().GetInt(keys::kPlayerVibration, 1) == 1;
 }
 
 std::array<PawnController*, 4>& OfflineGameController::PawnsOf(int seat) {
@@ -78,12 +78,12 @@ std::string OfflineGameController::PlayerPicture() const {
 }
 
 void OfflineGameController::Start() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     GameContext& context = Context();
     // A match opened without the menu's delayed reset (a restart, a direct start) must not
     // inherit the last match's end, and game time runs again.
     context.GameFinished = false;
-    GetApp().Time().SetTimeScale(1.0f);
+    Clock().SetTimeScale(1.0f);
     // Every dice starts covered and not tappable; arming uncovers the seat on turn.
     for (int seat = 1; seat <= 4; ++seat) {
         SetDiceTappable(seat, false);
@@ -189,7 +189,7 @@ void OfflineGameController::playerSelector() {
     // pawns out) is skipped when the pass-and-play colour choice dresses the match.
     const bool quick =
         isbot && isOnlinneMode && GetApp().Process().Get<OnlineModeSelection>().mode == Mode::Quick;
-    const bool quickLayout = quick && GetApp().Store().GetInt(keys::kOfflinePinSelection, 0) != 1;
+    const bool quickLayout = quick && Store().GetInt(keys::kOfflinePinSelection, 0) != 1;
     auto made = ludo::MakeStartState(
         sides, quick ? ludo::RuleMode::kQuick : ludo::RuleMode::kClassic, first,
         quickLayout ? ludo::StartLayout::kTwoPawnsOut : ludo::StartLayout::kAllInYard);
@@ -198,7 +198,7 @@ void OfflineGameController::playerSelector() {
         made = ludo::MakeStartState(2, ludo::RuleMode::kClassic, 1);
         state_ = *made;
         state_.TotalPlayers = sides;
-        GetApp().GetLog().Write("No seat armed: " + std::to_string(sides) + " sides");
+        GetLog().Write("No seat armed: " + std::to_string(sides) + " sides");
         return;
     }
     state_ = *made;
@@ -309,7 +309,7 @@ void OfflineGameController::startGame() {
             GetApp().GetVibration().Vibrate(VibrationPattern::kPop);
         }
         if (TotalPlayers >= 3) {
-            GetApp().GetLog().Write("Player " + std::to_string(s) + " started");
+            GetLog().Write("Player " + std::to_string(s) + " started");
         }
         ScheduleDemoRoll(s);
         return;
@@ -401,7 +401,7 @@ void OfflineGameController::ScheduleActivateDice(Component& owner) {
 }
 
 void OfflineGameController::ActivateDice() {
-    const int val = GetApp().Store().GetInt(keys::kPlayerdicenum, 0);
+    const int val = Store().GetInt(keys::kPlayerdicenum, 0);
     if (val >= 0 && val < 4) {
         SetDiceTappable(val + 1, true);
         ScheduleDemoRoll(val + 1);

@@ -35,11 +35,11 @@ int OfflineGameController::SkinForSeatOnTurn() const {
     if (!OnTurn(1) && IsRemoteMatch()) {
         return rand;
     }
-    return GetApp().Store().GetInt(keys::kDiceNum, 1);
+    return Store().GetInt(keys::kDiceNum, 1);
 }
 
 void OfflineGameController::SetDices() {
-    const int mine = GetApp().Store().GetInt(keys::kDiceNum, 1);
+    const int mine = Store().GetInt(keys::kDiceNum, 1);
     if (IsRemoteMatch()) {
         if (DiceFaceImage.size() > 2 && DiceFaceImage[2] != nullptr && ValidSkin(rand)) {
             DiceFaceImage[2]->SetSprite(DiceMainFace[rand - 1]);
@@ -47,7 +47,7 @@ void OfflineGameController::SetDices() {
         if (!DiceFaceImage.empty() && DiceFaceImage[0] != nullptr && ValidSkin(mine)) {
             DiceFaceImage[0]->SetSprite(DiceMainFace[mine - 1]);
         }
-        GetApp().GetLog().Write("Dice for online is :" + std::to_string(rand));
+        GetLog().Write("Dice for online is :" + std::to_string(rand));
         return;
     }
     if (!ValidSkin(mine)) {
@@ -135,12 +135,12 @@ void OfflineGameController::CountFace(int seat, int face) {
         return;
     }
     const auto& keys = seat == 1 ? keys::kDiceFacesMine : keys::kDiceFacesOthers;
-    AddToCount(GetApp().Store(), keys[face - 1], 1);
+    AddToCount(Store(), keys[face - 1], 1);
 }
 
 bool OfflineGameController::RerollWindowApplies(int val) const {
-    return val == 0 && IsRemoteMatch() && GetApp().Store().GetInt(keys::kUndoButton, 1) == 1 &&
-           Gems(GetApp().Store()) >= RerollPrice();
+    return val == 0 && IsRemoteMatch() && Store().GetInt(keys::kUndoButton, 1) == 1 &&
+           Gems(Store()) >= RerollPrice();
 }
 
 void OfflineGameController::OpenRerollWindow(int val) {
@@ -167,7 +167,7 @@ void OfflineGameController::Tumble(int val) {
     DisableAllTimers();
     StopAllTasks();
     ++rollCount_;
-    GetApp().Store().SetInt(keys::kPlayerdicenum, val);
+    Store().SetInt(keys::kPlayerdicenum, val);
     StartRollAnimation(val);
     // The face follows from the match's seed and the roll's number alone, so anyone holding
     // the revealed seed can work out every roll of the match.
@@ -231,7 +231,7 @@ Task OfflineGameController::RerollTimer(int val, int value) {
 }
 
 void OfflineGameController::RerollDice(int val) {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     if (val < 0 || val > 3 || Context().GameFinished || state_.winner != 0) {
         return;
     }

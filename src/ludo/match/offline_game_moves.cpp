@@ -1,5 +1,4 @@
 // Move options, moves with their captures and home arrivals, and the engine-played seats.
-#include "services/ads_manager.h"
 #include "core/sound/audio_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/path_object.h"
@@ -10,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/widgets/image.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -157,7 +157,7 @@ bool OfflineGameController::MovePawn(PawnController& pawn) {
 
 void OfflineGameController::ApplyMoveEffects(PawnController& pawn,
                                              const ludo::MoveOutcome& outcome) {
-    Log& log = GetApp().GetLog();
+    Log& log = GetLog();
     const bool armsAgainOnBonus = isbot;  // computer and remote matches
     if (outcome.leftYard) {
         pawn.Destination =

@@ -38,13 +38,13 @@ void ColorPickerOpenPanel::OnEnable() {
 
 void OfflinePinSelecter::OnEnable() {
     SelecterImageEnabled(2);
-    GetApp().Store().SetInt(keys::kOfflinePinSelection, 1);
+    Store().SetInt(keys::kOfflinePinSelection, 1);
     GetApp().Process().Get<OfflinePinSelecterValues>().PinColorVariable = PinColor::Yellow;
 }
 
 void OfflinePinSelecter::Choose(int num, int color) {
     SelecterImageEnabled(num);
-    GetApp().GetLog().Write("Working");
+    GetLog().Write("Working");
     GetApp().Process().Get<OfflinePinSelecterValues>().PinColorVariable =
         static_cast<PinColor>(color);
 }
@@ -74,7 +74,7 @@ void OfflinePinSelecter::SelecterImageEnabled(int num) {
 }
 
 void OfflinePinSelecter::CloseOfflineMode() {
-    GetApp().Store().SetInt(keys::kOfflinePinSelection, 0);
+    Store().SetInt(keys::kOfflinePinSelection, 0);
 }
 
 }  // namespace korvallo

@@ -146,7 +146,7 @@ void GameGuiControllerOffline::TintStatus() {
 void GameGuiControllerOffline::Update(float /*deltaTime*/) {
     ShowTurn();
     TintStatus();
-    if (GetApp().Input().BackPressed()) {
+    if (Input().BackPressed()) {
         if (audiomanager != nullptr) {
             audiomanager->ButtonclickSound();
         }
@@ -171,11 +171,11 @@ void GameGuiControllerOffline::OnDisable() {
 void GameGuiControllerOffline::OnDestroy() {
     HideBanners();
     // Whatever took the player off this screen, the next one runs in normal time.
-    GetApp().Time().SetTimeScale(1.0f);
+    Clock().SetTimeScale(1.0f);
 }
 
 void GameGuiControllerOffline::OnApplicationPause(bool /*paused*/) {
-    GetApp().GetLog().Write("Paused Game");
+    GetLog().Write("Paused Game");
 }
 
 // --- dressing ---
@@ -184,13 +184,12 @@ void GameGuiControllerOffline::setbackgroundNBaord() {
     StartTask(LoadTheme(), "LoadTheme");
     if (BoardImage != nullptr) {
         SetPicture(BoardImage->GetComponent<Image>(),
-                   match_dressing::BoardPicture(GetApp().Store().GetInt(keys::kBoardNum, 0)));
+                   match_dressing::BoardPicture(Store().GetInt(keys::kBoardNum, 0)));
     }
 }
 
 Task GameGuiControllerOffline::LoadTheme() {
-    const std::string picture =
-        match_dressing::ThemePicture(GetApp().Store().GetInt(keys::kBgNum, 0));
+    const std::string picture = match_dressing::ThemePicture(Store().GetInt(keys::kBgNum, 0));
     if (picture.empty()) {
         co_return;
     }
@@ -208,7 +207,7 @@ void GameGuiControllerOffline::setPins() {
     if (PassAndPlayColoursInForce(GetApp())) {
         return;
     }
-    SetPinsForAll(GetApp().Store().GetInt(keys::kPawnNum, 0));
+    SetPinsForAll(Store().GetInt(keys::kPawnNum, 0));
     SetBoardOrientation(GetApp().Process().Get<ColorSelectPanelValues>().bottomLeft);
     if (IsRemote()) {
         SetOpponentPawnSet(GetApp().Rand().Range(0, match_dressing::kOpponentPawnSets));
@@ -293,7 +292,7 @@ void GameGuiControllerOffline::DressSeatColours() {
 }
 
 void GameGuiControllerOffline::nextpin() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     int next = store.GetInt(keys::kPawnNum, 0) + 1;
     // Past the last set (or from a broken value) the styles start again at the first.
     if (!match_dressing::InRange(next, static_cast<int>(pinsSprites.size()))) {
@@ -304,7 +303,7 @@ void GameGuiControllerOffline::nextpin() {
 }
 
 void GameGuiControllerOffline::LoadBadgesForAvatars() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     SetPicture(myBadge, match_dressing::BadgePicture(store.GetInt(keys::kBadgeNum, 0)));
     if (OtherBadge != nullptr) {
         OtherBadge->GetNode().SetActive(IsRemote());
@@ -315,13 +314,13 @@ void GameGuiControllerOffline::LoadBadgesForAvatars() {
 }
 
 void GameGuiControllerOffline::giveRankstoProfile() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     SetText(MyRankText, std::to_string(ReadCount(store, keys::kRank, keys::kRankDefault)));
     SetText(OtherRankText, std::to_string(ReadCount(store, keys::kOtherPlayerRank)));
 }
 
 void GameGuiControllerOffline::LoadBadgesForGameFinishPanel(int i) {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     const std::string mine = match_dressing::BadgePicture(store.GetInt(keys::kBadgeNum, 0));
     const std::string other = match_dressing::BadgePicture(store.GetInt(keys::kBadgeOther, 0));
     Image* playerSlot = i == 1 ? WinnerBorderImageonline : LooserBorderImageonline;
@@ -355,7 +354,7 @@ Task GameGuiControllerOffline::turnonwinparticle() {
 void GameGuiControllerOffline::Pause() {
     // A remote opponent does not wait for the player: that match runs on behind the menu.
     if (!IsRemote()) {
-        GetApp().Time().SetTimeScale(0.0f);
+        Clock().SetTimeScale(0.0f);
     }
     SetShown(PausePanel, true);
 }
@@ -363,13 +362,13 @@ void GameGuiControllerOffline::Pause() {
 void GameGuiControllerOffline::Resume() {
     // A finished match stays frozen behind its finish panel.
     if (!Context().GameFinished) {
-        GetApp().Time().SetTimeScale(1.0f);
+        Clock().SetTimeScale(1.0f);
     }
     SetShown(PausePanel, false);
 }
 
 void GameGuiControllerOffline::Restart() {
-    GetApp().Time().SetTimeScale(1.0f);
+    Clock().SetTimeScale(1.0f);
     SetShown(PausePanel, false);
     StartTask(LoadScene("GameOffline"), "LoadScene");
 }
@@ -382,7 +381,7 @@ void GameGuiControllerOffline::LoadMainMenu() {
     if (leaving_ || IsInvoking("LoadMainMenuOffline")) {
         return;
     }
-    GetApp().Time().SetTimeScale(1.0f);
+    Clock().SetTimeScale(1.0f);
     // Real time, so nothing that stops the game's clock meanwhile keeps the player here.
     InvokeRealtime("LoadMainMenuOffline", kLeaveDelay, [this] { LoadMainMenuOffline(); });
 }
@@ -390,7 +389,7 @@ void GameGuiControllerOffline::LoadMainMenu() {
 void GameGuiControllerOffline::LoadMainMenuOnline() {
     Banners().HideBannerTop();
     Banners().HideAdaptiveBannerTop();
-    GetApp().Time().SetTimeScale(1.0f);
+    Clock().SetTimeScale(1.0f);
     SetShown(PausePanel, false);
     StartTask(LoadScene("Splash"), "LoadScene");
 }
@@ -412,8 +411,8 @@ Task GameGuiControllerOffline::LoadScene(std::string scene) {
     // The wait runs in real time: at time scale 0 (a paused or finished match) a game-time
     // wait would never end and the player could not leave.
     co_await WaitRealtime(kSceneWait);
-    GetApp().Time().SetTimeScale(1.0f);
-    GetApp().Scenes().Load(scene);
+    Clock().SetTimeScale(1.0f);
+    Scenes().Load(scene);
 }
 
 // --- finish panels ---

@@ -7,11 +7,11 @@
 namespace korvallo {
 
 void MatchRewards::SetPiggyAmount(int amount) {
-    PiggyBank::SetPiggyAmount(GetApp().Store(), amount);
+    PiggyBank::SetPiggyAmount(Store(), amount);
 }
 
 void MatchRewards::SetCoinCounter() {
-    CoinBoxPanel::SetCoinCounter(GetApp().Store());
+    CoinBoxPanel::SetCoinCounter(Store());
 }
 
 }  // namespace korvallo

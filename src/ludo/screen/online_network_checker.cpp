@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "services/ads_manager.h"
 #include "core/game_context.h"
 #include "platform/app.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -62,7 +62,7 @@ Task OnlineNetworkChecker::LoadSceneAsync() {
 void OnlineNetworkChecker::Update(float /*deltaTime*/) {
     if (leaveNow_) {
         leaveNow_ = false;
-        GetApp().Scenes().Load(sceneName);
+        Scenes().Load(sceneName);
     }
 }
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "services/ads_manager.h"
 #include "core/counters.h"
 #include "core/number_format.h"
 #include "core/open_bet.h"
@@ -26,6 +25,7 @@
 #include "platform/widgets/rounded_rect.h"
 #include "platform/widgets/text.h"
 #include "rewards/coin_animation.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -183,7 +183,7 @@ void PlayerFinder::OnEnable() {
     // One search per showing, and none once an opponent has been found and the match is
     // on its way: a second search would load the match twice.
     if (Searching() || MatchLoadPending()) {
-        GetApp().GetLog().Write("PlayerFinder: a search or match load is already running");
+        GetLog().Write("PlayerFinder: a search or match load is already running");
         return;
     }
     if (ScrollAnimation != nullptr) {
@@ -232,7 +232,7 @@ Node* PlayerFinder::LoadingCover() {
         splashscreen = stepsOwner_->GetNode().FindDeep("splashscreen");
     }
     if (splashscreen == nullptr) {
-        if (Node* root = GetApp().Scenes().ActiveRoot()) {
+        if (Node* root = Scenes().ActiveRoot()) {
             splashscreen = root->FindDeep("splashscreen");
         }
     }

@@ -81,7 +81,7 @@ void UserProfilegamplay::Start() {
 }
 
 bool UserProfilegamplay::IsRemoteMatchAgainstComputer() const {
-    Node* root = GetApp().Scenes().ActiveRoot();
+    Node* root = Scenes().ActiveRoot();
     const OfflineGameController* engine =
         root != nullptr ? root->GetComponentInChildren<OfflineGameController>(true) : nullptr;
     return engine != nullptr && engine->IsRemoteMatch();
@@ -205,7 +205,7 @@ void UserProfilegamplay::sendFbRequest() {
                 caption->SetText(kRequestSent);
             }
         }
-        GetApp().GetLog().Write(kRequestSent);
+        GetLog().Write(kRequestSent);
         GetApp().GetToasts().ShowPlatform(kRequestSentToast, true);
     });
 }

@@ -1,6 +1,5 @@
 #include "ludo/screen/pass_and_play_dressing.h"
 
-#include "services/ads_manager.h"
 #include "core/store_keys.h"
 #include "ludo/match/setup_values.h"
 #include "ludo/screen/match_dressing.h"
@@ -8,6 +7,7 @@
 #include "platform/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -54,7 +54,7 @@ void LudoPlayerNameSetter::Apply() {
     if (!PassAndPlayColoursInForce(GetApp())) {
         return;
     }
-    const SettingsStore& store = GetApp().Store();
+    const SettingsStore& store = Store();
     // Shown as stored, even empty; a match opened without the names panel ever having
     // stored one keeps the profile name already on the label.
     if (playerOneText != nullptr && store.HasKey(keys::kLudoPlayerOneName)) {

@@ -1,10 +1,10 @@
 #include "ludo/screen/player_setup_panels.h"
 
-#include "services/ads_manager.h"
 #include "core/store_keys.h"
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -29,7 +29,7 @@ void LudoPlayerName::OnEnable() {
             inputFields[i]->SetActive(true);
         }
     }
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     const std::string profileName = store.GetString(keys::kPlayerName, "");
     if (player1Name != nullptr) {
         player1Name->SetText(profileName);
@@ -41,19 +41,19 @@ void LudoPlayerName::OnEnable() {
 }
 
 void LudoPlayerName::SetPlayerOneName(const std::string& s) {
-    GetApp().Store().SetString(keys::kLudoPlayerOneName, s);
+    Store().SetString(keys::kLudoPlayerOneName, s);
 }
 
 void LudoPlayerName::SetPlayerTwoName(const std::string& s) {
-    GetApp().Store().SetString(keys::kLudoPlayerTwoName, s);
+    Store().SetString(keys::kLudoPlayerTwoName, s);
 }
 
 void LudoPlayerName::SetPlayerThreeName(const std::string& s) {
-    GetApp().Store().SetString(keys::kLudoPlayerThreeName, s);
+    Store().SetString(keys::kLudoPlayerThreeName, s);
 }
 
 void LudoPlayerName::SetPlayerFourName(const std::string& s) {
-    GetApp().Store().SetString(keys::kLudoPlayerFourName, s);
+    Store().SetString(keys::kLudoPlayerFourName, s);
 }
 
 void ComputerPlayPanel::ChangeBotSprite(int val) {

@@ -8,7 +8,7 @@
 namespace korvallo {
 
 void TournamentJoinPanel::OnEnable() {
-    const SettingsStore& store = GetApp().Store();
+    const SettingsStore& store = Store();
     // "TournamentAmount" is the prize the button showed; its fee is a sixth of that, so the
     // button, this panel and the bracket's winner amount all agree.
     const int prize = store.GetInt(keys::kTournamentAmount, 0);

@@ -26,8 +26,7 @@ void TournamentUsers::Start() {
 
 void TournamentUsers::OnEnable() {
     if (WinnerAmount != nullptr) {
-        WinnerAmount->SetText(
-            FormatFullNumber(GetApp().Store().GetInt(keys::kTournamentAmount, 0)));
+        WinnerAmount->SetText(FormatFullNumber(Store().GetInt(keys::kTournamentAmount, 0)));
     }
     ShowBracket();
     if (autoAdvance) {
@@ -64,8 +63,8 @@ Task TournamentUsers::GetText() {
     // The reply goes on a label: only a short, clean text may replace the layout's.
     const auto text = tournament::TournamentNumberText(response.ok, response.body);
     if (!text) {
-        GetApp().GetLog().Write(response.ok ? "Tournament number refused: not a short text"
-                                            : "Tournament number: " + response.error);
+        GetLog().Write(response.ok ? "Tournament number refused: not a short text"
+                                   : "Tournament number: " + response.error);
         co_return;
     }
     TorunamentNumberFromWeb = *text;
@@ -85,7 +84,7 @@ Task TournamentUsers::Pace() {
 void TournamentUsers::AddPlayer() {
     const int draw = bracket_.NextStepNeedsDraw() ? GetApp().Rand().Range(0, 2) : 0;
     for (const std::string& line : bracket_.AddPlayer(draw)) {
-        GetApp().GetLog().Write(line);
+        GetLog().Write(line);
     }
     ShowBracket();
 }

@@ -109,7 +109,7 @@ bool Animator::SetTrigger(const std::string& trigger) {
 bool Animator::Play(const std::string& name) {
     const AnimationState* state = Find(name);
     if (state == nullptr) {
-        GetApp().GetLog().Write("Animator on " + GetNode().Path() + ": no state '" + name + "'");
+        GetLog().Write("Animator on " + GetNode().Path() + ": no state '" + name + "'");
         return false;
     }
     Node& node = GetNode();
@@ -130,7 +130,7 @@ bool Animator::Play(const std::string& name) {
     played_ = true;
     current_ = name;
     elapsed_ = 0.0;
-    playFrame_ = GetApp().Time().Frame();
+    playFrame_ = Clock().Frame();
     frame_ = -1;
     finished_ = false;
     Show(*state);
@@ -204,10 +204,10 @@ void Animator::Start() {
 
 void Animator::Update(float deltaTime) {
     const AnimationState* state = Find(current_);
-    if (state == nullptr || finished_ || GetApp().Time().Frame() <= playFrame_) {
+    if (state == nullptr || finished_ || Clock().Frame() <= playFrame_) {
         return;
     }
-    const float delta = realtime_ ? GetApp().Time().UnscaledDeltaTime() : deltaTime;
+    const float delta = realtime_ ? Clock().UnscaledDeltaTime() : deltaTime;
     elapsed_ += delta > 0.0f ? delta : 0.0f;
     Show(*state);
     if (state->loop || elapsed_ + kTimeEpsilon < Length(*state)) {

@@ -42,7 +42,7 @@ void CameraShake::Shake(float seconds, float magnitude, float frequency) {
     Random& random = Source();
     phaseX_ = random.Range(0.0f, kTwoPi);
     phaseY_ = random.Range(0.0f, kTwoPi);
-    startFrame_ = GetApp().Time().Frame();
+    startFrame_ = Clock().Frame();
     frames_.Request(*this, [this] { return shaking_; });
 }
 
@@ -59,10 +59,10 @@ void CameraShake::Stop() {
 }
 
 void CameraShake::Update(float deltaTime) {
-    if (!shaking_ || GetApp().Time().Frame() <= startFrame_) {
+    if (!shaking_ || Clock().Frame() <= startFrame_) {
         return;
     }
-    const float delta = realtime_ ? GetApp().Time().UnscaledDeltaTime() : deltaTime;
+    const float delta = realtime_ ? Clock().UnscaledDeltaTime() : deltaTime;
     if (!(delta > 0.0f)) {
         return;
     }

@@ -31,7 +31,7 @@ void ParticleBurst::Emit(int count) {
     const size_t n = std::min(room, static_cast<size_t>(count));
     Random& random = Source();
     const Vec2 origin = GetNode().WorldCenter();
-    const std::uint64_t frame = GetApp().Time().Frame();
+    const std::uint64_t frame = Clock().Frame();
     particles_.reserve(particles_.size() + n);
     for (size_t i = 0; i < n; ++i) {
         // One fixed order of draws per particle keeps a seeded burst identical.
@@ -73,7 +73,7 @@ void ParticleBurst::Update(float deltaTime) {
     if (particles_.empty()) {
         return;
     }
-    const FrameTime& time = GetApp().Time();
+    const FrameTime& time = Clock();
     const float dt = settings_.realtime ? time.UnscaledDeltaTime() : deltaTime;
     if (!(dt > 0.0f)) {
         return;

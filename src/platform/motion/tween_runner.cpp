@@ -21,7 +21,7 @@ TweenRunner& TweenRunner::For(Node& node) {
 }
 
 std::weak_ptr<TweenCore> TweenRunner::Add(std::shared_ptr<TweenCore> tween) {
-    tween->createdFrame = GetApp().Time().Frame();
+    tween->createdFrame = Clock().Frame();
     tweens_.push_back(tween);
     KeepFrames();
     return tween;
@@ -57,7 +57,7 @@ void TweenRunner::OnEnable() {
 }
 
 void TweenRunner::Update(float deltaTime) {
-    const FrameTime& time = GetApp().Time();
+    const FrameTime& time = Clock();
     const std::uint64_t frame = time.Frame();
     // An index loop over shared copies: completion callbacks may start new tweens here
     // (they begin next frame) or kill any of these.

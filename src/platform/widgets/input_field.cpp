@@ -123,7 +123,7 @@ void InputField::Focus() {
     if (!IsActiveAndEnabled() || !IsInteractable()) {
         return;
     }
-    GetApp().Input().SetFocus(this);
+    Input().SetFocus(this);
 }
 
 void InputField::Submit() {
@@ -135,8 +135,8 @@ void InputField::EndEdit() {
     if (focused_) {
         // Cleared first, so the router's focus-lost call does not end the edit a second time.
         focused_ = false;
-        if (GetApp().Input().Focus() == this) {
-            GetApp().Input().SetFocus(nullptr);
+        if (Input().Focus() == this) {
+            Input().SetFocus(nullptr);
         }
     }
     Call(endEditAction_, text_);
@@ -188,8 +188,8 @@ void InputField::OnDisable() {
     // the screen around it may be closing.
     if (focused_) {
         focused_ = false;
-        if (GetApp().Input().Focus() == this) {
-            GetApp().Input().SetFocus(nullptr);
+        if (Input().Focus() == this) {
+            Input().SetFocus(nullptr);
         }
     }
 }

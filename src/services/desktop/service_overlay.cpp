@@ -132,7 +132,7 @@ void ServiceOverlay::Close() {
     }
     open_ = false;
     GetNode().SetActive(false);  // ends the countdown
-    FrameTime& time = GetApp().Time();
+    FrameTime& time = Clock();
     // Someone who set a time scale of their own while the panel was up keeps it.
     if (time.TimeScale() == 0.0f) {
         time.SetTimeScale(savedTimeScale_);
