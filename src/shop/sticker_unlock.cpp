@@ -11,8 +11,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 #include "services/platform_services.h"
-#include "shop/rewarded_video.h"
 
 namespace korvallo {
 
@@ -57,20 +57,20 @@ void GifDetails::WatchVideoNow() {
         app.GetVibration().VibrateIf(VibrationOn(app), VibrationPattern::kError);
         return;
     }
-    if (Unlocked() || waiting_) {
+    if (Unlocked()) {
         return;
     }
-    waiting_ = true;
-    RewardedOutcomes outcomes;
+    // The adapter plays one video at a time and answers only while this entry lives; a
+    // video closed before its end answers nothing.
+    RewardedCallbacks outcomes;
     outcomes.complete = [this] { Success(); };
     outcomes.skiped = [this] { Failure(false); };
     outcomes.clicked = [this] { Failure(false); };
     outcomes.unknown = [this] { Failure(true); };
-    PlayRewardedVideo(app, LivenessToken::Of(*this), std::move(outcomes));
+    EnsureAdsManager(app).ShowRewarded(LivenessToken::Of(*this), std::move(outcomes));
 }
 
 void GifDetails::Success() {
-    waiting_ = false;
     App& app = GetApp();
     SettingsStore& store = app.Store();
     const int watched = SaturatingCount(
@@ -88,7 +88,6 @@ void GifDetails::Success() {
 }
 
 void GifDetails::Failure(bool sayWhy) {
-    waiting_ = false;
     App& app = GetApp();
     if (sayWhy) {
         app.GetToasts().ShowInApp(kNoVideoToast, 2.0, ToastPosition::kBottomCenter);

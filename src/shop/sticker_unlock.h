@@ -32,8 +32,6 @@ class GifDetails : public Component {
     // Reads the stored progress and shows it.
     void Refresh();
     bool Unlocked() const;
-    // A video was asked for and has not answered yet.
-    bool Waiting() const { return waiting_; }
 
     const char* TypeName() const override { return "GifDetails"; }
 
@@ -44,8 +42,6 @@ class GifDetails : public Component {
   private:
     void Success();
     void Failure(bool sayWhy);
-
-    bool waiting_ = false;
 };
 
 // Builds the panel (hidden) under `parent`; returns the panel node.
