@@ -45,8 +45,6 @@ constexpr Vec2 kPanelSize{1000.0f, 200.0f};
 constexpr Vec2 kDiceCentre{540.0f, 1775.0f};
 constexpr float kDiceSide = 190.0f;
 
-constexpr const char* kOwner = "GameControl";
-
 Vec2 SquarePoint(int square, float offset) {
     if (square == kStartSpot) {
         // Beside the board, left of square 1.
