@@ -74,6 +74,12 @@ ParsedScript ParseScript(std::string_view text) {
             continue;
         }
         command.name = (*args)[0];
+        if (command.name.empty()) {
+            // A quoted empty first word ("" press) names no command; refused where it stands
+            // instead of running as an unknown one later.
+            result.error = ScriptParseError{lineNumber, "empty command name"};
+            return result;
+        }
         args->erase(args->begin());
         command.args = std::move(*args);
         if (command.name == "repeat" || command.name == "if") {

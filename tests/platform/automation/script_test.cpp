@@ -62,6 +62,8 @@ TEST(ScriptParseTest, MatchesBlocksAndRefusesUnbalancedOnes) {
         {"repeat 2\nif scene A\nend\n", 1, "repeat without end"},
         {"repeat 2\nelse\nend\n", 2, "else without if"},
         {"if scene A\nelse\nelse\nend\n", 3, "else without if"},
+        {"wait 1\n\"\"YYs\n", 2, "empty command name"},
+        {"? \"\" press X\n", 1, "empty command name"},
     };
     for (const auto& c : refused) {
         ParsedScript bad = ParseScript(c.text);
