@@ -103,6 +103,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                        "With --steps: the match's opening position in the rules' text form");
     verify->add_option("--steps", o.verify.steps,
                        "The match's rules steps (t1 e m2 p ...): print where they lead");
+    CLI::App* replay = cli.add_subcommand(
+        "replay",
+        "Play back one of the last 20 finished Ludo matches (with --headless and "
+        "--script for screenshots)");
+    replay->add_option("N", o.replay.number, "1 for the latest match, up to 20")
+        ->check(CLI::Range(1, 20));
     cli.footer(
         "Headless statistics without drawing (every option has a default):\n"
         "  korvallo simulate ludo [--sides 2|3|4] [--matches N] [--quick] [--seed S] [--jobs J]\n"
@@ -129,6 +135,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     o.simulate.requested = simulate->parsed();
     o.verify.requested = verify->parsed();
+    o.replay.requested = replay->parsed();
     if (*seedOption || (o.simulate.requested && simulate->count("--seed") > 0)) {
         o.seed = ParseSeed(seed);
         if (!o.seed) {

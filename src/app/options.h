@@ -36,6 +36,12 @@ struct VerifyOptions {
     std::string steps;
 };
 
+// `korvallo replay N`: plays back the Nth most recent finished Ludo match (1 is the latest).
+struct ReplayOptions {
+    bool requested = false;
+    int number = 1;
+};
+
 struct RunOptions {
     bool headless = false;
     std::string dataDir;  // empty: $KORVALLO_DATA_DIR or the per-user folder
@@ -58,6 +64,7 @@ struct RunOptions {
     bool checkLayout = false;
     SimulateOptions simulate;
     VerifyOptions verify;
+    ReplayOptions replay;
 };
 
 struct ParsedCommandLine {

@@ -20,6 +20,7 @@
 #include "app/verify.h"
 #include "core/open_bet.h"
 #include "core/store_keys.h"
+#include "ludo/match/saved_match.h"
 #include "ludo/match/setup_values.h"
 #include "platform/app.h"
 #include "platform/asset_files.h"
@@ -148,7 +149,7 @@ int RunMain(int argc, char** argv) {
     // What can be checked is checked before the disk is touched: a start that fails on an
     // unknown screen or a missing display leaves no data folder behind.
     RegisterScenes(app);
-    const std::string first = options.scene.empty() ? "Splash" : options.scene;
+    std::string first = options.scene.empty() ? "Splash" : options.scene;
     if (!app.Scenes().Has(first)) {
         std::string names;
         for (const std::string& name : app.Scenes().Names()) {
@@ -177,6 +178,16 @@ int RunMain(int argc, char** argv) {
     InstallPictureImport(InstallDesktopServices(
         app, LoadSimulatorConfig(dataDir, DesktopDefaults(assetDir), app.GetLog()), options.seed));
 
+    if (options.replay.requested) {
+        const std::vector<SavedMatch> replays = ReadReplays(app.Store());
+        if (options.replay.number > static_cast<int>(replays.size())) {
+            std::fprintf(stderr, "korvallo: there is no replay %d; %zu finished matches are kept\n",
+                         options.replay.number, replays.size());
+            return 2;
+        }
+        PrepareReplay(app, replays[options.replay.number - 1]);
+        first = "GameOffline";
+    }
     if (options.players > 0) {
         WriteMatchStart(
             app, {options.players, options.computer, options.remote, options.quick, options.bet});

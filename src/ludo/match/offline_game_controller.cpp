@@ -119,7 +119,9 @@ void OfflineGameController::Start() {
     // a match cut off by a kill keeps its own.
     toResume_ = std::move(GetApp().Process().Get<LudoResumeRequest>().match);
     GetApp().Process().Get<LudoResumeRequest>().match.reset();
-    if (!toResume_) {
+    toReplay_ = std::move(GetApp().Process().Get<LudoReplayRequest>().match);
+    GetApp().Process().Get<LudoReplayRequest>().match.reset();
+    if (!toResume_ && !toReplay_) {
         DrawDiceSeed();
     }
     // 6.
@@ -171,6 +173,15 @@ void OfflineGameController::playerSelector() {
     const int sides = context.playercount;
     isbot = context.isbot;
     isOnlinneMode = context.isOnlinneMode;
+    if (toReplay_) {
+        const SavedMatch replay = std::move(*toReplay_);
+        toReplay_.reset();
+        if (StartReplay(replay)) {
+            return;
+        }
+        GetApp().GetLog().Write("The replay could not be played");
+        DrawDiceSeed();
+    }
     if (toResume_) {
         const SavedMatch saved = std::move(*toResume_);
         toResume_.reset();

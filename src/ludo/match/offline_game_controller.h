@@ -176,6 +176,9 @@ class OfflineGameController : public Component {
 
     // Whether this match continues one that a kill or crash cut off.
     bool Resumed() const { return resumed_; }
+    // Whether this screen plays a kept match back, and whether it has reached the end.
+    bool Replaying() const { return replaying_; }
+    bool ReplayFinished() const { return replayFinished_; }
 
   protected:
     void Start() override;
@@ -231,6 +234,12 @@ class OfflineGameController : public Component {
     void EndSavedMatch();
     void PlacePawns();
     Task PlaceContinuedMatch();
+    bool StartReplay(const SavedMatch& replay);
+    Task PlayReplay();
+    void SetTurnIndicatorsFor(int seat);
+    void FinishReplay();
+    // This match as the store keeps it: for continuing it, and as a replay once it is over.
+    SavedMatch MatchRecord() const;
 
     ludo::RollOptions options_;
     std::vector<PathObject*> squares_;
@@ -244,7 +253,11 @@ class OfflineGameController : public Component {
     bool resumed_ = false;
     bool savedMatchEnded_ = false;
     int continuedPawnSet_ = 0;
+    bool replaying_ = false;
+    bool replayFinished_ = false;
+    std::vector<ludo::LogStep> replaySteps_;
     std::optional<SavedMatch> toResume_;
+    std::optional<SavedMatch> toReplay_;
 };
 
 }  // namespace korvallo

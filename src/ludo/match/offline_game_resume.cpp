@@ -21,6 +21,10 @@ void OfflineGameController::SaveProgress() {
     if (savedMatchEnded_) {
         return;
     }
+    WriteSavedMatch(GetApp().Store(), MatchRecord());
+}
+
+SavedMatch OfflineGameController::MatchRecord() const {
     const GameContext& context = Context();
     SavedMatch saved;
     saved.sides = state_.TotalPlayers;
@@ -37,14 +41,14 @@ void OfflineGameController::SaveProgress() {
     saved.seed = diceSeed_;
     saved.start = ludo::Print(startState_);
     saved.steps = ludo::PrintSteps(steps_);
-    WriteSavedMatch(GetApp().Store(), saved);
+    return saved;
 }
 
 bool OfflineGameController::ContinueSaved(const SavedMatch& saved) {
     const auto seed = ludo::NormalizeSeed(saved.seed);
     const auto start = ludo::Parse(saved.start);
     const auto steps = ludo::ParseSteps(saved.steps);
-    if (!seed || !start || !steps || start->TotalPlayers != TotalPlayers) {
+    if (!seed || !start || !steps || start->TotalPlayers != Context().playercount) {
         return false;
     }
     const auto resume = ludo::ResumeFrom(*start, *seed, *steps);
@@ -103,8 +107,12 @@ Task OfflineGameController::PlaceContinuedMatch() {
 }
 
 void OfflineGameController::EndSavedMatch() {
+    if (savedMatchEnded_) {
+        return;
+    }
     savedMatchEnded_ = true;
     ForgetSavedMatch(GetApp().Store());
+    KeepReplay(GetApp().Store(), MatchRecord());
 }
 
 void OfflineGameController::OnDestroy() {

@@ -39,8 +39,8 @@ bool Read(const nlohmann::json& j, const char* key, T& out) {
 
 }  // namespace
 
-std::string SavedMatchText(const SavedMatch& m) {
-    const nlohmann::json j = {
+nlohmann::json ToJson(const SavedMatch& m) {
+    return {
         {"v", kVersion},
         {"sides", m.sides},
         {"isbot", m.isbot},
@@ -57,11 +57,19 @@ std::string SavedMatchText(const SavedMatch& m) {
         {"start", m.start},
         {"steps", m.steps},
     };
-    return j.dump();
+}
+
+std::optional<SavedMatch> FromJson(const nlohmann::json& j);
+
+std::string SavedMatchText(const SavedMatch& m) {
+    return ToJson(m).dump();
 }
 
 std::optional<SavedMatch> ParseSavedMatch(std::string_view text) {
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    return FromJson(nlohmann::json::parse(text, nullptr, false));
+}
+
+std::optional<SavedMatch> FromJson(const nlohmann::json& j) {
     if (!j.is_object()) {
         return std::nullopt;
     }
@@ -93,6 +101,45 @@ void WriteSavedMatch(SettingsStore& store, const SavedMatch& match) {
 
 void ForgetSavedMatch(SettingsStore& store) {
     store.DeleteKey(keys::kLudoMatchInProgress);
+}
+
+std::vector<SavedMatch> ReadReplays(const SettingsStore& store) {
+    std::vector<SavedMatch> replays;
+    if (!store.HasKey(keys::kLudoReplays)) {
+        return replays;
+    }
+    const nlohmann::json list =
+        nlohmann::json::parse(store.GetString(keys::kLudoReplays), nullptr, false);
+    if (!list.is_array()) {
+        return replays;
+    }
+    for (const nlohmann::json& entry : list) {
+        if (auto match = FromJson(entry)) {
+            replays.push_back(std::move(*match));
+        }
+        if (static_cast<int>(replays.size()) == kKeptReplays) {
+            break;
+        }
+    }
+    return replays;
+}
+
+void KeepReplay(SettingsStore& store, const SavedMatch& match) {
+    nlohmann::json list = nlohmann::json::array();
+    list.push_back(ToJson(match));
+    for (const SavedMatch& older : ReadReplays(store)) {
+        if (static_cast<int>(list.size()) == kKeptReplays) {
+            break;
+        }
+        list.push_back(ToJson(older));
+    }
+    store.SetString(keys::kLudoReplays, list.dump());
+}
+
+void PrepareReplay(App& app, const SavedMatch& match) {
+    PrepareResume(app, match);
+    app.Process().Get<LudoResumeRequest>().match.reset();
+    app.Process().Get<LudoReplayRequest>().match = match;
 }
 
 void PrepareResume(App& app, const SavedMatch& match) {

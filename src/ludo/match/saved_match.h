@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvallo {
 
@@ -39,6 +40,18 @@ std::optional<SavedMatch> ParseSavedMatch(std::string_view text);
 std::optional<SavedMatch> ReadSavedMatch(const SettingsStore& store);
 void WriteSavedMatch(SettingsStore& store, const SavedMatch& match);
 void ForgetSavedMatch(SettingsStore& store);
+
+// Finished matches are kept for replays, newest first, at most this many.
+inline constexpr int kKeptReplays = 20;
+std::vector<SavedMatch> ReadReplays(const SettingsStore& store);
+void KeepReplay(SettingsStore& store, const SavedMatch& match);
+
+// Handed to the match screen that opens next to play a kept match back.
+struct LudoReplayRequest {
+    std::optional<SavedMatch> match;
+};
+// Writes the replay's kind into the game context and asks the next match screen to play it.
+void PrepareReplay(App& app, const SavedMatch& match);
 
 // Handed from the offer to continue to the match screen that opens next.
 struct LudoResumeRequest {

@@ -63,7 +63,7 @@ void FairDiceView::RevealSeed(const std::string& seed, unsigned rolls) {
         verdictText->SetColor(matches ? kGreen : kRed);
     }
     for (Text* line : finishSeedTexts) {
-        SetText(line, "Dice seed " + seed);
+        SetText(line, "Seed " + seed);
     }
 }
 

@@ -57,8 +57,7 @@ TEST_P(FairDiceMatch, PlayedRollsAreTheSeedsAndTheStepsReplayToTheSameFinish) {
     EXPECT_EQ(played, ludo::FairRolls(seed, static_cast<std::uint32_t>(played.size())));
     EXPECT_EQ(view->seedText->GetText(), seed);
     EXPECT_EQ(view->verdictText->GetText(), "The seed matches the lock shown at the start.");
-    EXPECT_EQ(view->finishSeedTexts[c.kind == Kind::kRemote ? 1 : 0]->GetText(),
-              "Dice seed " + seed);
+    EXPECT_EQ(view->finishSeedTexts[c.kind == Kind::kRemote ? 1 : 0]->GetText(), "Seed " + seed);
 
     const auto replayed = ludo::Replay(m.game->StartState(), seed, m.game->Steps());
     ASSERT_TRUE(replayed.has_value());

@@ -1,0 +1,135 @@
+// Playing a finished match back from its record: the seed's rolls on the dice, the recorded
+// moves on the board, the same finish at the end, and nothing paid, counted or saved.
+#include "core/sound/audio_manager.h"
+#include "ludo/match/offline_game_controller.h"
+#include "ludo/match/pawn_controller.h"
+#include "ludo/rules/fair_dice.h"
+#include "ludo/rules/state_text_rules.h"
+#include "ludo/rules/timing_rules.h"
+#include "platform/app.h"
+#include "platform/node.h"
+#include "platform/widgets/text.h"
+
+namespace korvallo {
+
+namespace {
+constexpr double kReplayMoveSeconds = 0.45;
+constexpr double kReplayPassSeconds = 0.3;
+}  // namespace
+
+bool OfflineGameController::StartReplay(const SavedMatch& replay) {
+    const auto seed = ludo::NormalizeSeed(replay.seed);
+    const auto start = ludo::Parse(replay.start);
+    const auto steps = ludo::ParseSteps(replay.steps);
+    if (!seed || !start || !steps || start->TotalPlayers != Context().playercount ||
+        !ludo::Replay(*start, *seed, *steps)) {
+        return false;
+    }
+    replaying_ = true;
+    savedMatchEnded_ = true;  // a replay is never saved as a match in progress
+    diceSeed_ = *seed;
+    diceCommitment_ = ludo::Commitment(diceSeed_);
+    startState_ = *start;
+    state_ = *start;
+    replaySteps_ = *steps;
+    steps_.clear();
+    rollCount_ = 0;
+    if (ludo::IsRemoteDiceSkin(replay.opponentSkin)) {
+        rand = replay.opponentSkin;
+    }
+    continuedPawnSet_ = replay.opponentPawns;
+    SetDices();
+    ShowSeats();
+    if (fairDiceHooks != nullptr) {
+        fairDiceHooks->ShowCommitment(diceCommitment_);
+    }
+    GetApp().GetLog().Write("Replay of " + std::to_string(replaySteps_.size()) + " steps");
+    StartTask(PlayReplay(), "PlayReplay");
+    return true;
+}
+
+Task OfflineGameController::PlayReplay() {
+    co_await NextFrame();
+    PlacePawns();
+    if (screenHooks != nullptr && IsRemoteMatch()) {
+        screenHooks->SetOpponentPawnSet(continuedPawnSet_);
+    }
+    int face = 0;
+    for (size_t i = 0; i < replaySteps_.size(); ++i) {
+        const ludo::LogStep step = replaySteps_[i];
+        const int seat = PlayerTurnNum;
+        switch (step.kind) {
+            case ludo::StepKind::kDraw:
+                rollCount_ = static_cast<int>(step.value);
+                face = ludo::FairRoll(diceSeed_, step.value);
+                drawnRolls_.push_back(face);
+                SetTurnIndicatorsFor(seat);
+                StartRollAnimation(seat - 1);
+                if (audiomanager != nullptr) {
+                    audiomanager->DiceRoll();
+                }
+                co_await Wait(ludo::kDiceFaceDelay);
+                ShowFace(seat - 1, face);
+                break;
+            case ludo::StepKind::kEvaluate:
+                options_ = ludo::EvaluateRoll(state_, face);
+                break;
+            case ludo::StepKind::kMove: {
+                const ludo::MoveOutcome outcome =
+                    ludo::MakeMove(state_, options_, static_cast<int>(step.value));
+                co_await Wait(kReplayMoveSeconds);
+                PlacePawns();
+                if (audiomanager != nullptr) {
+                    audiomanager->TokenMove();
+                }
+                (void)outcome;
+                break;
+            }
+            case ludo::StepKind::kPass:
+                ludo::PassTurn(state_);
+                ChangePawnSortOrder();
+                co_await Wait(kReplayPassSeconds);
+                break;
+            case ludo::StepKind::kResetSixes:
+                ludo::ResetSixes(state_);
+                break;
+        }
+        steps_.push_back(step);
+    }
+    PlacePawns();
+    FinishReplay();
+}
+
+void OfflineGameController::SetTurnIndicatorsFor(int seat) {
+    for (int s = 1; s <= ludo::kSeatCount; ++s) {
+        SetOverlay(s, s != seat);
+        SetTurnIndicator(s, s == seat);
+    }
+}
+
+void OfflineGameController::FinishReplay() {
+    replayFinished_ = true;
+    RevealDiceSeed();
+    GetApp().GetLog().Write("Replay finished: " + ludo::Print(state_));
+    if (FinishPanelOffline != nullptr) {
+        FinishPanelOffline->SetActive(true);
+    }
+    const int winner = state_.winner;
+    std::string name = winner == 0 ? "No one" : "Player " + std::to_string(winner);
+    if (winner == 1) {
+        name = myPlayerName != nullptr ? myPlayerName->GetText() : name;
+    } else if (winner == 3 && isbot && botPlayerName != nullptr) {
+        name = botPlayerName->GetText();
+    }
+    if (WinnerNameOffline != nullptr) {
+        WinnerNameOffline->SetText(name);
+    }
+    if (LooserNameOffline != nullptr) {
+        LooserNameOffline->SetText("Replay of a past match");
+    }
+    if (WinstatusOffline != nullptr) {
+        WinstatusOffline->SetText("Replay Over");
+    }
+}
+
+}  // namespace korvallo

@@ -1,0 +1,93 @@
+// Replays: a finished match is kept with its seed and steps, and playing it back on the match
+// screen ends in the same finish, paying and counting nothing.
+#include "core/store_keys.h"
+#include "ludo/match/saved_match.h"
+#include "ludo/match/setup_values.h"
+#include "ludo/rules/state_text_rules.h"
+#include "match_fixture.h"
+#include "platform/widgets/text.h"
+
+namespace korvallo {
+namespace {
+
+using testing::Kind;
+using testing::Match;
+
+void Autoplay(App& app) {
+    DemoAutoplay& demo = app.Process().Get<DemoAutoplay>();
+    demo.enabled = true;
+    demo.rollWait = 0.05f;
+    demo.moveWait = 0.05f;
+}
+
+struct MatchCase {
+    const char* what;
+    Kind kind;
+    int sides;
+};
+
+class ReplayMatch : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(ReplayMatch, EndsInTheSameFinishAsTheMatchAndPaysNothing) {
+    const MatchCase& c = GetParam();
+    Match played(c.kind, c.sides, 21, 500, Autoplay);
+    for (int i = 0; i < 20000 && played.game->State().winner == 0; ++i) {
+        played.app.RunFor(0.5);
+    }
+    played.app.RunFor(3.0);
+    ASSERT_NE(played.game->State().winner, 0);
+    const std::vector<SavedMatch> kept = ReadReplays(played.app.Store());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].seed, played.game->DiceSeed());
+
+    Match replay(Kind::kPassAndPlay, 2, 99, 0);
+    replay.app.Store().SetInt(keys::kCoins, 1234);
+    PrepareReplay(replay.app, kept[0]);
+    replay.app.Scenes().Load("GameOffline");
+    replay.app.RunFrame();
+    replay.game =
+        replay.app.Scenes().ActiveRoot()->GetComponentInChildren<OfflineGameController>(true);
+    ASSERT_TRUE(replay.game->Replaying());
+    for (int i = 0; i < 20000 && !replay.game->ReplayFinished(); ++i) {
+        replay.app.RunFor(0.5);
+    }
+    ASSERT_TRUE(replay.game->ReplayFinished());
+    EXPECT_EQ(ludo::Print(replay.game->State()), ludo::Print(played.game->State()));
+    EXPECT_EQ(replay.game->DrawnRolls(), played.game->DrawnRolls());
+    EXPECT_TRUE(replay.game->FinishPanelOffline->ActiveSelf());
+    EXPECT_EQ(replay.game->WinstatusOffline->GetText(), "Replay Over");
+    // Nothing paid, counted, saved or kept again.
+    EXPECT_EQ(replay.Store("Coins"), 1234);
+    EXPECT_EQ(replay.app.Store().GetInt(keys::kDiceFacesMine[0], 0) +
+                  replay.app.Store().GetInt(keys::kDiceFacesOthers[0], 0),
+              0);
+    EXPECT_FALSE(replay.app.Store().HasKey(keys::kLudoMatchInProgress));
+    EXPECT_TRUE(ReadReplays(replay.app.Store()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReplayMatch,
+                         ::testing::Values(MatchCase{"Computer", Kind::kComputer, 2},
+                                           MatchCase{"Remote", Kind::kRemote, 2},
+                                           MatchCase{"FourOnOneDevice", Kind::kPassAndPlay, 4}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(ReplayTest, TheLastTwentyMatchesAreKeptNewestFirst) {
+    App app;
+    for (int n = 1; n <= 25; ++n) {
+        SavedMatch match;
+        match.seed = "0123456789abcdef0123456789abcdef";
+        match.start = "sides=2";
+        match.steps = "t" + std::to_string(n);
+        KeepReplay(app.Store(), match);
+    }
+    const std::vector<SavedMatch> kept = ReadReplays(app.Store());
+    ASSERT_EQ(kept.size(), 20u);
+    EXPECT_EQ(kept.front().steps, "t25");
+    EXPECT_EQ(kept.back().steps, "t6");
+    // A damaged list gives no replays rather than a crash.
+    app.Store().SetString(keys::kLudoReplays, "[{\"v\":1},");
+    EXPECT_TRUE(ReadReplays(app.Store()).empty());
+}
+
+}  // namespace
+}  // namespace korvallo
