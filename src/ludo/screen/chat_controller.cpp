@@ -77,34 +77,27 @@ void ChatController::HidePanels(Node* except) {
 }
 
 void ChatController::openChatWindow() {
-    HidePanels(TextChatPanel);
-    if (Shown(TextChatPanel)) {
-        Show(TextChatPanel, false);
-        return;
-    }
-    Show(TextChatPanel, true);
-    Show(myChatBox, false);
-    if (inputText != nullptr) {
+    if (TogglePanel(TextChatPanel) && inputText != nullptr) {
         inputText->SetText("");
     }
 }
 
-void ChatController::openEmogiWindow() {
-    HidePanels(emogiChatPanel);
-    const bool open = !Shown(emogiChatPanel);
-    Show(emogiChatPanel, open);
+bool ChatController::TogglePanel(Node* panel) {
+    HidePanels(panel);
+    const bool open = !Shown(panel);
+    Show(panel, open);
     if (open) {
         Show(myChatBox, false);
     }
+    return open;
+}
+
+void ChatController::openEmogiWindow() {
+    TogglePanel(emogiChatPanel);
 }
 
 void ChatController::openGIFWindow() {
-    HidePanels(GIFPanel);
-    const bool open = !Shown(GIFPanel);
-    Show(GIFPanel, open);
-    if (open) {
-        Show(myChatBox, false);
-    }
+    TogglePanel(GIFPanel);
 }
 
 void ChatController::ComingSoon() {

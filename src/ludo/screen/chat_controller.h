@@ -79,6 +79,9 @@ class ChatController : public Component {
     void PlaySend();
     void PlayReceive();
     void HidePanels(Node* except);
+    // Hides the other panels and shows or hides this one (taking the player's bubble away
+    // as it opens); true when it is open now.
+    bool TogglePanel(Node* panel);
 };
 
 // True while the shown screen is a remote match against the simulated opponent.
