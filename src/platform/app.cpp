@@ -6,6 +6,7 @@
 
 #include "platform/http.h"
 #include "platform/node.h"
+#include "platform/radio/radio_player.h"
 #include "platform/scene_walk.h"
 
 namespace korvallo {
@@ -16,6 +17,7 @@ App::App()
       http_(std::make_unique<HttpClient>(&reachability_)),
       video_(std::make_unique<NullVideoBackend>()),
       persistentRoot_(std::make_unique<Node>(*this, "Persistent", nullptr)) {
+    radio_ = std::make_unique<RadioPlayer>(*http_, audio_, log_);
     manualClock_ = ownedManual_.get();
     clock_ = manualClock_;
     persistentRoot_->Activate();
@@ -29,6 +31,7 @@ App::~App() {
     }
     persistentRoot_->RunDestroyCallbacks();
     persistentRoot_.reset();
+    radio_.reset();
     http_.reset();
 }
 
@@ -304,6 +307,7 @@ void App::RunFrameSpan(double realDelta, int frames) {
     toasts_.Advance(realStep);
     signIn_.Advance(realStep);
     http_->Poll();
+    radio_->Poll(realStep);
     for (auto& hook : endOfFrameHooks_) {
         hook();
     }

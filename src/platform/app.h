@@ -33,6 +33,7 @@ namespace korvallo {
 
 class Node;
 class HttpClient;
+class RadioPlayer;
 
 class App final : public NodeHost, public InputHost {
   public:
@@ -68,6 +69,8 @@ class App final : public NodeHost, public InputHost {
     void SetDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
     Reachability& Net() { return reachability_; }
     HttpClient& Http() { return *http_; }
+    // The internet radio's one player, moved on after the HTTP client every frame.
+    RadioPlayer& Radio() { return *radio_; }
     ProcessValues& Process() { return process_; }
     VideoBackend& Video() { return *video_; }
     void SetVideo(std::unique_ptr<VideoBackend> video);
@@ -169,6 +172,7 @@ class App final : public NodeHost, public InputHost {
     DeviceServices device_{&log_};
     LocalSignIn signIn_;
     std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<RadioPlayer> radio_;
     Audio audio_;
     ProcessValues process_;
     std::unique_ptr<VideoBackend> video_;

@@ -1,7 +1,10 @@
 #pragma once
-// Sound output: named one-shot effects that may overlap and one looping music track.
+// Sound output: named one-shot effects that may overlap, one looping music track, and a
+// stream of decoded samples (the radio) that sounds in the music's place.
 // The service keeps a log of what was played so tests read it instead of a speaker.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +18,14 @@ class AudioOutput {
     virtual void PlayEffect(const std::string& clip) = 0;  // "sounds/dice_roll"
     virtual void PlayMusic(const std::string& clip) = 0;   // loops until stopped
     virtual void StopMusic() = 0;
+
+    // 16-bit interleaved samples at the stream's own rate; the output converts them.
+    // False when there is nothing to play them on (then queued samples are dropped).
+    virtual bool OpenStream(int /*rate*/, int /*channels*/) { return false; }
+    virtual void QueueStream(const std::int16_t* /*samples*/, size_t /*count*/) {}
+    // Seconds queued and not heard yet; negative when there is no device hearing them.
+    virtual double StreamBacklogSeconds() const { return -1.0; }
+    virtual void CloseStream() {}
 };
 
 class NullAudioOutput final : public AudioOutput {
@@ -33,6 +44,13 @@ class Audio {
     void PlayMusic(const std::string& clip);
     void StopMusic();
 
+    // The radio's samples ("stream open 44100 2" and "stream close" in the log).
+    bool OpenStream(int rate, int channels);
+    void QueueStream(const std::int16_t* samples, size_t count);
+    double StreamBacklogSeconds() const;
+    void CloseStream();
+    bool StreamIsOpen() const { return streamOpen_; }
+
     const std::string& CurrentMusic() const { return music_; }
     // "effect sounds/click", "music sounds/menu_music", "stop music", in order.
     const std::vector<std::string>& Played() const { return played_; }
@@ -43,6 +61,7 @@ class Audio {
     std::vector<std::string> played_;
     size_t taken_ = 0;
     std::string music_;
+    bool streamOpen_ = false;
 };
 
 }  // namespace korvallo

@@ -34,15 +34,50 @@ struct HttpClient::Transfer {
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
 
+    // Streams only: chunks wait in `body` for the next delivery.
+    HttpStreamId streamId = 0;
+    HttpStreamEvents events;
+    size_t maxHeaderBytes = 0;
+    size_t headerBytes = 0;
+    bool headerTooLarge = false;
+    bool started = false;  // onStart ran (or the reply was refused)
+    bool held = false;
+    bool paused = false;  // curl keeps the chunk it was offered until it is let go
+    bool done = false;
+    int doneCode = CURLE_OK;
+
+    // Chunks beyond this wait inside curl, so a fast sender never grows our memory.
+    static constexpr size_t kMaxWaitingStreamBytes = 256 * 1024;
+
     static size_t Write(char* data, size_t size, size_t count, void* user) {
         auto* self = static_cast<Transfer*>(user);
         const size_t bytes = size * count;
+        if (self->streamId != 0) {
+            if (self->held || self->body.size() >= kMaxWaitingStreamBytes) {
+                self->paused = true;
+                return CURL_WRITEFUNC_PAUSE;
+            }
+            self->body.append(data, bytes);
+            return bytes;
+        }
         if (self->body.size() + bytes > kMaxBodyBytes) {
             // Returning short makes curl abort the transfer with a write error.
             self->tooLarge = true;
             return 0;
         }
         self->body.append(data, bytes);
+        return bytes;
+    }
+
+    static size_t Header(char* data, size_t size, size_t count, void* user) {
+        auto* self = static_cast<Transfer*>(user);
+        const size_t bytes = size * count;
+        (void)data;
+        self->headerBytes += bytes;
+        if (self->maxHeaderBytes != 0 && self->headerBytes > self->maxHeaderBytes) {
+            self->headerTooLarge = true;
+            return 0;
+        }
         return bytes;
     }
 };
@@ -73,6 +108,50 @@ void HttpClient::Refuse(Callback callback, std::string error) {
     refusals_.push_back({std::move(callback), std::move(response)});
 }
 
+std::unique_ptr<HttpClient::Transfer> HttpClient::StartTransfer(const std::string& url,
+                                                                Callback& callback) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->easy = curl_easy_init();
+    if (multi_ == nullptr || transfer->easy == nullptr) {
+        if (transfer->easy != nullptr) {
+            curl_easy_cleanup(transfer->easy);
+        }
+        Refuse(std::move(callback), "could not start the request");
+        return nullptr;
+    }
+    transfer->callback = std::move(callback);
+    CURL* easy = transfer->easy;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    // A redirect must not turn a web request into a local file read or another protocol.
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS,
+                     static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Korvallo");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::Header);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    return transfer;
+}
+
+namespace {
+
+long Milliseconds(double seconds) {
+    return static_cast<long>(std::clamp(std::ceil(seconds * 1000.0), 1.0, 3600.0 * 1000.0));
+}
+
+}  // namespace
+
 void HttpClient::Get(std::string url, Callback callback, double timeoutSeconds) {
     if (!IsWebAddress(url)) {
         Refuse(std::move(callback), "unsupported address");
@@ -85,48 +164,88 @@ void HttpClient::Get(std::string url, Callback callback, double timeoutSeconds) 
     if (!(timeoutSeconds > 0.0)) {
         timeoutSeconds = kDefaultTimeoutSeconds;  // curl reads 0 as "wait for ever"
     }
-    const long timeoutMs =
-        static_cast<long>(std::clamp(std::ceil(timeoutSeconds * 1000.0), 1.0, 3600.0 * 1000.0));
-
-    auto transfer = std::make_unique<Transfer>();
-    transfer->easy = curl_easy_init();
-    if (multi_ == nullptr || transfer->easy == nullptr) {
-        if (transfer->easy != nullptr) {
-            curl_easy_cleanup(transfer->easy);
-        }
-        Refuse(std::move(callback), "could not start the request");
+    const long timeoutMs = Milliseconds(timeoutSeconds);
+    std::unique_ptr<Transfer> transfer = StartTransfer(url, callback);
+    if (!transfer) {
         return;
     }
-    transfer->callback = std::move(callback);
     CURL* easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    // A redirect must not turn a web request into a local file read or another protocol.
-#if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-#else
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS,
-                     static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-#endif
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Korvallo");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
         Refuse(std::move(transfer->callback), "could not start the request");
         return;
     }
     transfers_.push_back(std::move(transfer));
+}
+
+HttpStreamId HttpClient::OpenStream(std::string url, HttpStreamEvents events,
+                                    HttpStreamLimits limits) {
+    Callback onEnd = std::move(events.onEnd);
+    if (!IsWebAddress(url)) {
+        Refuse(std::move(onEnd), "unsupported address");
+        return 0;
+    }
+    if (reachability_ != nullptr && !reachability_->IsReachable()) {
+        Refuse(std::move(onEnd), "offline");
+        return 0;
+    }
+    std::unique_ptr<Transfer> transfer = StartTransfer(url, onEnd);
+    if (!transfer) {
+        return 0;
+    }
+    transfer->streamId = nextStream_++;
+    transfer->events = std::move(events);
+    transfer->maxHeaderBytes = std::max<size_t>(limits.maxHeaderBytes, 256);
+    CURL* easy = transfer->easy;
+    const double connect = limits.connectSeconds > 0.0 ? limits.connectSeconds : 10.0;
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connect));
+    // No overall limit: a station plays for as long as it is listened to. A silent one is
+    // noticed by its speed, which curl does not check while the stream is held.
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(std::clamp(limits.stallSeconds, 1, 3600)));
+    if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+        curl_easy_cleanup(easy);
+        Refuse(std::move(transfer->callback), "could not start the request");
+        return 0;
+    }
+    const HttpStreamId id = transfer->streamId;
+    transfers_.push_back(std::move(transfer));
+    return id;
+}
+
+HttpClient::Transfer* HttpClient::FindStream(HttpStreamId id) const {
+    if (id == 0) {
+        return nullptr;
+    }
+    const auto it = std::find_if(transfers_.begin(), transfers_.end(),
+                                 [id](const auto& t) { return t->streamId == id; });
+    return it == transfers_.end() ? nullptr : it->get();
+}
+
+bool HttpClient::StreamOpen(HttpStreamId id) const {
+    return FindStream(id) != nullptr;
+}
+
+void HttpClient::HoldStream(HttpStreamId id, bool hold) {
+    if (Transfer* transfer = FindStream(id)) {
+        transfer->held = hold;
+    }
+}
+
+void HttpClient::CloseStream(HttpStreamId id) {
+    const auto it = std::find_if(transfers_.begin(), transfers_.end(),
+                                 [id](const auto& t) { return id != 0 && t->streamId == id; });
+    if (it == transfers_.end()) {
+        return;
+    }
+    curl_multi_remove_handle(Multi(multi_), (*it)->easy);
+    curl_easy_cleanup((*it)->easy);
+    transfers_.erase(it);
 }
 
 void HttpClient::CancelAll(std::string_view error, std::vector<Refusal>& out) {
@@ -138,6 +257,102 @@ void HttpClient::CancelAll(std::string_view error, std::vector<Refusal>& out) {
         out.push_back({std::move(transfer->callback), std::move(response)});
     }
     transfers_.clear();
+}
+
+HttpResponse HttpClient::Finish(Transfer& transfer, int result) {
+    const auto code = static_cast<CURLcode>(result);
+    HttpResponse response;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    if (code == CURLE_OK) {
+        if (transfer.streamId != 0) {
+            // A stream has no last chunk: a station that ends its reply has stopped sending.
+            const bool success = response.status >= 200 && response.status < 300;
+            response.error =
+                success ? "the stream ended" : "HTTP " + std::to_string(response.status);
+            return response;
+        }
+        // Only a complete reply carries its body, so a cut-off one is never mistaken
+        // for the whole.
+        response.body = std::move(transfer.body);
+        response.ok = response.status >= 200 && response.status < 300;
+        if (!response.ok) {
+            response.error = "HTTP " + std::to_string(response.status);
+        }
+    } else if (transfer.headerTooLarge) {
+        response.error = "reply headers too large";
+    } else if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        response.error = kTooLarge;
+    } else if (code == CURLE_OPERATION_TIMEDOUT) {
+        response.error = "timed out";
+    } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
+        response.error = "unsupported address";
+    } else {
+        response.error = transfer.errorText[0] != '\0' ? std::string(transfer.errorText)
+                                                       : curl_easy_strerror(code);
+    }
+    return response;
+}
+
+bool HttpClient::DeliverStreams() {
+    std::vector<HttpStreamId> ids;
+    for (const auto& transfer : transfers_) {
+        if (transfer->streamId != 0) {
+            ids.push_back(transfer->streamId);
+        }
+    }
+    const std::shared_ptr<bool> alive = alive_;
+    for (const HttpStreamId id : ids) {
+        Transfer* transfer = FindStream(id);
+        if (transfer == nullptr) {
+            continue;  // closed by an earlier callback
+        }
+        if (!transfer->started && (!transfer->body.empty() || transfer->done)) {
+            transfer->started = true;
+            long status = 0;
+            curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+            if (status != 0 && (status < 200 || status >= 300)) {
+                // An error page is not the station: end it here, without its body.
+                transfer->body.clear();
+                transfer->done = true;
+                transfer->doneCode = CURLE_OK;
+                continue;
+            }
+            if (!transfer->done || !transfer->body.empty()) {
+                const char* type = nullptr;
+                curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_TYPE, &type);
+                if (transfer->events.onStart) {
+                    transfer->events.onStart(type != nullptr ? std::string(type) : std::string());
+                }
+                if (!*alive) {
+                    return false;
+                }
+                transfer = FindStream(id);
+                if (transfer == nullptr) {
+                    continue;
+                }
+            }
+        }
+        if (!transfer->body.empty()) {
+            std::string chunk;
+            chunk.swap(transfer->body);
+            if (transfer->events.onData) {
+                transfer->events.onData(chunk);
+            }
+            if (!*alive) {
+                return false;
+            }
+            transfer = FindStream(id);
+            if (transfer == nullptr) {
+                continue;
+            }
+        }
+        if (transfer->paused && !transfer->held && !transfer->done) {
+            // Letting go may hand over the kept chunk at once; Write only queues it.
+            transfer->paused = false;
+            curl_easy_pause(transfer->easy, CURLPAUSE_CONT);
+        }
+    }
+    return true;
 }
 
 void HttpClient::Poll() {
@@ -156,37 +371,28 @@ void HttpClient::Poll() {
                 continue;
             }
             CURL* easy = message->easy_handle;
-            const CURLcode code = message->data.result;
             const auto it = std::find_if(transfers_.begin(), transfers_.end(),
                                          [easy](const auto& t) { return t->easy == easy; });
-            if (it == transfers_.end()) {
+            if (it != transfers_.end()) {
+                (*it)->done = true;
+                (*it)->doneCode = message->data.result;
+            }
+        }
+        // Streams hear their chunks before their end, so a reply cut off mid-way still
+        // delivers what arrived.
+        if (!DeliverStreams()) {
+            return;
+        }
+        for (auto it = transfers_.begin(); it != transfers_.end();) {
+            Transfer& transfer = **it;
+            if (!transfer.done) {
+                ++it;
                 continue;
             }
-            Transfer& transfer = **it;
-            HttpResponse response;
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
-            if (code == CURLE_OK) {
-                // Only a complete reply carries its body, so a cut-off one is never mistaken
-                // for the whole.
-                response.body = std::move(transfer.body);
-                response.ok = response.status >= 200 && response.status < 300;
-                if (!response.ok) {
-                    response.error = "HTTP " + std::to_string(response.status);
-                }
-            } else if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-                response.error = kTooLarge;
-            } else if (code == CURLE_OPERATION_TIMEDOUT) {
-                response.error = "timed out";
-            } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
-                response.error = "unsupported address";
-            } else {
-                response.error = transfer.errorText[0] != '\0' ? std::string(transfer.errorText)
-                                                               : curl_easy_strerror(code);
-            }
-            finished.push_back({std::move(transfer.callback), std::move(response)});
-            curl_multi_remove_handle(Multi(multi_), easy);
-            curl_easy_cleanup(easy);
-            transfers_.erase(it);
+            finished.push_back({std::move(transfer.callback), Finish(transfer, transfer.doneCode)});
+            curl_multi_remove_handle(Multi(multi_), transfer.easy);
+            curl_easy_cleanup(transfer.easy);
+            it = transfers_.erase(it);
         }
     }
 

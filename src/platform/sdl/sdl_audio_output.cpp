@@ -1,7 +1,10 @@
 #include "platform/sdl/sdl_audio_output.h"
 
+#include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <system_error>
+#include <vector>
 
 #include "platform/sdl/sdl_handles.h"
 
@@ -47,9 +50,41 @@ SdlAudioOutput::SdlAudioOutput(const std::filesystem::path& assetDir, Log& log)
     open_ = true;
 }
 
+// The radio's samples, already in the device's format, shared with the audio thread: the
+// frame loop appends, the mixer's music hook takes. This is the one lock of the sound path.
+struct SdlAudioOutput::Stream {
+    SDL_AudioStream* converter = nullptr;
+    int bytesPerSecond = 0;
+    std::mutex mutex;
+    std::vector<Uint8> queued;
+    size_t readAt = 0;
+    std::vector<Uint8> scratch;
+
+    ~Stream() {
+        if (converter != nullptr)
+            SDL_FreeAudioStream(converter);
+    }
+
+    static void Hook(void* user, Uint8* out, int length) {
+        auto* self = static_cast<Stream*>(user);
+        const std::lock_guard lock(self->mutex);
+        const size_t wanted = static_cast<size_t>(std::max(length, 0));
+        const size_t have = std::min(wanted, self->queued.size() - self->readAt);
+        std::memcpy(out, self->queued.data() + self->readAt, have);
+        // An empty queue (the station is slow) sounds as silence, never as old samples.
+        std::memset(out + have, 0, wanted - have);
+        self->readAt += have;
+        if (self->readAt == self->queued.size()) {
+            self->queued.clear();
+            self->readAt = 0;
+        }
+    }
+};
+
 SdlAudioOutput::~SdlAudioOutput() {
     if (!open_)
         return;
+    CloseStream();
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     clips_.reset();
@@ -110,6 +145,64 @@ void SdlAudioOutput::StopMusic() {
     Mix_HaltMusic();
     clips_->music.reset();
     musicClip_.clear();
+}
+
+bool SdlAudioOutput::OpenStream(int rate, int channels) {
+    CloseStream();
+    int deviceRate = 0;
+    Uint16 deviceFormat = 0;
+    int deviceChannels = 0;
+    if (!open_ || rate <= 0 || channels <= 0 ||
+        Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels) == 0)
+        return false;
+    auto stream = std::make_unique<Stream>();
+    stream->converter =
+        SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels), rate, deviceFormat,
+                           static_cast<Uint8>(deviceChannels), deviceRate);
+    if (stream->converter == nullptr) {
+        log_.Write(std::string("Radio sound is off: ") + SDL_GetError());
+        return false;
+    }
+    stream->bytesPerSecond =
+        deviceRate * deviceChannels * static_cast<int>(SDL_AUDIO_BITSIZE(deviceFormat) / 8);
+    // The hook takes the music's place; the local track is already stopped by then.
+    Mix_HaltMusic();
+    stream_ = std::move(stream);
+    Mix_HookMusic(&Stream::Hook, stream_.get());
+    return true;
+}
+
+void SdlAudioOutput::QueueStream(const std::int16_t* samples, size_t count) {
+    if (!stream_ || count == 0)
+        return;
+    Stream& stream = *stream_;
+    if (SDL_AudioStreamPut(stream.converter, samples, static_cast<int>(count * 2)) != 0)
+        return;
+    const int ready = SDL_AudioStreamAvailable(stream.converter);
+    if (ready <= 0)
+        return;
+    stream.scratch.resize(static_cast<size_t>(ready));
+    const int got = SDL_AudioStreamGet(stream.converter, stream.scratch.data(), ready);
+    if (got <= 0)
+        return;
+    const std::lock_guard lock(stream.mutex);
+    stream.queued.insert(stream.queued.end(), stream.scratch.begin(), stream.scratch.begin() + got);
+}
+
+double SdlAudioOutput::StreamBacklogSeconds() const {
+    if (!stream_ || stream_->bytesPerSecond <= 0)
+        return -1.0;
+    const std::lock_guard lock(stream_->mutex);
+    return static_cast<double>(stream_->queued.size() - stream_->readAt) /
+           static_cast<double>(stream_->bytesPerSecond);
+}
+
+void SdlAudioOutput::CloseStream() {
+    if (!stream_)
+        return;
+    // Unhooking waits for a running hook to return, so the queue can go after it.
+    Mix_HookMusic(nullptr, nullptr);
+    stream_.reset();
 }
 
 int SdlAudioOutput::PlayingEffects() const {

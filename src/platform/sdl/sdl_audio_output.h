@@ -1,7 +1,8 @@
 #pragma once
 // Sound through SDL_mixer: "sounds/x" plays <assets>/sounds/x.wav (or .ogg, .mp3, or the file
-// of the name it is an alias of). Without
-// an audio device it stays silent instead of failing, as do missing files.
+// of the name it is an alias of). The radio's samples take the music's place through the
+// mixer's music hook. Without an audio device it stays silent instead of failing, as do
+// missing files.
 
 #include <filesystem>
 #include <map>
@@ -27,12 +28,18 @@ class SdlAudioOutput final : public AudioOutput {
     void PlayMusic(const std::string& clip) override;
     void StopMusic() override;
 
+    bool OpenStream(int rate, int channels) override;
+    void QueueStream(const std::int16_t* samples, size_t count) override;
+    double StreamBacklogSeconds() const override;
+    void CloseStream() override;
+
     bool HasDevice() const { return open_; }
     // Effects sounding right now (tests check overlap with the dummy driver).
     int PlayingEffects() const;
     bool MusicPlaying() const;
 
     struct Clips;
+    struct Stream;
 
   private:
     SdlAudioOutput(const std::filesystem::path& assetDir, Log& log);
@@ -43,6 +50,7 @@ class SdlAudioOutput final : public AudioOutput {
     Log& log_;
     bool open_ = false;
     std::unique_ptr<Clips> clips_;
+    std::unique_ptr<Stream> stream_;
     std::string musicClip_;
     std::set<std::string> reported_;
 };

@@ -136,10 +136,13 @@ void LocalHttpServer::Answer(const httplib::Request& request, httplib::Response&
     }
     if (reply.endless) {
         const std::string piece = reply.body.empty() ? std::string(kEndlessChunk, 'x') : reply.body;
+        ++openStreams_;
         response.set_content_provider(
-            "application/octet-stream", [this, piece](size_t, httplib::DataSink& sink) {
+            "application/octet-stream",
+            [this, piece](size_t, httplib::DataSink& sink) {
                 return !stopping_ && sink.write(piece.data(), piece.size());
-            });
+            },
+            [this](bool) { --openStreams_; });
     } else if (!reply.sendLength) {
         const std::string body = reply.body;
         response.set_content_provider("text/plain", [body](size_t, httplib::DataSink& sink) {

@@ -47,6 +47,8 @@ class LocalHttpServer {
     std::string Url(std::string_view path) const;
     int Port() const { return port_; }
     int Requests(const std::string& path) const;
+    // Endless replies still being sent: one ends once its client has hung up.
+    int OpenStreams() const { return openStreams_; }
 
     // An address on 127.0.0.1 where nothing listens: connecting is refused.
     static std::string ClosedUrl(std::string_view path);
@@ -59,6 +61,7 @@ class LocalHttpServer {
     httplib::Server server_;
     int port_ = -1;
     std::atomic<bool> stopping_{false};
+    std::atomic<int> openStreams_{0};
     mutable std::mutex mutex_;
     std::condition_variable stopped_;
     std::map<std::string, std::vector<CannedReply>> routes_;
