@@ -19,6 +19,7 @@
 #include "app/simulate.h"
 #include "app/verify.h"
 #include "core/open_bet.h"
+#include "core/sound/radio_stations.h"
 #include "core/store_keys.h"
 #include "ludo/match/saved_match.h"
 #include "ludo/match/setup_values.h"
@@ -192,6 +193,10 @@ int RunMain(int argc, char** argv) {
         WriteMatchStart(
             app, {options.players, options.computer, options.remote, options.quick, options.bet});
     }
+    // Headless runs (tests, automation) reach no station unless the data folder names one.
+    app.Process().Get<RadioStations>().list = LoadRadioStations(
+        dataDir, options.headless ? std::vector<RadioStation>{} : DefaultRadioStations(),
+        app.GetLog());
     app.Process().Get<DemoAutoplay>().enabled = options.autoplay;
     app.Process().Get<snakes::SnakesAutoplay>().enabled = options.autoplay;
     InstallToastOverlay(app);

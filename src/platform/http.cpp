@@ -47,7 +47,7 @@ struct HttpClient::Transfer {
     int doneCode = CURLE_OK;
 
     // Chunks beyond this wait inside curl, so a fast sender never grows our memory.
-    static constexpr size_t kMaxWaitingStreamBytes = 256 * 1024;
+    static constexpr size_t kMaxWaitingStreamBytes = 64 * 1024;
 
     static size_t Write(char* data, size_t size, size_t count, void* user) {
         auto* self = static_cast<Transfer*>(user);

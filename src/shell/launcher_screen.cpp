@@ -249,6 +249,7 @@ void BuildLauncherScreen(Node& root) {
     Node& overlay = root.CreateChild("Overlay");
     overlay.Stretch();
     menu::BuildMatchPanels(overlay, launcher);
+    menu::BuildSettingsPanel(overlay, launcher, root.CreateChild("RadioPlayer"));
     menu::BuildServicePanels(overlay, launcher);
     menu::BuildTabPages(pages, overlay, launcher);
     BindHome(home, overlay, launcher);
@@ -276,6 +277,7 @@ void BuildLauncherScreen(Node& root) {
     }
     BuildResumeOffer(overlay);
     menu::BuildLoadingCover(overlay, launcher);
+    menu::BuildMenuBanner(overlay, launcher);
 }
 
 }  // namespace korvallo

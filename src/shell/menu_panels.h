@@ -21,6 +21,13 @@ void BuildServicePanels(Node& overlay, Launcher& launcher);
 void BuildFreeCoinsPanel(Node& overlay, Launcher& launcher, SocialScript& social);
 // The social network's adapter, wired to the menu's refreshes.
 SocialScript& AddSocialScript(Node& root, Launcher& launcher);
+// The switches, the radio, the links and log-out; the radio's components go on `radioHolder`,
+// which stays active while the menu is open.
+void BuildSettingsPanel(Node& overlay, Launcher& launcher, Node& radioHolder);
+// The feature announcements after matches.
+void BuildFeaturePanel(Node& overlay, Launcher& launcher);
+// The greeting banner and the logic that greets, asks for a review or opens the daily reward.
+void BuildMenuBanner(Node& root, Launcher& launcher);
 // The tournament list, the join panel and the bracket.
 void BuildTournamentPanels(Node& overlay, Launcher& launcher);
 // The shop, events, rewards and profile pages of the bottom tabs.

@@ -94,38 +94,6 @@ void BuildLoginPanels(Node& overlay, Launcher& launcher, SocialScript& social) {
     launcher.namePanel = namePanel.panel;
 }
 
-void BuildSettingsPanel(Node& overlay, Launcher& launcher) {
-    Modal modal = AddModal(overlay, "settingpanel", {900.0f, 1180.0f}, "Settings",
-                           {launcher.Modeselectpanel});
-    Node& card = *modal.card;
-    struct Link {
-        const char* name;
-        const char* glyph;
-        const char* label;
-        const char* handler;
-        void (Launcher::*call)();
-    };
-    const std::array<Link, 4> links{{
-        {"RateButton", "ui/glyph/rate", "Rate Us", "Rateus()", &Launcher::Rateus},
-        {"ShareButton", "ui/glyph/share", "Share", "ShareUs()", &Launcher::ShareUs},
-        {"PrivacyButton", "ui/glyph/info", "Privacy Policy", "PrivcyPolicy()",
-         &Launcher::PrivcyPolicy},
-        {"MoreGamesButton", "ui/glyph/star", "More Games", "MoreGames()", &Launcher::MoreGames},
-    }};
-    for (size_t i = 0; i < links.size(); ++i) {
-        const Link& link = links[i];
-        Button& button =
-            AddModeButton(card, link.name, "ui/button_blue_wide", link.glyph, link.label, "",
-                          {450.0f, 300.0f + 175.0f * i}, {700.0f, 150.0f});
-        auto call = link.call;
-        Bind(button, link.handler, [&launcher, call] { (launcher.*call)(); });
-    }
-    Button& logout = AddModeButton(card, "LogOutButton", "ui/button_red_wide", "ui/glyph/logout",
-                                   "Log Out", "", {450.0f, 1000.0f}, {700.0f, 150.0f});
-    BindShowHide(logout, {launcher.LogoutPanel}, {modal.panel, launcher.Modeselectpanel});
-    launcher.settingpanel = modal.panel;
-}
-
 // A simple panel owned by later work: picture, message and its close button.
 Modal AddNoticePanel(Node& overlay, const std::string& name, const std::string& title,
                      const std::string& picture, const std::string& message,
@@ -142,7 +110,6 @@ Modal AddNoticePanel(Node& overlay, const std::string& name, const std::string& 
 void BuildServicePanels(Node& overlay, Launcher& launcher) {
     SocialScript& social = AddSocialScript(overlay, launcher);
     BuildLoginPanels(overlay, launcher, social);
-    BuildSettingsPanel(overlay, launcher);
     BuildTournamentPanels(overlay, launcher);
     SpinWheelManager& spinWheel = BuildSpinWheelPanel(overlay);
     spinWheel.launcher = [&launcher] { launcher.UpdateCoins(); };
@@ -176,10 +143,7 @@ void BuildServicePanels(Node& overlay, Launcher& launcher) {
         launcher.UpdateCoins();
     };
     launcher.dailyrewards = &daily;
-    launcher.featurePanel =
-        AddNoticePanel(overlay, "featurePanel", "What's New", "ui/gift",
-                       "New things to try are waiting in the menu.", {launcher.Modeselectpanel})
-            .panel;
+    BuildFeaturePanel(overlay, launcher);
     BuildProfilePanels(overlay, launcher);
 }
 

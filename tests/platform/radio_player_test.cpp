@@ -127,13 +127,22 @@ TEST_F(RadioPlayerTest, PlaysAStationAndClosesItsSocketWhenStopped) {
 TEST_F(RadioPlayerTest, AFastStationIsHeldOnceTwoSecondsWaitUnheard) {
     server_.Route("/live", Station());
     radio_.Play(server_.Url("/live"));
-    // Frames with no time passing: nothing is heard, so the player must stop reading.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (std::chrono::steady_clock::now() < deadline) {
+    // Frames with no time passing: nothing is heard, so the player must stop reading once
+    // two seconds (77 frames) wait unheard.
+    auto still = [&] {
         http_.Poll();
         radio_.Poll(0.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    const auto deadline = std::chrono::steady_clock::now() + kWallClockCap;
+    while (radio_.FramesDecoded() < 77 && std::chrono::steady_clock::now() < deadline) {
+        still();
     }
-    // Two seconds are 77 frames; one chunk in flight may follow the hold, never a flood.
+    for (int i = 0; i < 300; ++i) {
+        still();
+    }
+    // Two seconds are 77 frames; what the client had read before the hold may follow, never
+    // a flood.
     const auto held = radio_.FramesDecoded();
     EXPECT_GE(held, 77u);
     EXPECT_LT(held, 400u);

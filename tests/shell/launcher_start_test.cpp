@@ -94,7 +94,10 @@ TEST(MenuOpening, FreshInstallWritesOnlyTheFirstRunKeys) {
                                               {"Coins", 10'000},
                                               {"TotalCoins", 10'000},
                                               {"FirstTime", 1},
-                                              {"SpinnerTurns", 1}};
+                                              {"SpinnerTurns", 1},
+                                              // the greeting, and the first menu opening
+                                              {"WelcomeScreenShowed", 1},
+                                              {"reviewindex", 1}};
     EXPECT_EQ(ints, expected);
     EXPECT_EQ(menu.TextOf("PlayerRank"), "1");
     EXPECT_EQ(menu.TextOf("playerName"), "User");

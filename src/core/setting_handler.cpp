@@ -1,0 +1,124 @@
+#include "core/setting_handler.h"
+
+#include "core/ads_manager.h"
+#include "core/game_context.h"
+#include "core/sound/audio_manger_overall.h"
+#include "core/store_keys.h"
+#include "platform/app.h"
+#include "platform/node.h"
+#include "platform/widgets/image.h"
+
+namespace korvallo {
+
+namespace {
+
+constexpr const char* kMainMenu = "Launcher";
+
+bool SwitchOn(App& app, std::string_view key) {
+    return app.Store().GetInt(key, keys::kSwitchOnDefault) == 1;
+}
+
+}  // namespace
+
+bool SettingHandler::Shows(const Image* image) const {
+    return image != nullptr && image->Sprite() == on;
+}
+
+void SettingHandler::Put(Image* image, bool shownOn) {
+    if (image != nullptr) {
+        image->SetSprite(shownOn ? on : off);
+    }
+}
+
+bool SettingHandler::OnMainMenu() const {
+    return GetApp().Scenes().ActiveName() == kMainMenu;
+}
+
+bool SettingHandler::InRemoteMatch() {
+    const GameContext& context = EnsureAdsManager(GetApp()).Context();
+    return context.isbot && context.isOnlinneMode;
+}
+
+AudioMangerOverall* SettingHandler::Music() {
+    if (audiomanager == nullptr) {
+        audiomanager = FindAudioMangerOverall(GetApp());
+    }
+    return audiomanager;
+}
+
+void SettingHandler::OnEnable() {
+    const bool musicOn = SwitchOn(GetApp(), keys::kPlayerMusic);
+    Put(musicImage, musicOn);
+    if (OnMainMenu() && Music() != nullptr) {
+        // Opening the panel never starts the local track over a playing station.
+        if (musicOn) {
+            audiomanager->ResumeMusic();
+        } else {
+            audiomanager->StopAllMusic();
+        }
+    }
+}
+
+void SettingHandler::Start() {
+    App& app = GetApp();
+    Put(soundImage, SwitchOn(app, keys::kPlayerSound));
+    Put(vibrationImage, SwitchOn(app, keys::kPlayerVibration));
+    Put(notificationImage, SwitchOn(app, keys::kPlayerNotification));
+    if (undoImage != nullptr) {
+        const bool undoOn = SwitchOn(app, keys::kUndoButton);
+        Put(undoImage, undoOn);
+        ShowReroll(InRemoteMatch() && undoOn);
+    }
+}
+
+bool SettingHandler::Flip(Image* image, std::string_view key) {
+    const bool nowOn = !Shows(image);
+    GetApp().Store().SetInt(key, nowOn ? 1 : 0);
+    Put(image, nowOn);
+    return nowOn;
+}
+
+void SettingHandler::ToggleSound() {
+    Flip(soundImage, keys::kPlayerSound);
+}
+
+void SettingHandler::ToggleNotification() {
+    Flip(notificationImage, keys::kPlayerNotification);
+}
+
+void SettingHandler::ToggleVibrate() {
+    if (!Shows(vibrationImage)) {
+        // The confirmation buzz comes whatever the switch said a moment ago.
+        GetApp().GetVibration().Vibrate(VibrationPattern::kPop);
+    }
+    Flip(vibrationImage, keys::kPlayerVibration);
+}
+
+void SettingHandler::ToggleMusic() {
+    const bool nowOn = Flip(musicImage, keys::kPlayerMusic);
+    if (OnMainMenu() && Music() != nullptr) {
+        // Off silences the station as well as the local track.
+        if (nowOn) {
+            audiomanager->ResumeMusic();
+        } else {
+            audiomanager->StopAllMusic();
+        }
+    }
+}
+
+void SettingHandler::ToggleUndo() {
+    const bool nowOn = Flip(undoImage, keys::kUndoButton);
+    if (InRemoteMatch()) {
+        ShowReroll(nowOn);
+    }
+}
+
+void SettingHandler::ShowReroll(bool shown) {
+    for (Node* node : {rerollButton, gemCounter}) {
+        if (node != nullptr) {
+            node->SetActive(shown);
+        }
+    }
+}
+
+}  // namespace korvallo

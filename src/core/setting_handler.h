@@ -1,0 +1,57 @@
+#pragma once
+// The player's switches: sound, music, vibration, notifications and, on the match screen, the
+// paid re-roll. Each shows "on" or "off" from its stored key (absent is on) and flips on a tap;
+// the parts that act on a switch read the key when they act.
+
+#include <string>
+
+#include "platform/component.h"
+
+namespace korvallo {
+
+class AudioMangerOverall;
+class Image;
+class Node;
+
+class SettingHandler : public Component {
+  public:
+    // --- set up with the panel ---
+    Image* soundImage = nullptr;
+    Image* musicImage = nullptr;
+    Image* vibrationImage = nullptr;
+    Image* notificationImage = nullptr;
+    // Only on the match screen's settings.
+    Image* undoImage = nullptr;
+    Node* rerollButton = nullptr;
+    Node* gemCounter = nullptr;
+    std::string on = "ui/toggle_on";
+    std::string off = "ui/toggle_off";
+    // The menu's music; found on the screen when not set.
+    AudioMangerOverall* audiomanager = nullptr;
+
+    // Each flips the switch whose picture currently shows it on.
+    void ToggleSound();
+    void ToggleMusic();
+    void ToggleVibrate();
+    void ToggleNotification();
+    void ToggleUndo();
+
+    bool Shows(const Image* image) const;
+
+    const char* TypeName() const override { return "SettingHandler"; }
+
+  protected:
+    void OnEnable() override;
+    void Start() override;
+
+  private:
+    bool OnMainMenu() const;
+    bool InRemoteMatch();
+    AudioMangerOverall* Music();
+    void Put(Image* image, bool shownOn);
+    // Writes the switch's new value and flips its picture; the new value.
+    bool Flip(Image* image, std::string_view key);
+    void ShowReroll(bool shown);
+};
+
+}  // namespace korvallo

@@ -1,0 +1,274 @@
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/setting_handler.h"
+#include "core/sound/audio_manger_overall.h"
+#include "core/ui/ui_kit.h"
+#include "platform/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/panel_binding.h"
+#include "platform/widgets/rounded_rect.h"
+#include "platform/widgets/text.h"
+#include "shell/bottom_tabs.h"
+#include "shell/feature_panel.h"
+#include "shell/launcher.h"
+#include "shell/main_menu_banner.h"
+#include "shell/menu_panels.h"
+#include "shell/menu_widgets.h"
+#include "shell/radio_controls.h"
+#include "shell/welcome_screen.h"
+
+namespace korvallo::menu {
+
+namespace {
+
+constexpr Vec2 kSettingsCard{940.0f, 1600.0f};
+constexpr Color kRowColour{0x1F, 0x23, 0x40, 0x12};
+constexpr Color kRadioTop{0x3A, 0x1C, 0x71, 0xFF};
+constexpr Color kRadioBottom{0x1E, 0x5A, 0xA8, 0xFF};
+
+struct SwitchRow {
+    const char* name;
+    const char* glyph;
+    const char* label;
+    const char* handler;
+    void (SettingHandler::*toggle)();
+    Image* SettingHandler::*image;
+};
+
+// One switch: icon, label and the on/off picture that is the button.
+void AddSwitchRow(Node& card, SettingHandler& settings, const SwitchRow& row, float y) {
+    Node& line = ui::Child(card, row.name, {470.0f, y}, {820.0f, 104.0f});
+    line.AddComponent<RoundedRect>(kRowColour, 52.0f);
+    Image& icon = ui::AddImage(line, "Icon", row.glyph, {70.0f, 52.0f}, {76.0f, 76.0f});
+    icon.SetPreserveAspect(true);
+    icon.SetColor(ui::kInk);
+    Text& label = AddCaption(line, "Label", row.label, {310.0f, 52.0f}, {380.0f, 70.0f}, 44);
+    label.SetAlignment(HAlign::kLeft, VAlign::kMiddle);
+    label.SetBold(true);
+    Node& toggleNode = ui::Child(line, "Switch", {700.0f, 52.0f}, {180.0f, 90.0f});
+    Image& picture = toggleNode.AddComponent<Image>(settings.on);
+    picture.SetPreserveAspect(true);
+    Button& button = toggleNode.AddComponent<Button>();
+    auto toggle = row.toggle;
+    Bind(
+        button, row.handler, [&settings, toggle] { (settings.*toggle)(); }, "SettingHandler");
+    settings.*(row.image) = &picture;
+}
+
+// The radio: a disk that spins while music plays, the station, its status and the buttons.
+void AddRadio(Node& card, Node& holder, AudioMangerOverall& sound, float y) {
+    Node& box = ui::Child(card, "Radio", {470.0f, y}, {820.0f, 300.0f});
+    box.AddComponent<RoundedRect>(kRadioTop, kRadioBottom, 48.0f);
+
+    Node& diskNode = ui::Child(box, "RadioDisk", {150.0f, 150.0f}, {240.0f, 240.0f});
+    diskNode.AddComponent<RoundedRect>(Color{0x14, 0x16, 0x26, 0xFF}, 120.0f);
+    for (const float ring : {200.0f, 160.0f}) {
+        Node& groove = ui::Child(diskNode, "Groove", {120.0f, 120.0f}, {ring, ring});
+        groove.AddComponent<RoundedRect>(Color{0x2C, 0x30, 0x4A, 0xFF}, ring / 2.0f);
+        Node& gap =
+            ui::Child(groove, "Gap", {ring / 2.0f, ring / 2.0f}, {ring - 8.0f, ring - 8.0f});
+        gap.AddComponent<RoundedRect>(Color{0x14, 0x16, 0x26, 0xFF}, (ring - 8.0f) / 2.0f);
+    }
+    Node& label = ui::Child(diskNode, "Label", {120.0f, 120.0f}, {104.0f, 104.0f});
+    label.AddComponent<RoundedRect>(Color{0xFF, 0x9A, 0x1F, 0xFF}, Color{0xFF, 0x5E, 0x3A, 0xFF},
+                                    52.0f);
+    ui::AddImage(label, "Note", "ui/glyph/music", {52.0f, 52.0f}, {64.0f, 64.0f})
+        .SetPreserveAspect(true);
+    Button& diskButton = diskNode.AddComponent<Button>();
+
+    Text& station = ui::AddText(box, "StationName", "Radio", {560.0f, 70.0f}, {440.0f, 64.0f}, 46);
+    station.SetBestFit(true, 30);
+    Text& status = ui::AddText(box, "RadioStatus", "Radio off", {560.0f, 130.0f}, {440.0f, 48.0f},
+                               34, Color{0xD8, 0xDE, 0xFF, 0xFF});
+    status.SetBold(false);
+    status.SetBestFit(true, 28);
+    Button& previous =
+        ui::AddIconButton(box, "PreviousButton", "ui/buttons/back", {420.0f, 225.0f}, 96.0f);
+    Button& play =
+        ui::AddIconButton(box, "RadioButton", "ui/buttons/play", {560.0f, 225.0f}, 120.0f);
+    Button& next =
+        ui::AddIconButton(box, "NextButton", "ui/buttons/arrow", {700.0f, 225.0f}, 96.0f);
+
+    RadioDiskManger& disk = holder.AddComponent<RadioDiskManger>();
+    disk.disk = &diskNode;
+    disk.audiomanager = &sound;
+    RadioPlayerManager& radio = holder.AddComponent<RadioPlayerManager>();
+    radio.audiomanager = &sound;
+    radio.stationText = &station;
+    radio.statusText = &status;
+    radio.buttonIcon = play.GetNode().GetComponent<Image>();
+    radio.playIcon = "ui/buttons/play";
+    radio.stopIcon = "ui/buttons/pause";
+    Bind(
+        diskButton, "ToggleMusic()", [&disk] { disk.ToggleMusic(); }, "RadioDiskManger");
+    Bind(
+        play, "RadioButtonPressed()", [&radio] { radio.RadioButtonPressed(); },
+        "RadioPlayerManager");
+    Bind(
+        previous, "PreviousRadio()", [&radio] { radio.PreviousRadio(); }, "RadioPlayerManager");
+    Bind(
+        next, "NextRadio()", [&radio] { radio.NextRadio(); }, "RadioPlayerManager");
+}
+
+}  // namespace
+
+void BuildSettingsPanel(Node& overlay, Launcher& launcher, Node& radioHolder) {
+    Modal modal =
+        AddModal(overlay, "settingpanel", kSettingsCard, "Settings", {launcher.Modeselectpanel});
+    Node& card = *modal.card;
+    SettingHandler& settings = modal.panel->AddComponent<SettingHandler>();
+    settings.audiomanager = launcher.audiomanager;
+    const std::array<SwitchRow, 4> rows{{
+        {"SoundRow", "ui/glyph/sound_on", "Sound", "ToggleSound()", &SettingHandler::ToggleSound,
+         &SettingHandler::soundImage},
+        {"MusicRow", "ui/glyph/music", "Music", "ToggleMusic()", &SettingHandler::ToggleMusic,
+         &SettingHandler::musicImage},
+        {"VibrationRow", "ui/glyph/vibration", "Vibration", "ToggleVibrate()",
+         &SettingHandler::ToggleVibrate, &SettingHandler::vibrationImage},
+        {"NotificationRow", "ui/glyph/mail", "Notifications", "ToggleNotification()",
+         &SettingHandler::ToggleNotification, &SettingHandler::notificationImage},
+    }};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        AddSwitchRow(card, settings, rows[i], 235.0f + 118.0f * static_cast<float>(i));
+    }
+    if (launcher.audiomanager != nullptr) {
+        AddRadio(card, radioHolder, *launcher.audiomanager, 845.0f);
+    }
+
+    struct Link {
+        const char* name;
+        const char* label;
+        const char* handler;
+        void (Launcher::*call)();
+    };
+    const std::array<Link, 4> links{{
+        {"RateButton", "Rate Us", "Rateus()", &Launcher::Rateus},
+        {"ShareButton", "Share", "ShareUs()", &Launcher::ShareUs},
+        {"PrivacyButton", "Privacy Policy", "PrivcyPolicy()", &Launcher::PrivcyPolicy},
+        {"MoreGamesButton", "More Games", "MoreGames()", &Launcher::MoreGames},
+    }};
+    for (size_t i = 0; i < links.size(); ++i) {
+        const Link& link = links[i];
+        const Vec2 centre{255.0f + 430.0f * static_cast<float>(i % 2),
+                          1105.0f + 145.0f * static_cast<float>(i / 2)};
+        Button& button = ui::AddButton(card, link.name, "ui/button_blue", link.label, centre,
+                                       {400.0f, 124.0f}, 42);
+        if (Node* labelNode = button.GetNode().Find("Label")) {
+            labelNode->GetComponent<Text>()->SetBestFit(true, 30);
+        }
+        auto call = link.call;
+        Bind(button, link.handler, [&launcher, call] { (launcher.*call)(); });
+    }
+    Button& logout = AddModeButton(card, "LogOutButton", "ui/button_red_wide", "ui/glyph/logout",
+                                   "Log Out", "", {470.0f, 1420.0f}, {640.0f, 140.0f});
+    BindShowHide(logout, {launcher.LogoutPanel}, {modal.panel, launcher.Modeselectpanel});
+    launcher.settingpanel = modal.panel;
+}
+
+void BuildFeaturePanel(Node& overlay, Launcher& launcher) {
+    Modal modal = AddModal(overlay, "featurePanel", {880.0f, 1080.0f}, "What's New",
+                           {launcher.Modeselectpanel});
+    Node& card = *modal.card;
+    FeaturePanelScript& script = modal.panel->AddComponent<FeaturePanelScript>();
+    script.features = MenuFeatureAnnouncements();
+    Node& glow = ui::Child(card, "Glow", {440.0f, 390.0f}, {380.0f, 380.0f});
+    glow.AddComponent<Image>("ui/rays").SetRaycastTarget(false);
+    script.picture = &ui::AddImage(card, "Picture", script.features[0].picture, {440.0f, 390.0f},
+                                   {280.0f, 280.0f});
+    script.picture->SetPreserveAspect(true);
+    script.title = &AddCaption(card, "FeatureTitle", script.features[0].title, {440.0f, 640.0f},
+                               {720.0f, 80.0f}, 56);
+    script.title->SetBold(true);
+    script.title->SetBestFit(true, 32);
+    script.message = &AddCaption(card, "Message", script.features[0].message, {440.0f, 760.0f},
+                                 {720.0f, 130.0f}, 38);
+    Button& go = ui::AddButton(card, "ShowMeButton", "ui/button_green", "Show Me", {440.0f, 930.0f},
+                               {440.0f, 130.0f}, 52);
+    Bind(
+        go, "OnUIButtonClick()", [&script] { script.OnUIButtonClick(); }, "FeaturePanelScript");
+    // The close button hides the panel and shows the modes; it also moves to the next.
+    Bind(
+        *modal.close, "OnPanelClose()",
+        [&script, panel = modal.panel, modes = launcher.Modeselectpanel] {
+            script.OnPanelClose();
+            panel->SetActive(false);
+            if (modes != nullptr) {
+                modes->SetActive(true);
+            }
+        },
+        "FeaturePanelScript");
+
+    auto home = [&launcher] {
+        if (launcher.midPanel != nullptr) {
+            launcher.midPanel->SetActive(true);
+        }
+    };
+    auto tab = [&launcher](int index) {
+        if (launcher.botSetter != nullptr) {
+            launcher.botSetter->SelectTab(index);
+        }
+    };
+    auto show = [](Node* node) {
+        if (node != nullptr) {
+            node->SetActive(true);
+        }
+    };
+    script.actions = {
+        [=] {
+            home();
+            tab(4);
+        },
+        [&launcher] { launcher.LoadGameScreen("LuckyDiceRoll"); },
+        [&launcher, show] { show(launcher.piggyBankPanel); },
+        [&launcher, show] { show(launcher.UserProfilePanel); },
+        [&launcher] { launcher.SnakeAndLadder(); },
+        [&launcher, show, home] {
+            home();
+            show(launcher.FortuneWheelPanel);
+        },
+        [=] {
+            home();
+            tab(0);
+        },
+        [=] {
+            home();
+            tab(3);
+        },
+        [=] {
+            home();
+            tab(3);
+        },
+        [=] {
+            home();
+            tab(3);
+        },
+        [&launcher, show, home, tab] {
+            home();
+            show(launcher.watchVideoPanel);
+            tab(0);
+        },
+    };
+    launcher.featurePanel = modal.panel;
+}
+
+void BuildMenuBanner(Node& root, Launcher& launcher) {
+    // The greeting slides down over the top bar.
+    Node& banner = ui::Child(root, "WelcomeScreen", {540.0f, 150.0f}, {900.0f, 200.0f});
+    banner.AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
+    WelcomeScreen& welcome = banner.AddComponent<WelcomeScreen>();
+    welcome.greeting =
+        &ui::AddText(banner, "WelcomeText", "Welcome", {450.0f, 86.0f}, {640.0f, 90.0f}, 56);
+    welcome.greeting->SetBestFit(true, 30);
+    welcome.shownAt = banner.Position();
+    welcome.hiddenAt = {banner.Position().x, banner.Position().y - 400.0f};
+    banner.SetActive(false);
+
+    MainMenuBanner& logic = root.CreateChild("MainMenuBanner").AddComponent<MainMenuBanner>();
+    logic.dailyrewards = launcher.dailyrewards;
+    logic.welcome = &welcome;
+}
+
+}  // namespace korvallo::menu
