@@ -1,7 +1,5 @@
 #include "core/setting_handler.h"
 
-#include "core/ads_manager.h"
-#include "core/game_context.h"
 #include "core/sound/audio_manger_overall.h"
 #include "core/store_keys.h"
 #include "platform/app.h"
@@ -35,8 +33,7 @@ bool SettingHandler::OnMainMenu() const {
 }
 
 bool SettingHandler::InRemoteMatch() {
-    const GameContext& context = EnsureAdsManager(GetApp()).Context();
-    return context.isbot && context.isOnlinneMode;
+    return inRemoteMatch && inRemoteMatch();
 }
 
 AudioMangerOverall* SettingHandler::Music() {

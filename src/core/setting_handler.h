@@ -3,6 +3,7 @@
 // paid re-roll. Each shows "on" or "off" from its stored key (absent is on) and flips on a tap;
 // the parts that act on a switch read the key when they act.
 
+#include <functional>
 #include <string>
 
 #include "platform/component.h"
@@ -24,6 +25,8 @@ class SettingHandler : public Component {
     Image* undoImage = nullptr;
     Node* rerollButton = nullptr;
     Node* gemCounter = nullptr;
+    // Whether the screen holds a simulated remote match (the only kind with the re-roll).
+    std::function<bool()> inRemoteMatch;
     std::string on = "ui/toggle_on";
     std::string off = "ui/toggle_off";
     // The menu's music; found on the screen when not set.

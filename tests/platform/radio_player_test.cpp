@@ -34,22 +34,8 @@ CannedReply Station() {
     CannedReply reply;
     reply.body = SilentMp3(40);
     reply.headers = {"Content-Type: audio/mpeg"};
-    reply.sendLength = false;
-    reply.repeatBody = true;
+    reply.endless = true;
     return reply;
-}
-
-// A port that refuses: bound once to learn a free number, then closed.
-int ClosedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 class RadioPlayerTest : public ::testing::Test {
@@ -115,8 +101,8 @@ TEST_F(RadioPlayerTest, PlaysAStationAndClosesItsSocketWhenStopped) {
     EXPECT_EQ(radio_.State(), RadioState::kStopped);
     EXPECT_FALSE(audio_.StreamIsOpen());
     // The station sees its listener leave within a second.
-    EXPECT_TRUE(FramesUntil([&] { return server_.OpenConnections() == 0; },
-                            std::chrono::milliseconds(1000)));
+    EXPECT_TRUE(
+        FramesUntil([&] { return server_.OpenStreams() == 0; }, std::chrono::milliseconds(1000)));
     const auto frames = radio_.FramesDecoded();
     for (int i = 0; i < 20; ++i) {
         Frame();
@@ -157,17 +143,17 @@ TEST_F(RadioPlayerTest, EveryBrokenStationEndsInTheErrorStateWithItsReason) {
     CannedReply html;
     html.body = "<html><body>Station offline</body></html>";
     html.headers = {"Content-Type: text/html"};
-    html.repeatBody = true;
-    html.sendLength = false;
 
-    CannedReply dropped = Station();
-    dropped.dropAfterBytes = 30 * testsupport::kMp3FrameBytes;
+    // Thirty frames, then the station hangs up.
+    CannedReply dropped;
+    dropped.body = SilentMp3(30);
+    dropped.headers = {"Content-Type: audio/mpeg"};
+    dropped.sendLength = false;
 
     CannedReply noise;
     noise.body = std::string(4096, 'x');
     noise.headers = {"Content-Type: audio/mpeg"};
-    noise.repeatBody = true;
-    noise.sendLength = false;
+    noise.endless = true;
 
     CannedReply bigHeader = Station();
     bigHeader.headers.push_back("X-Padding: " + std::string(64 * 1024, 'a'));
@@ -192,7 +178,7 @@ TEST_F(RadioPlayerTest, EveryBrokenStationEndsInTheErrorStateWithItsReason) {
         {"bytes that are not sound", server_.Url("/noise"), "no sound"},
         {"oversized header", server_.Url("/big-header"), "headers too large"},
         {"a station that never answers", server_.Url("/hang"), "timed out"},
-        {"a closed port", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/live", ""},
+        {"a closed port", LocalHttpServer::ClosedUrl("/live"), ""},
         {"not a web address", "file:///etc/passwd", "unsupported address"},
     };
     for (const auto& c : cases) {
@@ -203,7 +189,7 @@ TEST_F(RadioPlayerTest, EveryBrokenStationEndsInTheErrorStateWithItsReason) {
         EXPECT_FALSE(audio_.StreamIsOpen()) << c.name;
     }
     // Nothing of the failed stations is left open.
-    EXPECT_TRUE(FramesUntil([&] { return server_.OpenConnections() <= 1; }));  // the hang
+    EXPECT_TRUE(FramesUntil([&] { return server_.OpenStreams() == 0; }));
     EXPECT_EQ(http_.PendingCount(), 0u);
 }
 
@@ -233,7 +219,7 @@ TEST_F(RadioPlayerTest, TuningAgainReplacesTheStationAndDropsTheOldOnesEnd) {
     radio_.Play(server_.Url("/two"));
     ASSERT_TRUE(FramesUntil([&] { return radio_.State() == RadioState::kPlaying; }));
     EXPECT_EQ(radio_.Url(), server_.Url("/two"));
-    EXPECT_TRUE(FramesUntil([&] { return server_.OpenConnections() == 1; }));
+    EXPECT_TRUE(FramesUntil([&] { return server_.OpenStreams() == 1; }));
 }
 
 }  // namespace

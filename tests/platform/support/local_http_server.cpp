@@ -128,30 +128,43 @@ void LocalHttpServer::Answer(const httplib::Request& request, httplib::Response&
         return;
     }
     response.status = reply.status;
+    // A "Content-Type" among the headers names the body's type (a station's audio/mpeg).
+    std::string type;
     for (const std::string& header : reply.headers) {
         const size_t colon = header.find(':');
-        if (colon != std::string::npos) {
-            response.set_header(Trim(header.substr(0, colon)), Trim(header.substr(colon + 1)));
+        if (colon == std::string::npos) {
+            continue;
+        }
+        const std::string name = Trim(header.substr(0, colon));
+        const std::string value = Trim(header.substr(colon + 1));
+        if (name == "Content-Type") {
+            type = value;
+        } else {
+            response.set_header(name, value);
         }
     }
+    auto typeOr = [&type](const char* fallback) {
+        return type.empty() ? std::string(fallback) : type;
+    };
     if (reply.endless) {
         const std::string piece = reply.body.empty() ? std::string(kEndlessChunk, 'x') : reply.body;
         ++openStreams_;
         response.set_content_provider(
-            "application/octet-stream",
+            typeOr("application/octet-stream"),
             [this, piece](size_t, httplib::DataSink& sink) {
                 return !stopping_ && sink.write(piece.data(), piece.size());
             },
             [this](bool) { --openStreams_; });
     } else if (!reply.sendLength) {
         const std::string body = reply.body;
-        response.set_content_provider("text/plain", [body](size_t, httplib::DataSink& sink) {
-            sink.write(body.data(), body.size());
-            sink.done();
-            return true;
-        });
+        response.set_content_provider(typeOr("text/plain"),
+                                      [body](size_t, httplib::DataSink& sink) {
+                                          sink.write(body.data(), body.size());
+                                          sink.done();
+                                          return true;
+                                      });
     } else {
-        response.set_content(reply.body, "text/plain");
+        response.set_content(reply.body, typeOr("text/plain"));
     }
 }
 
