@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/setting_handler.h"
+#include "core/setting_rows.h"
 #include "core/sound/audio_manger_overall.h"
 #include "core/ui/ui_kit.h"
 #include "platform/node.h"
@@ -25,38 +26,8 @@ namespace korvallo::menu {
 namespace {
 
 constexpr Vec2 kSettingsCard{940.0f, 1600.0f};
-constexpr Color kRowColour{0x1F, 0x23, 0x40, 0x12};
 constexpr Color kRadioTop{0x3A, 0x1C, 0x71, 0xFF};
 constexpr Color kRadioBottom{0x1E, 0x5A, 0xA8, 0xFF};
-
-struct SwitchRow {
-    const char* name;
-    const char* glyph;
-    const char* label;
-    const char* handler;
-    void (SettingHandler::*toggle)();
-    Image* SettingHandler::*image;
-};
-
-// One switch: icon, label and the on/off picture that is the button.
-void AddSwitchRow(Node& card, SettingHandler& settings, const SwitchRow& row, float y) {
-    Node& line = ui::Child(card, row.name, {470.0f, y}, {820.0f, 104.0f});
-    line.AddComponent<RoundedRect>(kRowColour, 52.0f);
-    Image& icon = ui::AddImage(line, "Icon", row.glyph, {70.0f, 52.0f}, {76.0f, 76.0f});
-    icon.SetPreserveAspect(true);
-    icon.SetColor(ui::kInk);
-    Text& label = AddCaption(line, "Label", row.label, {310.0f, 52.0f}, {380.0f, 70.0f}, 44);
-    label.SetAlignment(HAlign::kLeft, VAlign::kMiddle);
-    label.SetBold(true);
-    Node& toggleNode = ui::Child(line, "Switch", {700.0f, 52.0f}, {180.0f, 90.0f});
-    Image& picture = toggleNode.AddComponent<Image>(settings.on);
-    picture.SetPreserveAspect(true);
-    Button& button = toggleNode.AddComponent<Button>();
-    auto toggle = row.toggle;
-    Bind(
-        button, row.handler, [&settings, toggle] { (settings.*toggle)(); }, "SettingHandler");
-    settings.*(row.image) = &picture;
-}
 
 // The radio: a disk that spins while music plays, the station, its status and the buttons.
 void AddRadio(Node& card, Node& holder, AudioMangerOverall& sound, float y) {
@@ -121,18 +92,9 @@ void BuildSettingsPanel(Node& overlay, Launcher& launcher, Node& radioHolder) {
     Node& card = *modal.card;
     SettingHandler& settings = modal.panel->AddComponent<SettingHandler>();
     settings.audiomanager = launcher.audiomanager;
-    const std::array<SwitchRow, 4> rows{{
-        {"SoundRow", "ui/glyph/sound_on", "Sound", "ToggleSound()", &SettingHandler::ToggleSound,
-         &SettingHandler::soundImage},
-        {"MusicRow", "ui/glyph/music", "Music", "ToggleMusic()", &SettingHandler::ToggleMusic,
-         &SettingHandler::musicImage},
-        {"VibrationRow", "ui/glyph/vibration", "Vibration", "ToggleVibrate()",
-         &SettingHandler::ToggleVibrate, &SettingHandler::vibrationImage},
-        {"NotificationRow", "ui/glyph/mail", "Notifications", "ToggleNotification()",
-         &SettingHandler::ToggleNotification, &SettingHandler::notificationImage},
-    }};
-    for (size_t i = 0; i < rows.size(); ++i) {
-        AddSwitchRow(card, settings, rows[i], 235.0f + 118.0f * static_cast<float>(i));
+    for (int i = 0; i < kCommonSwitchRows; ++i) {
+        AddSwitchRow(card, settings, CommonSwitchRows()[i],
+                     {470.0f, 235.0f + 118.0f * static_cast<float>(i)}, 820.0f);
     }
     if (launcher.audiomanager != nullptr) {
         AddRadio(card, radioHolder, *launcher.audiomanager, 845.0f);

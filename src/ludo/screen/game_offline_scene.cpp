@@ -26,6 +26,7 @@
 #include "ludo/screen/match_dressing.h"
 #include "ludo/screen/match_layout.h"
 #include "ludo/screen/match_rewards.h"
+#include "ludo/screen/match_settings_panel.h"
 #include "ludo/screen/online_network_checker.h"
 #include "ludo/screen/opponent_profile.h"
 #include "ludo/screen/pass_and_play_dressing.h"
@@ -473,8 +474,8 @@ void BuildTopBar(Node& root, GameGuiControllerOffline& gui) {
     gui.BetPanel = &pot;
 }
 
-void BuildPausePanel(Node& root, GameGuiControllerOffline& gui) {
-    Node& card = ui::AddModal(root, "PausePanel", {540.0f, 960.0f}, {760.0f, 760.0f}, "Paused");
+void BuildPausePanel(Node& root, GameGuiControllerOffline& gui, OfflineGameController& controller) {
+    Node& card = ui::AddModal(root, "PausePanel", {540.0f, 960.0f}, {760.0f, 920.0f}, "Paused");
     const std::string owner = "GameGuiControllerOffline";
     Button& resume = ui::AddButton(card, "ResumeButton", "ui/button_green", "Resume",
                                    {380.0f, 250.0f}, {540.0f, 140.0f}, 54);
@@ -484,12 +485,20 @@ void BuildPausePanel(Node& root, GameGuiControllerOffline& gui) {
                                     {380.0f, 420.0f}, {540.0f, 140.0f}, 54);
     restart.SetHandler(
         "Restart()", [&gui] { gui.Restart(); }, owner);
+    Button& settings = ui::AddButton(card, "SettingsButton", "ui/button_purple", "Settings",
+                                     {380.0f, 590.0f}, {540.0f, 140.0f}, 54);
     Button& home = ui::AddButton(card, "HomeButton", "ui/button_red", "Leave Match",
-                                 {380.0f, 590.0f}, {540.0f, 140.0f}, 54);
+                                 {380.0f, 760.0f}, {540.0f, 140.0f}, 54);
     home.SetHandler(
         "LoadMainMenu()", [&gui] { gui.LoadMainMenu(); }, owner);
-    card.Parent()->SetActive(false);
-    gui.PausePanel = card.Parent();
+    Node& pause = *card.Parent();
+    Node& settingsPanel = BuildMatchSettingsPanel(root, pause, controller);
+    settings.SetHandler("Hide(PausePanel);Show(MatchSettingsPanel)", [&pause, &settingsPanel] {
+        pause.SetActive(false);
+        settingsPanel.SetActive(true);
+    });
+    pause.SetActive(false);
+    gui.PausePanel = &pause;
     gui.RestartButton = &restart.GetNode();
 }
 
@@ -660,7 +669,7 @@ void BuildGameOfflineScene(Node& root) {
     BuildFinishPanel(root, controller, gui, false);
     BuildFairDiceView(root, controller,
                       {root.Find("FinishPanelOffline/Card"), root.Find("FinishPanelOnline/Card")});
-    BuildPausePanel(root, gui);
+    BuildPausePanel(root, gui, controller);
     BuildOnlineQuitPanel(root, gui);
 
     // The loading cover, shown while the screen changes.

@@ -1,0 +1,61 @@
+// The match's settings from the pause menu: the re-roll switch hides and shows the re-roll
+// button and the gem counter at once in a remote match, and only stores itself elsewhere.
+#include <gtest/gtest.h>
+
+#include "core/setting_handler.h"
+#include "match_screen_fixture.h"
+
+namespace korvallo::testing {
+namespace {
+
+SettingHandler& OpenMatchSettings(MatchScreen& match) {
+    match.Find("PausePanel").Find("Card/SettingsButton")->GetComponent<Button>()->Click();
+    match.app.RunFrame();
+    EXPECT_TRUE(match.Find("MatchSettingsPanel").ActiveInHierarchy());
+    EXPECT_FALSE(match.Find("PausePanel").ActiveInHierarchy());
+    return *match.Find("MatchSettingsPanel").GetComponent<SettingHandler>();
+}
+
+TEST(MatchSettings, TheRerollSwitchFollowsAtOnceInARemoteMatch) {
+    const struct {
+        const char* name;
+        Kind kind;
+        int undoBefore;  // -1: absent
+        bool shownBefore;
+        bool shownAfter;
+        int undoAfter;
+    } cases[] = {
+        {"remote, on to off", Kind::kRemote, -1, true, false, 0},
+        {"remote, off to on", Kind::kRemote, 0, false, true, 1},
+        {"computer match: stored only", Kind::kComputer, 1, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        MatchScreen match(c.kind, 2, [&](App& app) {
+            if (c.undoBefore >= 0) {
+                app.Store().SetInt("UndoButton", c.undoBefore);
+            }
+        });
+        match.gui->Pause();
+        SettingHandler& settings = OpenMatchSettings(match);
+        EXPECT_EQ(settings.Shows(settings.undoImage), c.undoBefore != 0) << c.name;
+        EXPECT_EQ(match.Find("GemCounter").ActiveSelf(), c.shownBefore) << c.name;
+        settings.ToggleUndo();
+        EXPECT_EQ(match.app.Store().GetInt("UndoButton", -1), c.undoAfter) << c.name;
+        EXPECT_EQ(match.Find("GemCounter").ActiveSelf(), c.shownAfter) << c.name;
+        EXPECT_EQ(match.Find("RerollTimerButton").ActiveSelf(), c.shownAfter) << c.name;
+    }
+}
+
+TEST(MatchSettings, DoneGoesBackToThePauseMenu) {
+    MatchScreen match(Kind::kComputer);
+    match.gui->Pause();
+    SettingHandler& settings = OpenMatchSettings(match);
+    settings.ToggleSound();
+    EXPECT_EQ(match.app.Store().GetInt("PlayerSound", -1), 0);
+    match.Find("MatchSettingsPanel").Find("Card/DoneButton")->GetComponent<Button>()->Click();
+    EXPECT_FALSE(match.Find("MatchSettingsPanel").ActiveInHierarchy());
+    EXPECT_TRUE(match.Find("PausePanel").ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace korvallo::testing
