@@ -58,9 +58,8 @@ void FeaturePanelScript::OnUIButtonClick() {
         return;  // beyond the list: only the close button leaves
     }
     store.SetInt(keys::kCurrentFeature, f + 1);
-    const auto index = static_cast<size_t>(f);
-    if (index < actions.size() && actions[index]) {
-        actions[index]();
+    if (openFeature) {
+        openFeature(f);
     }
     GetNode().SetActive(false);
 }

@@ -27,8 +27,8 @@ class FeaturePanelScript : public Component {
     Image* picture = nullptr;
     Text* title = nullptr;
     Text* message = nullptr;
-    // What each announcement opens, by its index; a missing entry opens nothing.
-    std::vector<std::function<void()>> actions;
+    // Opens what announcement `index` shows.
+    std::function<void(int index)> openFeature;
 
     // The picture's button: opens announcement "CurrentFeature" and moves to the next.
     void OnUIButtonClick();

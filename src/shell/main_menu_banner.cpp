@@ -8,7 +8,6 @@
 #include "platform/node.h"
 #include "rewards/seven_day_reward.h"
 #include "services/platform_services.h"
-#include "shell/welcome_screen.h"
 
 namespace korvallo {
 
@@ -25,12 +24,10 @@ void MainMenuBanner::Start() {
     // 1.
     const SevenDayReward* reward =
         dailyrewards != nullptr ? dailyrewards->GetComponent<SevenDayReward>() : nullptr;
-    // 2.
-    if (store.GetInt(keys::kWelcomeScreenShowed, 0) == 0) {
-        if (welcome != nullptr) {
-            welcome->ShowWelcomeScreen();
-        }
-    } else if (ReadCount(store, keys::kReviewindex) > kReviewAfterOpenings) {
+    // 2. A new player is greeted instead; the menu shows the greeting once its cover lifts,
+    // where it can be seen.
+    if (store.GetInt(keys::kWelcomeScreenShowed, 0) != 0 &&
+        ReadCount(store, keys::kReviewindex) > kReviewAfterOpenings) {
         RequestReview();
     }
     // 3.

@@ -7,13 +7,11 @@
 namespace korvallo {
 
 class Node;
-class WelcomeScreen;
 
 class MainMenuBanner : public Component {
   public:
     // The seven-day reward's holder; its first child is the reward's panel.
     Node* dailyrewards = nullptr;
-    WelcomeScreen* welcome = nullptr;
 
     // Asks the store for its review prompt; whether one shows is the store's decision.
     void RequestReview();

@@ -26,7 +26,7 @@ SocialScript& AddSocialScript(Node& root, Launcher& launcher);
 void BuildSettingsPanel(Node& overlay, Launcher& launcher, Node& radioHolder);
 // The feature announcements after matches.
 void BuildFeaturePanel(Node& overlay, Launcher& launcher);
-// The greeting banner and the logic that greets, asks for a review or opens the daily reward.
+// The logic that, as the menu opens, asks for a review or opens the daily reward.
 void BuildMenuBanner(Node& root, Launcher& launcher);
 // The tournament list, the join panel and the bracket.
 void BuildTournamentPanels(Node& overlay, Launcher& launcher);

@@ -19,7 +19,6 @@
 #include "shell/menu_panels.h"
 #include "shell/menu_widgets.h"
 #include "shell/radio_controls.h"
-#include "shell/welcome_screen.h"
 
 namespace korvallo::menu {
 
@@ -82,6 +81,60 @@ void AddRadio(Node& card, Node& holder, AudioMangerOverall& sound, float y) {
         previous, "PreviousRadio()", [&radio] { radio.PreviousRadio(); }, "RadioPlayerManager");
     Bind(
         next, "NextRadio()", [&radio] { radio.NextRadio(); }, "RadioPlayerManager");
+}
+
+void ShowNode(Node* node) {
+    if (node != nullptr) {
+        node->SetActive(true);
+    }
+}
+
+// What each feature announcement opens: the home page first, then a panel or a tab.
+void OpenFeature(Launcher& launcher, int index) {
+    auto tab = [&launcher](int page) {
+        if (launcher.botSetter != nullptr) {
+            launcher.botSetter->SelectTab(page);
+        }
+    };
+    switch (index) {
+        case 1:
+            launcher.LoadGameScreen("LuckyDiceRoll");
+            return;
+        case 2:
+            ShowNode(launcher.piggyBankPanel);
+            return;
+        case 3:
+            ShowNode(launcher.UserProfilePanel);
+            return;
+        case 4:
+            launcher.SnakeAndLadder();
+            return;
+        default:
+            break;
+    }
+    ShowNode(launcher.midPanel);
+    switch (index) {
+        case 0:
+            tab(4);
+            break;
+        case 5:
+            ShowNode(launcher.FortuneWheelPanel);
+            break;
+        case 6:
+            tab(0);
+            break;
+        case 7:
+        case 8:
+        case 9:
+            tab(3);
+            break;
+        case 10:
+            ShowNode(launcher.watchVideoPanel);
+            tab(0);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace
@@ -163,74 +216,13 @@ void BuildFeaturePanel(Node& overlay, Launcher& launcher) {
         },
         "FeaturePanelScript");
 
-    auto home = [&launcher] {
-        if (launcher.midPanel != nullptr) {
-            launcher.midPanel->SetActive(true);
-        }
-    };
-    auto tab = [&launcher](int index) {
-        if (launcher.botSetter != nullptr) {
-            launcher.botSetter->SelectTab(index);
-        }
-    };
-    auto show = [](Node* node) {
-        if (node != nullptr) {
-            node->SetActive(true);
-        }
-    };
-    script.actions = {
-        [=] {
-            home();
-            tab(4);
-        },
-        [&launcher] { launcher.LoadGameScreen("LuckyDiceRoll"); },
-        [&launcher, show] { show(launcher.piggyBankPanel); },
-        [&launcher, show] { show(launcher.UserProfilePanel); },
-        [&launcher] { launcher.SnakeAndLadder(); },
-        [&launcher, show, home] {
-            home();
-            show(launcher.FortuneWheelPanel);
-        },
-        [=] {
-            home();
-            tab(0);
-        },
-        [=] {
-            home();
-            tab(3);
-        },
-        [=] {
-            home();
-            tab(3);
-        },
-        [=] {
-            home();
-            tab(3);
-        },
-        [&launcher, show, home, tab] {
-            home();
-            show(launcher.watchVideoPanel);
-            tab(0);
-        },
-    };
+    script.openFeature = [&launcher](int index) { OpenFeature(launcher, index); };
     launcher.featurePanel = modal.panel;
 }
 
 void BuildMenuBanner(Node& root, Launcher& launcher) {
-    // The greeting slides down over the top bar.
-    Node& banner = ui::Child(root, "WelcomeScreen", {540.0f, 150.0f}, {900.0f, 200.0f});
-    banner.AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
-    WelcomeScreen& welcome = banner.AddComponent<WelcomeScreen>();
-    welcome.greeting =
-        &ui::AddText(banner, "WelcomeText", "Welcome", {450.0f, 86.0f}, {640.0f, 90.0f}, 56);
-    welcome.greeting->SetBestFit(true, 30);
-    welcome.shownAt = banner.Position();
-    welcome.hiddenAt = {banner.Position().x, banner.Position().y - 400.0f};
-    banner.SetActive(false);
-
     MainMenuBanner& logic = root.CreateChild("MainMenuBanner").AddComponent<MainMenuBanner>();
     logic.dailyrewards = launcher.dailyrewards;
-    logic.welcome = &welcome;
 }
 
 }  // namespace korvallo::menu

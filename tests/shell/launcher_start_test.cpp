@@ -95,8 +95,7 @@ TEST(MenuOpening, FreshInstallWritesOnlyTheFirstRunKeys) {
                                               {"TotalCoins", 10'000},
                                               {"FirstTime", 1},
                                               {"SpinnerTurns", 1},
-                                              // the greeting, and the first menu opening
-                                              {"WelcomeScreenShowed", 1},
+                                              // the first menu opening is counted
                                               {"reviewindex", 1}};
     EXPECT_EQ(ints, expected);
     EXPECT_EQ(menu.TextOf("PlayerRank"), "1");

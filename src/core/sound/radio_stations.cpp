@@ -1,7 +1,5 @@
 #include "core/sound/radio_stations.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <system_error>
 
@@ -50,24 +48,21 @@ std::vector<RadioStation> LoadRadioStations(const std::filesystem::path& dataDir
         return fallback;
     }
     std::ifstream in(path);
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("stations") ||
-        !doc["stations"].is_array()) {
-        log.Write("Radio stations: " + path.string() +
-                  " has no list of stations; keeping the defaults");
-        return fallback;
-    }
     std::vector<RadioStation> stations;
-    for (const auto& entry : doc["stations"]) {
-        if (!entry.is_object() || !entry.contains("url") || !entry["url"].is_string()) {
-            log.Write("Radio stations: an entry without an address is skipped");
+    for (std::string line; std::getline(in, line);) {
+        const size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#') {
             continue;
         }
+        const size_t end = line.find_first_of(" \t\r", start);
         RadioStation station;
-        station.url = entry["url"].get<std::string>();
-        station.name = entry.contains("name") && entry["name"].is_string()
-                           ? entry["name"].get<std::string>()
-                           : station.url;
+        station.url = line.substr(start, end == std::string::npos ? end : end - start);
+        const size_t nameStart =
+            end == std::string::npos ? std::string::npos : line.find_first_not_of(" \t", end);
+        const size_t nameEnd = line.find_last_not_of(" \t\r");
+        station.name = nameStart == std::string::npos || nameEnd < nameStart
+                           ? station.url
+                           : line.substr(nameStart, nameEnd - nameStart + 1);
         if (!IsWebAddress(station.url)) {
             log.Write("Radio stations: " + station.url + " is not a web address; skipped");
             continue;

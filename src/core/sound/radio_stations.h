@@ -1,7 +1,7 @@
 #pragma once
 // The radio's stations: a setting of the radio player, kept for the process. The window's
 // build tunes to public stations; tests and headless runs have none unless the data folder's
-// "radio.json" names some, so no test ever reaches beyond the machine.
+// "radio.txt" names some, so no test ever reaches beyond the machine.
 
 #include <cstddef>
 #include <filesystem>
@@ -18,7 +18,7 @@ struct RadioStation {
 };
 
 struct RadioStations {
-    static constexpr const char* kFileName = "radio.json";
+    static constexpr const char* kFileName = "radio.txt";
 
     std::vector<RadioStation> list;
     size_t current = 0;
@@ -33,8 +33,9 @@ struct RadioStations {
 // Public stations for the window build.
 std::vector<RadioStation> DefaultRadioStations();
 
-// `fallback` unless <dataDir>/radio.json holds {"stations": [{"name": ..., "url": ...}]}.
-// Entries without a web address are skipped and logged; a damaged file keeps the fallback.
+// `fallback` unless <dataDir>/radio.txt lists stations, one a line: the address, then the
+// name ("https://example.org/live Morning Jazz"); "#" starts a comment. Lines without a web
+// address are skipped and logged.
 std::vector<RadioStation> LoadRadioStations(const std::filesystem::path& dataDir,
                                             std::vector<RadioStation> fallback, Log& log);
 
