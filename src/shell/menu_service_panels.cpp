@@ -94,17 +94,6 @@ void BuildLoginPanels(Node& overlay, Launcher& launcher, SocialScript& social) {
     launcher.namePanel = namePanel.panel;
 }
 
-// A simple panel owned by later work: picture, message and its close button.
-Modal AddNoticePanel(Node& overlay, const std::string& name, const std::string& title,
-                     const std::string& picture, const std::string& message,
-                     std::vector<Node*> showAfter) {
-    Modal modal = AddModal(overlay, name, {880.0f, 900.0f}, title, std::move(showAfter));
-    ui::AddImage(*modal.card, "Picture", picture, {440.0f, 380.0f}, {300.0f, 300.0f})
-        .SetPreserveAspect(true);
-    AddCaption(*modal.card, "Message", message, {440.0f, 660.0f}, {720.0f, 130.0f}, 38);
-    return modal;
-}
-
 }  // namespace
 
 void BuildServicePanels(Node& overlay, Launcher& launcher) {
