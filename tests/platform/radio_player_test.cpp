@@ -30,14 +30,6 @@ using testsupport::SilentMp3;
 // Only a guard against a hung test; a missed deadline is a failure, not a measurement.
 constexpr auto kWallClockCap = std::chrono::seconds(20);
 
-CannedReply Station() {
-    CannedReply reply;
-    reply.body = SilentMp3(40);
-    reply.headers = {"Content-Type: audio/mpeg"};
-    reply.endless = true;
-    return reply;
-}
-
 class RadioPlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -80,7 +72,7 @@ class RadioPlayerTest : public ::testing::Test {
 };
 
 TEST_F(RadioPlayerTest, PlaysAStationAndClosesItsSocketWhenStopped) {
-    server_.Route("/live", Station());
+    server_.Route("/live", testsupport::SilentStation());
     radio_.Play(server_.Url("/live"));
     EXPECT_EQ(radio_.State(), RadioState::kConnecting);
 
@@ -111,7 +103,7 @@ TEST_F(RadioPlayerTest, PlaysAStationAndClosesItsSocketWhenStopped) {
 }
 
 TEST_F(RadioPlayerTest, AFastStationIsHeldOnceTwoSecondsWaitUnheard) {
-    server_.Route("/live", Station());
+    server_.Route("/live", testsupport::SilentStation());
     radio_.Play(server_.Url("/live"));
     // Frames with no time passing: nothing is heard, so the player must stop reading once
     // two seconds (77 frames) wait unheard.
@@ -155,7 +147,7 @@ TEST_F(RadioPlayerTest, EveryBrokenStationEndsInTheErrorStateWithItsReason) {
     noise.headers = {"Content-Type: audio/mpeg"};
     noise.endless = true;
 
-    CannedReply bigHeader = Station();
+    CannedReply bigHeader = testsupport::SilentStation();
     bigHeader.headers.push_back("X-Padding: " + std::string(64 * 1024, 'a'));
 
     CannedReply hang;
@@ -194,7 +186,7 @@ TEST_F(RadioPlayerTest, EveryBrokenStationEndsInTheErrorStateWithItsReason) {
 }
 
 TEST_F(RadioPlayerTest, OfflineOrLosingTheNetworkIsAnError) {
-    server_.Route("/live", Station());
+    server_.Route("/live", testsupport::SilentStation());
     net_.Set(false);
     radio_.Play(server_.Url("/live"));
     ASSERT_TRUE(FramesUntil([&] { return radio_.State() == RadioState::kError; }));
@@ -211,8 +203,8 @@ TEST_F(RadioPlayerTest, OfflineOrLosingTheNetworkIsAnError) {
 }
 
 TEST_F(RadioPlayerTest, TuningAgainReplacesTheStationAndDropsTheOldOnesEnd) {
-    server_.Route("/one", Station());
-    server_.Route("/two", Station());
+    server_.Route("/one", testsupport::SilentStation());
+    server_.Route("/two", testsupport::SilentStation());
     radio_.Play("not a url");  // refused; its end arrives in a later frame
     radio_.Play(server_.Url("/one"));
     ASSERT_TRUE(FramesUntil([&] { return radio_.State() == RadioState::kPlaying; }));

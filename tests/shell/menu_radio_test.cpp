@@ -28,22 +28,14 @@ constexpr const char* kMenuMusic = "sounds/menu_music";
 // Only a guard against a hung test.
 constexpr auto kWallClockCap = std::chrono::seconds(20);
 
-CannedReply Station() {
-    CannedReply reply;
-    reply.body = testsupport::SilentMp3(40);
-    reply.headers = {"Content-Type: audio/mpeg"};
-    reply.endless = true;
-    return reply;
-}
-
 class MenuRadio : public ::testing::Test {
   protected:
     void SetUp() override {
         ::setenv("NO_PROXY", "127.0.0.1", 1);
         ::setenv("no_proxy", "127.0.0.1", 1);
         ASSERT_TRUE(server_.Listening());
-        server_.Route("/one", Station());
-        server_.Route("/two", Station());
+        server_.Route("/one", testsupport::SilentStation());
+        server_.Route("/two", testsupport::SilentStation());
     }
 
     // The menu with two local stations; `music` -1 leaves the switch absent.

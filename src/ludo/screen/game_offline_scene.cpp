@@ -492,6 +492,10 @@ void BuildPausePanel(Node& root, GameGuiControllerOffline& gui, OfflineGameContr
     home.SetHandler(
         "LoadMainMenu()", [&gui] { gui.LoadMainMenu(); }, owner);
     Node& pause = *card.Parent();
+    // A remote match hides the restart; the buttons below it close up.
+    AddButtonColumn(card,
+                    {&resume.GetNode(), &restart.GetNode(), &settings.GetNode(), &home.GetNode()},
+                    250.0f, 170.0f);
     Node& settingsPanel = BuildMatchSettingsPanel(root, pause, controller);
     settings.SetHandler("Hide(PausePanel);Show(MatchSettingsPanel)", [&pause, &settingsPanel] {
         pause.SetActive(false);

@@ -9,6 +9,38 @@
 
 namespace korvallo {
 
+namespace {
+
+class ButtonColumn final : public Component {
+  public:
+    std::vector<Node*> buttons;
+    float top = 0.0f;
+    float step = 0.0f;
+
+    const char* TypeName() const override { return "ButtonColumn"; }
+
+  protected:
+    // Late, so a button hidden as the panel opens is already out of the column.
+    void LateUpdate(float /*deltaTime*/) override {
+        float y = top;
+        for (Node* button : buttons) {
+            if (button->ActiveSelf()) {
+                button->GetLayout().position.y = y;
+                y += step;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void AddButtonColumn(Node& card, std::vector<Node*> buttons, float top, float step) {
+    ButtonColumn& column = card.AddComponent<ButtonColumn>();
+    column.buttons = std::move(buttons);
+    column.top = top;
+    column.step = step;
+}
+
 Node& BuildMatchSettingsPanel(Node& root, Node& pausePanel, OfflineGameController& controller) {
     constexpr float kWidth = 820.0f;
     Node& card =

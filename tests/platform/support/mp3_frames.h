@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/support/local_http_server.h"
+
 namespace korvallo::testsupport {
 
 inline constexpr size_t kMp3FrameBytes = 417;  // 144 * 128000 / 44100, no padding
@@ -22,6 +24,15 @@ inline std::string SilentMp3(int frames) {
         out += frame;
     }
     return out;
+}
+
+// A station for the local server: silent frames as audio/mpeg, again and again.
+inline CannedReply SilentStation() {
+    CannedReply reply;
+    reply.body = SilentMp3(40);
+    reply.headers = {"Content-Type: audio/mpeg"};
+    reply.endless = true;
+    return reply;
 }
 
 }  // namespace korvallo::testsupport
