@@ -33,12 +33,7 @@ class FairDiceMatch : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(FairDiceMatch, PlayedRollsAreTheSeedsAndTheStepsReplayToTheSameFinish) {
     const MatchCase& c = GetParam();
-    Match m(c.kind, c.sides, 7, 500, [](App& app) {
-        DemoAutoplay& demo = app.Process().Get<DemoAutoplay>();
-        demo.enabled = true;
-        demo.rollWait = 0.05f;
-        demo.moveWait = 0.05f;
-    });
+    Match m(c.kind, c.sides, 7, 500, testing::FastAutoplay);
     auto* view = m.app.Scenes().ActiveRoot()->GetComponentInChildren<FairDiceView>(true);
     ASSERT_NE(view, nullptr);
     const std::string seed = m.game->DiceSeed();

@@ -6,19 +6,29 @@
 #include <functional>
 #include <string>
 
-#include "services/ads_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/pawn_controller.h"
+#include "ludo/match/setup_values.h"
 #include "ludo/rules/state_text_rules.h"
 #include "ludo/screen/game_offline_scene.h"
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "services/ads_manager.h"
 
 namespace korvallo::testing {
 
 enum class Kind { kPassAndPlay, kComputer, kRemote };
+
+// Every seat of a person played by the computer's policy, with short waits: a `beforeLoad`
+// for matches that play themselves to the end.
+inline void FastAutoplay(App& app) {
+    DemoAutoplay& demo = app.Process().Get<DemoAutoplay>();
+    demo.enabled = true;
+    demo.rollWait = 0.05f;
+    demo.moveWait = 0.05f;
+}
 
 struct Match {
     App app;

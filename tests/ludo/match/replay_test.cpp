@@ -13,13 +13,6 @@ namespace {
 using testing::Kind;
 using testing::Match;
 
-void Autoplay(App& app) {
-    DemoAutoplay& demo = app.Process().Get<DemoAutoplay>();
-    demo.enabled = true;
-    demo.rollWait = 0.05f;
-    demo.moveWait = 0.05f;
-}
-
 struct MatchCase {
     const char* what;
     Kind kind;
@@ -30,7 +23,7 @@ class ReplayMatch : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(ReplayMatch, EndsInTheSameFinishAsTheMatchAndPaysNothing) {
     const MatchCase& c = GetParam();
-    Match played(c.kind, c.sides, 21, 500, Autoplay);
+    Match played(c.kind, c.sides, 21, 500, testing::FastAutoplay);
     for (int i = 0; i < 20000 && played.game->State().winner == 0; ++i) {
         played.app.RunFor(0.5);
     }

@@ -14,16 +14,9 @@ namespace {
 using testing::Kind;
 using testing::Match;
 
-void Autoplay(App& app) {
-    DemoAutoplay& demo = app.Process().Get<DemoAutoplay>();
-    demo.enabled = true;
-    demo.rollWait = 0.05f;
-    demo.moveWait = 0.05f;
-}
-
 // The record as a kill would leave it after `seconds` of play.
 SavedMatch RecordAfter(Kind kind, double seconds, std::uint64_t seed) {
-    Match m(kind, 2, seed, 500, Autoplay);
+    Match m(kind, 2, seed, 500, testing::FastAutoplay);
     m.app.RunFor(seconds);
     const auto saved = ReadSavedMatch(m.app.Store());
     EXPECT_TRUE(saved.has_value());
@@ -33,7 +26,7 @@ SavedMatch RecordAfter(Kind kind, double seconds, std::uint64_t seed) {
 // A new start on the same record: the match screen opens to continue it.
 struct Continued {
     explicit Continued(const SavedMatch& saved, int coins) {
-        Autoplay(match.app);
+        testing::FastAutoplay(match.app);
         match.app.Store().SetInt(keys::kCoins, coins);
         WriteSavedMatch(match.app.Store(), saved);
         PrepareResume(match.app, saved);
@@ -43,7 +36,7 @@ struct Continued {
             match.app.Scenes().ActiveRoot()->GetComponentInChildren<OfflineGameController>(true);
         match.app.RunFrame();
     }
-    Match match{Kind::kPassAndPlay, 2, 99, 0, [](App& app) { Autoplay(app); }};
+    Match match{Kind::kPassAndPlay, 2, 99, 0, [](App& app) { testing::FastAutoplay(app); }};
 };
 
 TEST(ResumeTest, AContinuedMatchHasTheSavedPositionSeedAndCounters) {
@@ -127,7 +120,7 @@ TEST(ResumeTest, AKilledRollComesBackWithTheSameFace) {
 }
 
 TEST(ResumeTest, LeavingTheScreenForgetsTheMatchAndARecordItCannotFollowStartsANewOne) {
-    Match m(Kind::kComputer, 2, 3, 500, Autoplay);
+    Match m(Kind::kComputer, 2, 3, 500, testing::FastAutoplay);
     m.app.RunFor(5.0);
     ASSERT_TRUE(m.app.Store().HasKey(keys::kLudoMatchInProgress));
     m.app.Scenes().Register("Splash", [](Node&) {});
