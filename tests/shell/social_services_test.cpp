@@ -151,27 +151,27 @@ TEST_F(BrokenPicture, IsRefusedAndTheEarlierPhotoStays) {
 
 TEST_F(SocialFixture, SharesAndInvitesPayEachTimeAndFailuresSaySo) {
     struct Case {
-        void (SocialScript::*call)();
+        void (*call)(SocialScript&);
         const char* press;
         int coins;
         const char* toast;
         VibrationPattern vibration;
     };
+    // Plain functions rather than member pointers: GCC 12's vptr check misreads a call through a
+    // member pointer and reports a valid object as of the wrong type.
+    constexpr auto share = [](SocialScript& script) { script.SocialShare(); };
+    constexpr auto invite = [](SocialScript& script) { script.SocialGameRequest(); };
     // The vibration switch is off: these vibrate anyway.
     app.Store().SetInt(keys::kPlayerVibration, 0);
     const Case cases[] = {
-        {&SocialScript::SocialShare, "FakeClose", 100, "Share Failed", VibrationPattern::kError},
-        {&SocialScript::SocialShare, "FakeComplete", 350, "250 Coins Added",
-         VibrationPattern::kPop},
-        {&SocialScript::SocialShare, "FakeComplete", 600, "250 Coins Added",
-         VibrationPattern::kPop},
-        {&SocialScript::SocialGameRequest, "FakeFail", 600, "Invite Failed",
-         VibrationPattern::kError},
-        {&SocialScript::SocialGameRequest, "FakeComplete", 850, "250 Coins Added",
-         VibrationPattern::kPop},
+        {share, "FakeClose", 100, "Share Failed", VibrationPattern::kError},
+        {share, "FakeComplete", 350, "250 Coins Added", VibrationPattern::kPop},
+        {share, "FakeComplete", 600, "250 Coins Added", VibrationPattern::kPop},
+        {invite, "FakeFail", 600, "Invite Failed", VibrationPattern::kError},
+        {invite, "FakeComplete", 850, "250 Coins Added", VibrationPattern::kPop},
     };
     for (const Case& c : cases) {
-        (social->*c.call)();
+        c.call(*social);
         Answer(c.press);
         EXPECT_EQ(app.Store().GetInt(keys::kCoins, 0), c.coins) << c.toast;
         EXPECT_EQ(app.GetToasts().TakeShown(), std::vector<std::string>{c.toast});
