@@ -58,10 +58,12 @@ void FeaturePanelScript::OnUIButtonClick() {
         return;  // beyond the list: only the close button leaves
     }
     store.SetInt(keys::kCurrentFeature, f + 1);
-    if (openFeature) {
-        openFeature(f);
-    }
+    // Hidden before acting: opening a screen may unload this panel with it.
     GetNode().SetActive(false);
+    if (openFeature) {
+        const std::function<void(int)> open = openFeature;
+        open(f);
+    }
 }
 
 }  // namespace korvallo
