@@ -76,6 +76,12 @@ void ChatController::HidePanels(Node* except) {
     }
 }
 
+bool ChatController::CloseOpenPanel() {
+    const bool open = Shown(TextChatPanel) || Shown(emogiChatPanel) || Shown(GIFPanel);
+    HidePanels(nullptr);
+    return open;
+}
+
 void ChatController::openChatWindow() {
     if (TogglePanel(TextChatPanel) && inputText != nullptr) {
         inputText->SetText("");

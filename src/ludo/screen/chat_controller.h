@@ -57,6 +57,8 @@ class ChatController : public Component {
     void ChatinButtonclicked(int num);
     void emogiButtonClicked(int num);
     void chatkeyboardbtnsendclicked();
+    // The back key closes an open chat, emoji or sticker panel first; true when one was open.
+    bool CloseOpenPanel();
 
     // The phrase and emoji picture the buttons hold, by index; empty past the end.
     std::string PhraseAt(int num) const;

@@ -6,6 +6,7 @@
 #include "core/store_keys.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/setup_values.h"
+#include "ludo/screen/chat_controller.h"
 #include "ludo/screen/match_dressing.h"
 #include "ludo/screen/pass_and_play_dressing.h"
 #include "platform/app.h"
@@ -150,7 +151,9 @@ void GameGuiControllerOffline::Update(float /*deltaTime*/) {
         if (audiomanager != nullptr) {
             audiomanager->ButtonclickSound();
         }
-        Pause();
+        if (chat == nullptr || !chat->CloseOpenPanel()) {
+            Pause();
+        }
     }
 }
 

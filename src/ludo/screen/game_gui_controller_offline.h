@@ -16,6 +16,7 @@
 namespace korvallo {
 
 class AudioManager;
+class ChatController;
 class Button;
 class Image;
 class Node;
@@ -43,6 +44,8 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
 
     OfflineGameController* offlineGameController = nullptr;
     AudioManager* audiomanager = nullptr;
+    // A remote match's chat, whose open panel the back key closes before it pauses.
+    ChatController* chat = nullptr;
     Node* PausePanel = nullptr;
     Node* OnlineQuitPanel = nullptr;
     Node* RestartButton = nullptr;

@@ -649,7 +649,7 @@ void BuildGameOfflineScene(Node& root) {
     names.playerFourText = seats[3].name;
 
     ChatButtons chatButtons;
-    BuildMatchChat(root, chatButtons);
+    gui.chat = &BuildMatchChat(root, chatButtons);
     controller.Textchatbtn = chatButtons.chat;
     controller.emogjchatbtn = chatButtons.emoji;
     controller.GIFchatbtn = chatButtons.sticker;

@@ -1,3 +1,7 @@
+#include <functional>
+#include <vector>
+
+#include "ludo/screen/chat_controller.h"
 #include "match_screen_fixture.h"
 #include "platform/support/back_key.h"
 #include "services/desktop/desktop_services.h"
@@ -36,6 +40,26 @@ TEST(MatchScreenPauseTest, PauseFreezesGameTimeWaitsButNotRealTimeOnes) {
     EXPECT_FALSE(m.gui->PausePanel->ActiveSelf());
     m.app.RunFor(0.6);
     EXPECT_EQ(gameCalls, 1);
+}
+
+TEST(MatchScreenPauseTest, TheBackKeyClosesAnOpenChatPanelBeforeItPauses) {
+    MatchScreen m(Kind::kRemote);
+    ChatController* chat =
+        m.app.Scenes().ActiveRoot()->GetComponentInChildren<ChatController>(true);
+    ASSERT_NE(chat, nullptr);
+    const std::vector<std::function<void()>> opens = {[chat] { chat->openChatWindow(); },
+                                                      [chat] { chat->openEmogiWindow(); },
+                                                      [chat] { chat->openGIFWindow(); }};
+    for (const auto& open : opens) {
+        open();
+        testsupport::PressBackKey(m.app);
+        EXPECT_FALSE(chat->TextChatPanel->ActiveSelf());
+        EXPECT_FALSE(chat->emogiChatPanel->ActiveSelf());
+        EXPECT_FALSE(chat->GIFPanel->ActiveSelf());
+        EXPECT_FALSE(m.gui->PausePanel->ActiveSelf()) << "one modal at a time";
+    }
+    testsupport::PressBackKey(m.app);
+    EXPECT_TRUE(m.gui->PausePanel->ActiveSelf()) << "with no chat panel open the key pauses";
 }
 
 TEST(MatchScreenPauseTest, ARemoteMatchRunsOnBehindThePauseMenu) {
