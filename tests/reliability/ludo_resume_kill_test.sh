@@ -11,6 +11,9 @@ work="$2"
 kills="$3"
 RANDOM="${4:-1}"
 longest_ms="${5:-900}"
+# stdbuf preloads its library ahead of the address sanitizer's, which then refuses to start
+# the game at all; the order does not matter to what this test looks at.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -62,6 +65,13 @@ for kill in $(seq 1 "$kills"); do
       --script "$work/play.kvs" > "$work/play.out" 2> "$work/play.err" &
   pid=$!
   life_ms=$(( 150 + RANDOM % longest_ms ))
+  # The life counts from the moment the match is on the screen, however slowly the build
+  # starts and searches, so the kill lands in the match and not in the menu before it.
+  for _ in $(seq 6000); do
+    grep -q '^Coins=' "$work/play.out" && break
+    kill -0 "$pid" 2> /dev/null || break
+    sleep 0.01
+  done
   sleep "$(printf '%d.%03d' $((life_ms / 1000)) $((life_ms % 1000)))"
   kill -KILL "$pid" 2> /dev/null || true
   wait "$pid" 2> /dev/null || true
