@@ -64,7 +64,7 @@ for kill in $(seq 1 "$kills"); do
   stdbuf -oL "$korvallo" --headless --data-dir "$data" --seed "$kill" --autoplay \
       --script "$work/play.kvs" > "$work/play.out" 2> "$work/play.err" &
   pid=$!
-  life_ms=$(( 150 + RANDOM % longest_ms ))
+  life_ms=$(( 20 + RANDOM % longest_ms ))
   # The life counts from the moment the match is on the screen, however slowly the build
   # starts and searches, so the kill lands in the match and not in the menu before it.
   for _ in $(seq 6000); do
