@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "services/ads_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/pawn_controller.h"
 #include "ludo/match/setup_values.h"
@@ -19,6 +18,7 @@
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/sdl/sdl_video.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 namespace {

@@ -1,9 +1,9 @@
 #include "app/match_start.h"
 
-#include "services/ads_manager.h"
 #include "core/store_keys.h"
 #include "ludo/match/setup_values.h"
 #include "platform/app.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 

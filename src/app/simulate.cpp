@@ -10,13 +10,13 @@
 #include "app/simulate_jobs.h"
 #include "app/simulate_lucky.h"
 #include "app/simulate_snakes.h"
-#include "services/ads_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/setup_values.h"
 #include "ludo/rules/dice_statistics.h"
 #include "ludo/screen/game_offline_scene.h"
 #include "platform/app.h"
 #include "platform/node.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 

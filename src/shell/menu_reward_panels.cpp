@@ -29,21 +29,21 @@ constexpr Vec2 kCard{960.0f, 1600.0f};
 
 // A wide button with a glyph on the left and a label.
 Button& AddGlyphButton(Node& card, const std::string& name, const std::string& sprite,
-                       const std::string& glyph, const std::string& label, Vec2 centre,
-                       Vec2 size) {
+                       const std::string& glyph, const std::string& label, Vec2 centre, Vec2 size) {
     Button& button = ui::AddButton(card, name, sprite, "", centre, size);
     button.GetNode().GetComponent<Image>()->SetSliced(44.0f);
     ui::AddImage(button.GetNode(), "Glyph", glyph, {70.0f, size.y / 2.0f}, {76.0f, 76.0f})
         .SetPreserveAspect(true);
-    Text& text = ui::AddText(button.GetNode(), "Label", label, {size.x / 2.0f + 40.0f, size.y / 2.0f},
-                             {size.x - 160.0f, size.y - 30.0f}, 46);
+    Text& text =
+        ui::AddText(button.GetNode(), "Label", label, {size.x / 2.0f + 40.0f, size.y / 2.0f},
+                    {size.x - 160.0f, size.y - 30.0f}, 46);
     text.SetBestFit(true, 30);
     return button;
 }
 
 void BuildLadder(Node& card, RewardedAds& ladder, Text& coins) {
-    AddCaption(card, "LadderCaption", "Every video pays more!", {480.0f, 480.0f},
-               {800.0f, 60.0f}, 40);
+    AddCaption(card, "LadderCaption", "Every video pays more!", {480.0f, 480.0f}, {800.0f, 60.0f},
+               40);
     for (int i = 0; i < kLadderSteps; ++i) {
         const Vec2 centre{200.0f + 280.0f * static_cast<float>(i % 3),
                           660.0f + 290.0f * static_cast<float>(i / 3)};
@@ -81,9 +81,9 @@ void BuildLadder(Node& card, RewardedAds& ladder, Text& coins) {
 
 void BuildGameServices(Node& card, Node& owner) {
     GameServicesMan& games = owner.AddComponent<GameServicesMan>();
-    Button& board = AddGlyphButton(card, "LeaderboardButton", "ui/button_purple_wide",
-                                   "ui/glyph/leaderboard", "Leaderboard", {260.0f, 1360.0f},
-                                   {400.0f, 130.0f});
+    Button& board =
+        AddGlyphButton(card, "LeaderboardButton", "ui/button_purple_wide", "ui/glyph/leaderboard",
+                       "Leaderboard", {260.0f, 1360.0f}, {400.0f, 130.0f});
     menu::Bind(
         board, "ShowLeaderBoard()", [&games] { games.ShowLeaderBoard(); }, games.TypeName());
     // Three sparkles over the button take turns to catch the eye.
@@ -97,14 +97,13 @@ void BuildGameServices(Node& card, Node& owner) {
         sparkle.images[i] = &star.GetNode();
         star.GetNode().SetActive(false);
     }
-    Button& achievements = AddGlyphButton(card, "AchievementsButton", "ui/button_blue_wide",
-                                          "ui/glyph/star", "Achievements", {700.0f, 1360.0f},
-                                          {400.0f, 130.0f});
+    Button& achievements =
+        AddGlyphButton(card, "AchievementsButton", "ui/button_blue_wide", "ui/glyph/star",
+                       "Achievements", {700.0f, 1360.0f}, {400.0f, 130.0f});
     menu::Bind(
-        achievements, "ShowAchievement()", [&games] { games.ShowAchievement(); },
-        games.TypeName());
-    Text& status = AddCaption(card, "gameServicesStatus", "Status : Signed out",
-                              {480.0f, 1495.0f}, {800.0f, 56.0f}, 36);
+        achievements, "ShowAchievement()", [&games] { games.ShowAchievement(); }, games.TypeName());
+    Text& status = AddCaption(card, "gameServicesStatus", "Status : Signed out", {480.0f, 1495.0f},
+                              {800.0f, 56.0f}, 36);
     card.AddComponent<GameServicesStatus>().gameServicesStatus = &status;
 }
 
@@ -117,29 +116,28 @@ void BuildFreeCoinsPanel(Node& overlay, Launcher& launcher, SocialScript& social
     Node& pill = ui::Child(card, "Balance", {480.0f, 200.0f}, {380.0f, 90.0f});
     pill.AddComponent<Image>("ui/pill").SetSliced(45.0f);
     ui::AddImage(pill, "Coin", "ui/coin", {48.0f, 45.0f}, {80.0f, 80.0f});
-    Text& coins = ui::AddText(pill, "CoinLabel", "0", {210.0f, 45.0f}, {240.0f, 64.0f}, 46,
-                              ui::kGold);
+    Text& coins =
+        ui::AddText(pill, "CoinLabel", "0", {210.0f, 45.0f}, {240.0f, 64.0f}, 46, ui::kGold);
     BindNumberLabel(coins, keys::kCoins, Coins, NumberForm::kShort);
 
     AdsControl& control = card.AddComponent<AdsControl>();
     control.menuRefresh = [&launcher] { launcher.UpdateCoins(); };
-    Button& video = AddGlyphButton(card, "WatchVideoButton", "ui/button_green_wide",
-                                   "ui/glyph/video", "Watch Video  +250", {480.0f, 340.0f},
-                                   {760.0f, 150.0f});
+    Button& video =
+        AddGlyphButton(card, "WatchVideoButton", "ui/button_green_wide", "ui/glyph/video",
+                       "Watch Video  +250", {480.0f, 340.0f}, {760.0f, 150.0f});
     Bind(
         video, "ShowRewarded()", [&control] { control.ShowRewarded(); }, control.TypeName());
 
     RewardedAds& ladder = card.AddComponent<RewardedAds>();
     BuildLadder(card, ladder, coins);
 
-    Button& share = AddGlyphButton(card, "ShareButton", "ui/button_orange_wide",
-                                   "ui/glyph/share", "Share  +250", {260.0f, 1200.0f},
-                                   {400.0f, 130.0f});
+    Button& share = AddGlyphButton(card, "ShareButton", "ui/button_orange_wide", "ui/glyph/share",
+                                   "Share  +250", {260.0f, 1200.0f}, {400.0f, 130.0f});
     Bind(
         share, "SocialShare()", [&social] { social.SocialShare(); }, social.TypeName());
-    Button& invite = AddGlyphButton(card, "InviteButton", "ui/button_orange_wide",
-                                    "ui/glyph/friends", "Invite  +250", {700.0f, 1200.0f},
-                                    {400.0f, 130.0f});
+    Button& invite =
+        AddGlyphButton(card, "InviteButton", "ui/button_orange_wide", "ui/glyph/friends",
+                       "Invite  +250", {700.0f, 1200.0f}, {400.0f, 130.0f});
     Bind(
         invite, "SocialGameRequest()", [&social] { social.SocialGameRequest(); },
         social.TypeName());

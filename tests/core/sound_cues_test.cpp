@@ -37,8 +37,7 @@ const CueCase kEveryCue[] = {
     {"GameWinSoundPlay", &AudioManager::GameWinSoundPlay, "effect sounds/game_win"},
     {"GameLoseSoundPlay", &AudioManager::GameLoseSoundPlay, "effect sounds/game_lose"},
     {"MessageSendplay", &AudioManager::MessageSendplay, "effect sounds/message_send"},
-    {"otherMessageSendplay", &AudioManager::otherMessageSendplay,
-     "effect sounds/message_receive"},
+    {"otherMessageSendplay", &AudioManager::otherMessageSendplay, "effect sounds/message_receive"},
 };
 
 TEST(SoundCuesTest, EveryCuePlaysItsClipOnlyWhileSoundIsOn) {

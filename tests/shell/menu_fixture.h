@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "services/ads_manager.h"
 #include "platform/app.h"
 #include "platform/input_event.h"
 #include "platform/node.h"
@@ -15,6 +14,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 #include "shell/launcher.h"
 #include "shell/launcher_screen.h"
 #include "shell/splash_screen.h"

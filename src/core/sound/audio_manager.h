@@ -27,7 +27,7 @@ enum class MatchCue {
 
 class AudioManager : public Component {
   public:
-      bool HasFrameCalls() const override { return false; }
+    bool HasFrameCalls() const override { return false; }
     // Every cue with the clip a match screen plays for it.
     static AudioManager& AddWithMatchClips(class Node& node);
     // The clip the match screen configures for `cue`.

@@ -1,6 +1,5 @@
 #include "ludo/match/pawn_controller.h"
 
-#include "services/ads_manager.h"
 #include "core/sound/audio_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/rules/timing_rules.h"
@@ -8,6 +7,7 @@
 #include "platform/motion/tween.h"
 #include "platform/node.h"
 #include "platform/widgets/button.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 

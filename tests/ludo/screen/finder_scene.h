@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "services/ads_manager.h"
 #include "ludo/screen/opponent_finder.h"
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/support/back_key.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/rounded_rect.h"
+#include "services/ads_manager.h"
 
 namespace korvallo::testing {
 

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "services/ads_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/path_object.h"
 #include "ludo/match/pawn_controller.h"
@@ -18,6 +17,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 
 namespace korvallo::testing {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "services/ads_manager.h"
 #include "core/game_context.h"
 #include "platform/app.h"
 #include "platform/node.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "services/ads_manager.h"
 #include "ludo/match/setup_values.h"
 #include "ludo/screen/colour_choice_panels.h"
 #include "ludo/screen/menu_decor.h"
@@ -10,6 +9,7 @@
 #include "platform/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 namespace {
