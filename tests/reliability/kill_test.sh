@@ -6,6 +6,7 @@
 # an open bet is refunded at the next start.
 # Usage: kill_test.sh KORVALLO WORKDIR KILLS [SEED] [LONGEST_LIFE_MS]
 set -euo pipefail
+source "$(dirname "$0")/kill_steps.sh"
 korvallo="$1"
 work="$2"
 kills="$3"
@@ -64,15 +65,9 @@ for kill in $(seq 1 "$kills"); do
   # Every eighth kill counts from the start (it may land in the start-up itself); the others
   # from the moment the run sits at the table, however slow the build starts.
   if [ $((kill % 8)) != 1 ]; then
-    for _ in $(seq 6000); do
-      grep -q '^Coins=' "$out" && break
-      kill -0 "$pid" 2> /dev/null || break
-      sleep 0.01
-    done
+    wait_for_line '^Coins=' "$out" "$pid"
   fi
-  sleep "$(printf '%d.%03d' $((life_ms / 1000)) $((life_ms % 1000)))"
-  kill -KILL "$pid" 2> /dev/null || true
-  wait "$pid" 2> /dev/null || true
+  kill_after_ms "$life_ms" "$pid"
 
   if ! "$korvallo" --headless --data-dir "$work/data" --script "$work/verify.kvs" \
       > "$work/verify.out" 2> "$work/verify.err"; then

@@ -6,6 +6,7 @@
 # once: 9,500 coins after a loss, 10,500 after a win, never the stake twice nor the pot twice.
 # Usage: ludo_resume_kill_test.sh KORVALLO WORKDIR KILLS [SEED] [LONGEST_LIFE_MS]
 set -euo pipefail
+source "$(dirname "$0")/kill_steps.sh"
 korvallo="$1"
 work="$2"
 kills="$3"
@@ -67,14 +68,8 @@ for kill in $(seq 1 "$kills"); do
   life_ms=$(( 20 + RANDOM % longest_ms ))
   # The life counts from the moment the match is on the screen, however slowly the build
   # starts and searches, so the kill lands in the match and not in the menu before it.
-  for _ in $(seq 6000); do
-    grep -q '^Coins=' "$work/play.out" && break
-    kill -0 "$pid" 2> /dev/null || break
-    sleep 0.01
-  done
-  sleep "$(printf '%d.%03d' $((life_ms / 1000)) $((life_ms % 1000)))"
-  kill -KILL "$pid" 2> /dev/null || true
-  wait "$pid" 2> /dev/null || true
+  wait_for_line '^Coins=' "$work/play.out" "$pid"
+  kill_after_ms "$life_ms" "$pid"
 
   last=$(record_lines "$work/play.out" | tail -n 1)
   if ! "$korvallo" --headless --data-dir "$data" --autoplay --script "$work/continue.kvs" \

@@ -101,17 +101,24 @@ void SimulatedAdNetwork::Fail(const LivenessToken& owner,
     Post([owner, failed, error] { Answer(owner, failed, error); });
 }
 
+OverlayRequest SimulatedAdNetwork::VideoRequest(FullScreenAd kind, const char* countdownLabel,
+                                                const char* doneLabel) const {
+    OverlayRequest request;
+    request.caption = kKindNames[Index(kind)];
+    request.countdownSeconds = kit_.config.videoSeconds;
+    request.countdownLabel = countdownLabel;
+    request.countdownDoneLabel = doneLabel;
+    request.selfCloseSeconds = kit_.config.selfCloseSeconds;
+    return request;
+}
+
 void SimulatedAdNetwork::ShowInterstitial(LivenessToken owner, InterstitialEvents events) {
     if (std::string why = TakeLoaded(FullScreenAd::kInterstitial); !why.empty()) {
         Fail(owner, events.failed, why);
         return;
     }
-    OverlayRequest request;
-    request.caption = kKindNames[Index(FullScreenAd::kInterstitial)];
-    request.countdownSeconds = kit_.config.videoSeconds;
-    request.countdownLabel = "Ends in";
-    request.countdownDoneLabel = "Thanks for watching";
-    request.selfCloseSeconds = kit_.config.selfCloseSeconds;
+    OverlayRequest request =
+        VideoRequest(FullScreenAd::kInterstitial, "Ends in", "Thanks for watching");
     request.clickLabel = "Visit";
     request.skipLabel = "Skip";
     auto shared = std::make_shared<InterstitialEvents>(std::move(events));
@@ -142,12 +149,7 @@ void SimulatedAdNetwork::ShowRewarded(LivenessToken owner, RewardedEvents events
         Fail(owner, events.failed, why);
         return;
     }
-    OverlayRequest request;
-    request.caption = kKindNames[Index(FullScreenAd::kRewarded)];
-    request.countdownSeconds = kit_.config.videoSeconds;
-    request.countdownLabel = "Reward in";
-    request.countdownDoneLabel = "Reward earned!";
-    request.selfCloseSeconds = kit_.config.selfCloseSeconds;
+    OverlayRequest request = VideoRequest(FullScreenAd::kRewarded, "Reward in", "Reward earned!");
     request.skipLabel = "Skip";
     struct State {
         RewardedEvents events;
@@ -190,12 +192,7 @@ void SimulatedAdNetwork::ShowAppOpen(LivenessToken owner, AppOpenEvents events) 
         Fail(owner, events.failed, why);
         return;
     }
-    OverlayRequest request;
-    request.caption = kKindNames[Index(FullScreenAd::kAppOpen)];
-    request.countdownSeconds = kit_.config.videoSeconds;
-    request.countdownLabel = "Ends in";
-    request.countdownDoneLabel = "Thanks for watching";
-    request.selfCloseSeconds = kit_.config.selfCloseSeconds;
+    OverlayRequest request = VideoRequest(FullScreenAd::kAppOpen, "Ends in", "Thanks for watching");
     auto shared = std::make_shared<AppOpenEvents>(std::move(events));
     request.onAction = [this, owner, shared](OverlayAction action) {
         if (action == OverlayAction::kCountdownEnded || action == OverlayAction::kClick) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "services/ad_network.h"
+#include "services/desktop/service_overlay.h"
 #include "services/desktop/simulator_kit.h"
 
 namespace korvallo {
@@ -35,6 +36,9 @@ class SimulatedAdNetwork final : public AdNetwork {
 
     // Why a show cannot start now, or empty; uses up the loaded advert when it can.
     std::string TakeLoaded(FullScreenAd kind);
+    // The overlay of a full-screen video of `kind`, with the countdown's labels.
+    OverlayRequest VideoRequest(FullScreenAd kind, const char* countdownLabel,
+                                const char* doneLabel) const;
     void Fail(const LivenessToken& owner, std::function<void(const std::string&)> failed,
               std::string error);
     void Post(std::function<void()> call, double delay = 0.0);
