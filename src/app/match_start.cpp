@@ -1,5 +1,6 @@
 #include "app/match_start.h"
 
+#include "core/bet_ledger.h"
 #include "core/store_keys.h"
 #include "ludo/match/setup_values.h"
 #include "platform/app.h"
@@ -17,6 +18,8 @@ void WriteMatchStart(App& app, const MatchStart& start) {
     if (start.remote) {
         app.Store().SetInt(keys::kOnlinePlayerNum, app.Rand().Range(0, 240));
         app.Store().SetInt(keys::kBetAmount, start.bet);
+        // Started without the menu's stake: the ledger holds the match with nothing taken.
+        context.betMatch = AdoptBetMatch(app.Store(), BetGame::kLudo, start.bet);
     }
     app.Process().Get<OnlineModeSelection>().mode = start.quick ? Mode::Quick : Mode::Classic;
 }

@@ -174,7 +174,7 @@ int RunMain(int argc, char** argv) {
     }
     app.Store().Open(dataDir);
     app.SetDataDir(dataDir);
-    SettleOpenBetAtStart(app);
+    SettleOpenBetAtStart(app, ResumableBetMatch(app.Store()));
 
     InstallPictureImport(InstallDesktopServices(
         app, LoadSimulatorConfig(dataDir, DesktopDefaults(assetDir), app.GetLog()), options.seed));

@@ -12,6 +12,7 @@ struct GameContext {
     bool RewardGiven = false;    // the winner of the current match has been paid
     bool GameFinished = false;   // the current Ludo match has ended
     int betamount = 0;           // remote stake; the winner receives twice it
+    int betMatch = 0;            // the remote match's number in the bet ledger
 };
 
 // The main menu starts a pass-and-play match for `sides` players on one device.
@@ -73,6 +74,7 @@ inline void MatchEnded(GameContext& context) {
 inline void ResetAfterMatch(GameContext& context) {
     context.GameFinished = false;
     context.betamount = 0;
+    context.betMatch = 0;
 }
 
 }  // namespace korvallo

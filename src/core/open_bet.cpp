@@ -1,5 +1,6 @@
 #include "core/open_bet.h"
 
+#include "core/bet_ledger.h"
 #include "core/number_format.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"
@@ -52,9 +53,17 @@ std::string OpenBetRefundText(int stake, OpenBetGame game) {
     return "The last opponent search did not finish. Your bet of " + coins;
 }
 
-void SettleOpenBetAtStart(App& app) {
-    const OpenBetGame game = OpenBetGameOf(app.Store());
-    const int refund = SettleOpenBet(app.Store());
+void SettleOpenBetAtStart(App& app, int resumableBetMatch) {
+    SettingsStore& store = app.Store();
+    const OpenBetGame game = OpenBetGameOf(store);
+    // A remote search is settled by its match in the ledger; the open bet beside it (or one
+    // written before the ledger) refunds only what the ledger has not.
+    int refund = SettleBetMatchesAtStart(store, resumableBetMatch);
+    if (refund > 0 && game == OpenBetGame::kOpponentSearch) {
+        CloseOpenBet(store);
+    } else {
+        refund += SettleOpenBet(store);
+    }
     if (refund <= 0) {
         return;
     }

@@ -28,7 +28,9 @@ OpenBetGame OpenBetGameOf(const SettingsStore& store);
 int SettleOpenBet(SettingsStore& store);
 std::string OpenBetRefundText(int stake, OpenBetGame game);
 
-// At start-up: settles the open bet and tells the player about a refund.
-void SettleOpenBetAtStart(App& app);
+// At start-up: settles the open bet and the bet ledger's searches and matches cut off (all
+// but the Ludo match `resumableBetMatch` the player may continue) and tells the player about
+// a refund.
+void SettleOpenBetAtStart(App& app, int resumableBetMatch = 0);
 
 }  // namespace korvallo

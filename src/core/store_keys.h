@@ -23,6 +23,10 @@ inline constexpr std::string_view kBetAmount = "BetAmount";
 inline constexpr std::string_view kOpenBet = "OpenBet";
 // Which game the open bet was taken for (OpenBetGame); absent for an opponent search.
 inline constexpr std::string_view kOpenBetGame = "OpenBetGame";
+// Every remote bet match by its number: stake, state and what it paid back (the bet ledger).
+inline constexpr std::string_view kBetLedger = "BetLedger";
+// The number the next remote bet match gets.
+inline constexpr std::string_view kBetLedgerNext = "BetLedgerNext";
 
 // Profile.
 inline constexpr std::string_view kPlayerName = "PlayerName";

@@ -22,6 +22,7 @@ constexpr auto kTable = std::to_array<StoredKeyInfo>({
     {keys::kBetAmount, kCount},
     {keys::kOpenBet, kCount},
     {keys::kOpenBetGame, kInt},
+    {keys::kBetLedgerNext, kCount},
     {keys::kTournamentAmount, kCount},
     {keys::kOthertotalmoneyrand, kCount},
     {keys::kOthercurrentmoneyrand, kCount},
@@ -90,6 +91,7 @@ constexpr auto kTable = std::to_array<StoredKeyInfo>({
     {keys::kPlayerTwoName, kText},
     {keys::kLudoMatchInProgress, kRecord},
     {keys::kLudoReplays, kRecord},
+    {keys::kBetLedger, kRecord},
     {keys::kLastRewardTime, kTime},
     {keys::kGoldenLastRewardTime, kTime},
 });

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/bet_ledger.h"
 #include "core/counters.h"
 #include "core/first_run.h"
 #include "core/game_context.h"
-#include "core/open_bet.h"
 #include "core/player_picture.h"
 #include "core/sound/audio_manger_overall.h"
 #include "core/store_keys.h"
@@ -196,11 +196,10 @@ void Launcher::BetPlacedNFindPlayerPanel(const std::string& bet) {
 
 bool Launcher::reduceCoins(int coins) {
     SettingsStore& store = Store();
-    if (!SpendCoins(store, coins)) {
+    if (StakeBetMatch(store, BetGame::kLudo, coins) == 0) {
         return false;
     }
     store.SetInt(keys::kBetAmount, coins);
-    RecordOpenBet(store, coins);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/resume_offer.h"
 
+#include "core/bet_ledger.h"
 #include "core/number_format.h"
 #include "core/opponent_roster.h"
 #include "core/store_keys.h"
@@ -83,6 +84,9 @@ Task ResumeOffer::LoadMatch() {
 
 void ResumeOffer::DiscardMatch() {
     // A remote bet was taken when its match began: letting the match go leaves it lost.
+    if (saved_ && saved_->online) {
+        ForfeitBetMatch(GetApp().Store(), saved_->betMatch);
+    }
     ForgetSavedMatch(GetApp().Store());
     saved_.reset();
     ui::SetShown(ContinueMatchPanel, false);

@@ -1,5 +1,6 @@
 #include "snakes/game_control.h"
 
+#include "core/bet_ledger.h"
 #include "core/counters.h"
 #include "core/player_name.h"
 #include "core/store_keys.h"
@@ -44,6 +45,8 @@ void GameControl::Start() {
     SettingsStore& store = Store();
     computer_ = store.GetInt(keys::kComputer, 0) == 1;
     online_ = store.GetInt(keys::kOnlineWin, 0) == 1;
+    // The remote match this screen plays for; a screen opened again after it ended finds none.
+    betMatch_ = online_ ? BetMatchIn(store, BetGame::kSnakes, BetState::kPlaying) : 0;
     if (ladderAudio.empty()) {
         ladderAudio = kLadderSound;
     }
@@ -237,15 +240,21 @@ void GameControl::Win(int player) {
     if (player == 1) {
         if (online_ && !onlinePlayerWin) {
             onlinePlayerWin = true;
-            AddToCount(store, keys::kGamesWon, 1);
             const int pot = ReadCount(store, keys::kTotalBetMoneySAndL);
-            EarnCoins(store, pot, pot);
-            won = pot;
+            if (PayBetMatch(store, betMatch_, pot, pot)) {
+                AddToCount(store, keys::kGamesWon, 1);
+                won = pot;
+            } else {
+                GetLog().Write("GameControl: no remote match is being played; nothing paid");
+            }
             store.SetString(keys::kPlayerOneName, store.GetString(keys::kPlayerName, ""));
         }
         if (computer_) {
             store.SetString(keys::kPlayerOneName, store.GetString(keys::kPlayerName, ""));
         }
+    }
+    if (player == 2 && online_) {
+        ForfeitBetMatch(store, betMatch_);
     }
     OnGameOver();
     gameOver = true;

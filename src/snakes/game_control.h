@@ -108,6 +108,7 @@ class GameControl : public Component {
     std::array<bool, kPlayers> walking_{};
     bool computer_ = false;
     bool online_ = false;
+    int betMatch_ = 0;  // the remote match's number in the bet ledger
     bool duplicate_ = false;
     int turns_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "snakes/online_match_making.h"
 
+#include "core/bet_ledger.h"
 #include "core/counters.h"
 #include "core/open_bet.h"
 #include "core/opponent_roster.h"
@@ -39,6 +40,7 @@ void OnlineMatchMaking::OnEnable() {
 void OnlineMatchMaking::LeaveSearch() {
     // Leaving forfeits the stake: it is not an unfinished search to refund on the next start.
     CloseOpenBet(Store());
+    ForfeitBetMatch(Store(), BetMatchIn(Store(), BetGame::kSnakes, BetState::kSearching));
     Scenes().Load(kMenuScene);
 }
 
@@ -72,7 +74,7 @@ Task OnlineMatchMaking::Search() {
 
     co_await Wait(kRevealSeconds);
     AddToCount(store, keys::kGamesPlayed, 1);
-    CloseOpenBet(store);
+    BeginBetMatch(store, BetGame::kSnakes);
     WriteMatchMode(app, true, true);
     app.Scenes().Load(kRemoteScene);
 }

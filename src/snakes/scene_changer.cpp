@@ -1,7 +1,7 @@
 #include "snakes/scene_changer.h"
 
+#include "core/bet_ledger.h"
 #include "core/counters.h"
-#include "core/open_bet.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"
 #include "platform/app.h"
@@ -91,14 +91,14 @@ void SceneChanger::OnlineLobby() {
     }
     SettingsStore& store = app.Store();
     const int bet = store.GetInt(keys::kSnakeCoinValue, 0);
-    if (bet <= 0 || !SpendCoins(store, bet)) {
+    // The stake, the open bet a kill refunds and the match's line in the bet ledger go
+    // together.
+    if (bet <= 0 || StakeBetMatch(store, BetGame::kSnakes, bet) == 0) {
         app.GetLog().Write("Not Enough Money");
         app.GetToasts().ShowPlatform("Not Enough Coins", false);
         return;
     }
     betPlaced_ = true;
-    // Kept with the debit, so a kill before the match starts gives the stake back.
-    RecordOpenBet(store, bet);
     store.SetInt(keys::kTotalBetMoneySAndL, SaturatingCount(2LL * bet));
     app.Scenes().Load(kSearchScene);
 }

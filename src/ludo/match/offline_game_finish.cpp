@@ -1,4 +1,5 @@
 // The end of a match: finish panels, payouts and statistics.
+#include "core/bet_ledger.h"
 #include "core/counters.h"
 #include "core/number_format.h"
 #include "core/player_name.h"
@@ -151,10 +152,16 @@ void OfflineGameController::EndGame() {
         SetPicture(LooserImageonline, opponentPicture);
         const ludo::FinishPayout payout =
             ludo::PayoutFor(ludo::MatchKind::kRemote, 1, bet, ReadCount(store, keys::kGamesWon));
-        EarnCoins(store, SaturatingCount(payout.coins), SaturatingCount(payout.totalCoins));
-        AddToCount(store, keys::kSpinnerTurns, payout.spinnerTurns);
-        AddGems(store, payout.gems);
-        AddToCount(store, keys::kGamesWon, payout.gamesWon);
+        // The ledger pays a match once, however often its finish is reached.
+        if (PayBetMatch(store, context.betMatch, SaturatingCount(payout.coins),
+                        SaturatingCount(payout.totalCoins))) {
+            AddToCount(store, keys::kSpinnerTurns, payout.spinnerTurns);
+            AddGems(store, payout.gems);
+            AddToCount(store, keys::kGamesWon, payout.gamesWon);
+        } else {
+            app.GetLog().Write("EndGame: bet match " + std::to_string(context.betMatch) +
+                               " is not being played; nothing paid");
+        }
         if (audiomanager != nullptr) {
             audiomanager->CoinSoundPlay();
         }
@@ -163,6 +170,7 @@ void OfflineGameController::EndGame() {
         return;
     }
     if (finisher == 3 && isbot && isOnlinneMode) {
+        ForfeitBetMatch(store, context.betMatch);
         SetPicture(WinnerImageonline, opponentPicture);
         SetText(WinnerNameonline, opponentName);
         SetText(WinnerBetCoinsonline, pot);

@@ -1,4 +1,5 @@
 // Keeping the match in the store at every rules step, and going on with one a kill cut off.
+#include "core/bet_ledger.h"
 #include "core/store_keys.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/pawn_controller.h"
@@ -33,6 +34,7 @@ SavedMatch OfflineGameController::MatchRecord() const {
     saved.quick = state_.mode == ludo::RuleMode::kQuick;
     saved.persona = context.botSelectedNum;
     saved.bet = context.betamount;
+    saved.betMatch = context.betMatch;
     saved.opponent = GetApp().Store().GetInt(keys::kOnlinePlayerNum, 0);
     saved.opponentSkin = rand;
     saved.opponentPawns = screenHooks != nullptr ? screenHooks->OpponentPawnSet() : 0;
@@ -56,6 +58,7 @@ bool OfflineGameController::ContinueSaved(const SavedMatch& saved) {
         return false;
     }
     resumed_ = true;
+    Context().betMatch = saved.betMatch;
     diceSeed_ = *seed;
     diceCommitment_ = ludo::Commitment(diceSeed_);
     rollCount_ = static_cast<int>(resume->rollCount);
@@ -120,6 +123,9 @@ void OfflineGameController::OnDestroy() {
     // a quit, a crash or a kill keeps it to be continued.
     if (!GetApp().QuitRequested()) {
         ForgetSavedMatch(GetApp().Store());
+        if (IsRemoteMatch() && !replaying_) {
+            ForfeitBetMatch(GetApp().Store(), Context().betMatch);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/bet_ledger.h"
 #include "core/store_keys.h"
 #include "ludo/match/setup_values.h"
 #include "platform/app.h"
@@ -41,20 +42,11 @@ bool Read(const nlohmann::json& j, const char* key, T& out) {
 
 nlohmann::json ToJson(const SavedMatch& m) {
     return {
-        {"v", kVersion},
-        {"sides", m.sides},
-        {"isbot", m.isbot},
-        {"online", m.online},
-        {"quick", m.quick},
-        {"persona", m.persona},
-        {"bet", m.bet},
-        {"opponent", m.opponent},
-        {"skin", m.opponentSkin},
-        {"pawns", m.opponentPawns},
-        {"reroll", m.rerollCounter},
-        {"autoplay", m.autoplay},
-        {"seed", m.seed},
-        {"start", m.start},
+        {"v", kVersion},          {"sides", m.sides},         {"isbot", m.isbot},
+        {"online", m.online},     {"quick", m.quick},         {"persona", m.persona},
+        {"bet", m.bet},           {"match", m.betMatch},      {"opponent", m.opponent},
+        {"skin", m.opponentSkin}, {"pawns", m.opponentPawns}, {"reroll", m.rerollCounter},
+        {"autoplay", m.autoplay}, {"seed", m.seed},           {"start", m.start},
         {"steps", m.steps},
     };
 }
@@ -82,7 +74,11 @@ std::optional<SavedMatch> FromJson(const nlohmann::json& j) {
         Read(j, "skin", m.opponentSkin) && Read(j, "pawns", m.opponentPawns) &&
         Read(j, "reroll", m.rerollCounter) && Read(j, "autoplay", m.autoplay) &&
         Read(j, "seed", m.seed) && Read(j, "start", m.start) && Read(j, "steps", m.steps);
-    if (!ok || m.sides < 2 || m.sides > 4 || m.bet < 0) {
+    // A record saved before the bet ledger has no match number.
+    if (j.contains("match") && !Read(j, "match", m.betMatch)) {
+        return std::nullopt;
+    }
+    if (!ok || m.betMatch < 0 || m.sides < 2 || m.sides > 4 || m.bet < 0) {
         return std::nullopt;
     }
     return m;
@@ -101,6 +97,20 @@ void WriteSavedMatch(SettingsStore& store, const SavedMatch& match) {
 
 void ForgetSavedMatch(SettingsStore& store) {
     store.DeleteKey(keys::kLudoMatchInProgress);
+}
+
+int ResumableBetMatch(SettingsStore& store) {
+    std::optional<SavedMatch> match = ReadSavedMatch(store);
+    if (!match || !match->online) {
+        return 0;
+    }
+    // Saved before the ledger, or beside a ledger that was damaged: the match goes on with a
+    // new line. A number the ledger holds keeps its state (a paid one never pays again).
+    if (match->betMatch == 0 || ReadBetLedger(store).Find(match->betMatch) == nullptr) {
+        match->betMatch = AdoptBetMatch(store, BetGame::kLudo, match->bet);
+        WriteSavedMatch(store, *match);
+    }
+    return match->betMatch;
 }
 
 std::vector<SavedMatch> ReadReplays(const SettingsStore& store) {
@@ -149,6 +159,7 @@ void PrepareResume(App& app, const SavedMatch& match) {
     context.isOnlinneMode = match.online;
     context.botSelectedNum = match.persona;
     context.betamount = match.bet;
+    context.betMatch = match.betMatch;
     context.RewardGiven = false;
     context.GameFinished = false;
     if (match.online) {

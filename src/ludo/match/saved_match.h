@@ -22,6 +22,7 @@ struct SavedMatch {
     int persona = 1;
     // A remote match's stake: taken before the match began, paid out twice to a winner once.
     int bet = 0;
+    int betMatch = 0;       // its number in the bet ledger (0: saved before the ledger)
     int opponent = 0;       // the remote opponent's roster entry
     int opponentSkin = 1;   // and dice skin
     int opponentPawns = 0;  // and pawn set
@@ -40,6 +41,10 @@ std::optional<SavedMatch> ParseSavedMatch(std::string_view text);
 std::optional<SavedMatch> ReadSavedMatch(const SettingsStore& store);
 void WriteSavedMatch(SettingsStore& store, const SavedMatch& match);
 void ForgetSavedMatch(SettingsStore& store);
+// The bet-ledger number of the saved remote match the player may continue, 0 for none; a
+// remote match saved before the ledger (or whose line a damaged ledger lost) gets its number
+// here.
+int ResumableBetMatch(SettingsStore& store);
 
 // Finished matches are kept for replays, newest first, at most this many.
 inline constexpr int kKeptReplays = 20;

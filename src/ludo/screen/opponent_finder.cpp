@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/bet_ledger.h"
 #include "core/counters.h"
 #include "core/number_format.h"
-#include "core/open_bet.h"
 #include "core/opponent_roster.h"
 #include "core/player_picture.h"
 #include "core/sound/audio_manger_overall.h"
@@ -153,8 +153,9 @@ Task LoadRemoteMatch(App& app, int entry, double coverSeconds) {
     SettingsStore& store = app.Store();
     store.SetInt(keys::kOnlinePlayerNum, entry);
     AddToCount(store, keys::kGamesPlayed, 1);
-    CloseOpenBet(store);
-    RemoteOpponentFound(EnsureAdsManager(app).Context());
+    GameContext& context = EnsureAdsManager(app).Context();
+    context.betMatch = BeginBetMatch(store, BetGame::kLudo);
+    RemoteOpponentFound(context);
     std::shared_ptr<AsyncLoad> load = app.Scenes().LoadAsync(PlayerFinder::kMatchScene);
     if (load->isDone) {
         co_return;  // not registered; the scene manager has logged it

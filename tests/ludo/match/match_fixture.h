@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/bet_ledger.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/pawn_controller.h"
 #include "ludo/match/setup_values.h"
@@ -46,6 +47,9 @@ struct Match {
         context.isbot = kind != Kind::kPassAndPlay;
         context.isOnlinneMode = kind == Kind::kRemote;
         context.betamount = bet;
+        // A remote match plays for its line in the bet ledger, as one the menu staked would.
+        context.betMatch =
+            kind == Kind::kRemote ? AdoptBetMatch(app.Store(), BetGame::kLudo, bet) : 0;
         app.Store().SetInt("BetAmount", bet);
         app.Scenes().Register("GameOffline", BuildGameOfflineScene);
         app.Scenes().Load("GameOffline");

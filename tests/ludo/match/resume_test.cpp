@@ -1,6 +1,8 @@
 // A match cut off by a kill goes on where it was: the record written at every rules step
 // brings back the same position, seed and counters in a new App, the bet is paid once.
+#include "core/bet_ledger.h"
 #include "core/store_keys.h"
+#include "core/support.h"
 #include "ludo/match/path_object.h"
 #include "ludo/match/saved_match.h"
 #include "ludo/match/setup_values.h"
@@ -25,11 +27,14 @@ SavedMatch RecordAfter(Kind kind, double seconds, std::uint64_t seed) {
 
 // A new start on the same record: the match screen opens to continue it.
 struct Continued {
-    explicit Continued(const SavedMatch& saved, int coins) {
+    explicit Continued(const SavedMatch& saved, int coins, const std::string& ledger = "") {
         testing::FastAutoplay(match.app);
         match.app.Store().SetInt(keys::kCoins, coins);
+        match.app.Store().SetString(keys::kBetLedger, ledger);
         WriteSavedMatch(match.app.Store(), saved);
-        PrepareResume(match.app, saved);
+        // As the start does: the match's line in the bet ledger, then the offer to continue.
+        ResumableBetMatch(match.app.Store());
+        PrepareResume(match.app, ReadSavedMatch(match.app.Store()).value());
         match.app.Scenes().Load("GameOffline");
         match.app.RunFrame();
         match.game =
@@ -89,8 +94,8 @@ TEST(ResumeTest, AContinuedRemoteMatchPaysItsBetOnceAndIsThenForgotten) {
     EXPECT_EQ(replayed->state, m.game->State());
 }
 
-TEST(ResumeTest, AKillBetweenTheLastArrivalAndThePayoutPaysOnContinuing) {
-    // Roll 5 of this seed is a 1: the last pawn steps home.
+// Roll 5 of this seed is a 1: the last pawn steps home.
+SavedMatch OneStepFromHome() {
     SavedMatch saved;
     saved.sides = 2;
     saved.isbot = true;
@@ -99,11 +104,38 @@ TEST(ResumeTest, AKillBetweenTheLastArrivalAndThePayoutPaysOnContinuing) {
     saved.seed = "0123456789abcdef0123456789abcdef";
     saved.start = "sides=2 turn=1 yellow=56,56,56,55";
     saved.steps = "t5 e m3";
-    Continued c(saved, 9500);
+    return saved;
+}
+
+TEST(ResumeTest, AKillBetweenTheLastArrivalAndThePayoutPaysOnContinuing) {
+    Continued c(OneStepFromHome(), 9500);
     c.match.app.RunFor(3.0);
     EXPECT_TRUE(c.match.Context().GameFinished);
     EXPECT_EQ(c.match.Store("Coins"), 10500);
     EXPECT_FALSE(c.match.app.Store().HasKey(keys::kLudoMatchInProgress));
+    const BetLedger ledger = ReadBetLedger(c.match.app.Store());
+    ASSERT_EQ(ledger.entries.size(), 1u);
+    EXPECT_EQ(ledger.entries[0].state, BetState::kPaid);
+}
+
+// A record whose match the ledger has already paid (a copy of an old data folder put back)
+// plays to its finish and pays nothing more.
+TEST(ResumeTest, ARecordOfAPaidMatchPaysNothingAgain) {
+    SavedMatch saved = OneStepFromHome();
+    struct PaidFirst {
+        explicit PaidFirst(SavedMatch& saved) {
+            testing::MemoryStore memory;
+            saved.betMatch = AdoptBetMatch(memory.store, BetGame::kLudo, 500);
+            PayBetMatch(memory.store, saved.betMatch, 1000, 1000);
+            ledger = memory.store.GetString(keys::kBetLedger);
+        }
+        std::string ledger;
+    } paid(saved);
+    Continued c(saved, 9500, paid.ledger);
+    c.match.app.RunFor(3.0);
+    EXPECT_TRUE(c.match.Context().GameFinished);
+    EXPECT_EQ(c.match.Store("Coins"), 9500);
+    EXPECT_EQ(c.match.Store("GamesWon"), 0);
 }
 
 TEST(ResumeTest, AKilledRollComesBackWithTheSameFace) {

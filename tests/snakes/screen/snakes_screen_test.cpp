@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/bet_ledger.h"
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/widgets/button.h"
@@ -179,6 +180,7 @@ TEST(SnakesMatchScreenTest, ARemoteWinPaysThePotOnceAndNamesTheWinner) {
         s.SetInt("SnakeCoinValue", 500);
         s.SetInt("TotalBetMoneySAndL", 1000);
         s.SetInt("OnlineBotProfileNumber", 3);
+        AdoptBetMatch(s, BetGame::kSnakes, 500);
     });
     screen.app.RunFor(0.6);
     screen.Control().LoadPosition(*ParseMatchState("p1=98 p2=10 turn=1"));
@@ -195,6 +197,32 @@ TEST(SnakesMatchScreenTest, ARemoteWinPaysThePotOnceAndNamesTheWinner) {
     // The dice is greyed out and a tap does nothing.
     screen.TheDice().OnDiceTapped();
     EXPECT_FALSE(screen.TheDice().Rolling());
+}
+
+// The remote screen opened again after its match paid (or opened without a stake) plays, but
+// its win pays nothing: the pot belongs to one match in the bet ledger.
+TEST(SnakesMatchScreenTest, ARemoteScreenWithoutAMatchInPlayPaysNothing) {
+    for (const bool paidBefore : {true, false}) {
+        Screen screen("OnlineBot", [paidBefore](SettingsStore& s) {
+            s.SetInt("Computer", 1);
+            s.SetInt("OnlineWin", 1);
+            s.SetInt("Coins", 100);
+            s.SetInt("TotalBetMoneySAndL", 1000);
+            if (paidBefore) {
+                PayBetMatch(s, AdoptBetMatch(s, BetGame::kSnakes, 500), 1000, 1000);
+            }
+        });
+        const int coins = screen.Coins();
+        screen.app.RunFor(0.6);
+        screen.Control().LoadPosition(*ParseMatchState("p1=98 p2=10 turn=1"));
+        screen.Throw(2);
+        screen.Settle();
+        screen.app.RunFor(3.0);
+        EXPECT_TRUE(screen.Shown("GameOverUI"));
+        EXPECT_EQ(screen.Coins(), coins) << paidBefore;
+        EXPECT_EQ(screen.app.Store().GetInt("GamesWon", 0), 0);
+        EXPECT_FALSE(screen.Shown("WonCoins"));
+    }
 }
 
 // A guest who never chose a name plays and wins under the name the menus show for them.
