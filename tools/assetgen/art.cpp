@@ -261,8 +261,7 @@ void DrawTrophy(cairo_t* cr, double cx, double cy, double s, Rgba metal) {
 }
 
 void SoftShadow(Canvas& canvas, const Shape& shape, double scale) {
-    DropShadow(canvas.Cr(), canvas.Width(), canvas.Height(), shape, 24 * scale, 0, 10 * scale,
-               Rgba{0, 0, 0, 0.30});
+    DropShadow(canvas.Cr(), shape, 24 * scale, 0, 10 * scale, Rgba{0, 0, 0, 0.30});
 }
 
 void ArtText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgba fill) {

@@ -111,7 +111,7 @@ void DrawEars(cairo_t* cr, const Animal& a) {
 void DrawAnimal(Output& out, int n) {
     const Animal& a = kAnimals[n % 12];
     bool second = n >= 12;
-    Canvas canvas(kSize, kSize);
+    Canvas canvas(kSize, kSize, Edges::kBleed);
     cairo_t* cr = canvas.Cr();
     Rgba bg = kBright[static_cast<std::size_t>((n * 7 + 3) % 12)];
     cairo_rectangle(cr, 0, 0, kSize, kSize);

@@ -119,7 +119,7 @@ void PaintPattern(cairo_t* cr, Pattern pattern, Rng& rng) {
 
 Canvas Background(int n) {
     const Theme& t = kThemeLooks[n];
-    Canvas canvas(kW, kH);
+    Canvas canvas(kW, kH, Edges::kBleed);
     cairo_t* cr = canvas.Cr();
     cairo_rectangle(cr, 0, 0, kW, kH);
     SetLinear(cr, 0, 0, 0, kH, t.top, t.bottom);
@@ -198,7 +198,7 @@ void DrawBackgrounds(Output& out, int n) {
     Canvas bg = Background(n);
     std::string k = std::to_string(n);
     out.Png(bg, {"Backgrounds/" + k, "shop/Themes/Selected/" + k});
-    Canvas thumb(270, 480);
+    Canvas thumb(270, 480, Edges::kBleed);
     cairo_scale(thumb.Cr(), 0.25, 0.25);
     cairo_set_source_surface(thumb.Cr(), bg.Surface(), 0, 0);
     cairo_paint(thumb.Cr());

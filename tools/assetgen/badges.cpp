@@ -180,8 +180,7 @@ void DrawBadge(Output& out, int n) {
         Wings(cr, look.rimTop, look.rimBottom);
     }
     DropShadow(
-        cr, kSize, kSize, [&](cairo_t* c) { OutlinePath(c, look.outline, 88); }, 14, 0, 6,
-        Rgba{0, 0, 0, 0.3});
+        cr, [&](cairo_t* c) { OutlinePath(c, look.outline, 88); }, 14, 0, 6, Rgba{0, 0, 0, 0.3});
     OutlinePath(cr, look.outline, 88);
     SetLinear(cr, 0, kCy - 90, 0, kCy + 90, look.rimTop, look.rimBottom);
     cairo_fill(cr);

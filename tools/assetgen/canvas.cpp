@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 namespace korvallo {
@@ -26,12 +28,35 @@ Rgba WithAlpha(Rgba c, double alpha) {
     return Rgba{c.r, c.g, c.b, alpha};
 }
 
-Canvas::Canvas(int width, int height)
+namespace {
+
+// Room round a picture with clear edges: more than any shadow or glow of the pack spreads
+// (a blur of 24 reaches 36 px), and a quarter of the picture for the big pieces.
+int MarginFor(int width, int height, Edges edges) {
+    return edges == Edges::kBleed ? 0 : std::max(48, std::max(width, height) / 4);
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height, Edges edges)
     : width_(width),
       height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_.get())) {
+      edges_(edges),
+      margin_(MarginFor(width, height, edges)),
+      anchorX_(width / 2.0),
+      anchorY_(height / 2.0),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + 2 * margin_,
+                                          height + 2 * margin_)) {
+    // With the offset every drawing call, and every use of the surface as a source, speaks
+    // picture coordinates; the margin is simply more room round them.
+    cairo_surface_set_device_offset(surface_.get(), margin_, margin_);
+    cr_.reset(cairo_create(surface_.get()));
     cairo_set_antialias(cr_.get(), CAIRO_ANTIALIAS_BEST);
+}
+
+void Canvas::SetAnchor(double x, double y) {
+    anchorX_ = x;
+    anchorY_ = y;
 }
 
 void SetColour(cairo_t* cr, Rgba c) {
@@ -266,9 +291,17 @@ void BlurSurface(cairo_surface_t* surface, double radius) {
 
 namespace {
 
-SurfacePtr BlurredMask(cairo_t* cr, int width, int height,
-                       const std::function<void(cairo_t*)>& shape, double blur) {
-    SurfacePtr mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+// The mask covers the whole target surface, its margin included, so a shadow is blurred from
+// its full shape rather than from what lies inside the picture.
+SurfacePtr BlurredMask(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double blur) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    double offsetX = 0;
+    double offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    SurfacePtr mask(cairo_image_surface_create(CAIRO_FORMAT_A8,
+                                               cairo_image_surface_get_width(target),
+                                               cairo_image_surface_get_height(target)));
+    cairo_surface_set_device_offset(mask.get(), offsetX, offsetY);
     ContextPtr mc(cairo_create(mask.get()));
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
@@ -283,9 +316,9 @@ SurfacePtr BlurredMask(cairo_t* cr, int width, int height,
 
 }  // namespace
 
-void DropShadow(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& shape,
-                double blur, double dx, double dy, Rgba colour) {
-    SurfacePtr mask = BlurredMask(cr, width, height, shape, blur);
+void DropShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double blur, double dx,
+                double dy, Rgba colour) {
+    SurfacePtr mask = BlurredMask(cr, shape, blur);
     cairo_save(cr);
     cairo_identity_matrix(cr);
     SetColour(cr, colour);
@@ -293,9 +326,8 @@ void DropShadow(cairo_t* cr, int width, int height, const std::function<void(cai
     cairo_restore(cr);
 }
 
-void Glow(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& shape,
-          double blur, Rgba colour) {
-    DropShadow(cr, width, height, shape, blur, 0, 0, colour);
+void Glow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double blur, Rgba colour) {
+    DropShadow(cr, shape, blur, 0, 0, colour);
 }
 
 void GlossBand(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double top, double height,
@@ -333,6 +365,150 @@ void DrawText(cairo_t* cr, const std::string& text, double cx, double cy, const 
     SetColour(cr, style.fill);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+namespace {
+
+// A pixel this faint or fainter is the tail of a shadow or glow; everything stronger is
+// drawing the eye sees and must not be cut or faded.
+constexpr int kVisibleAlpha = 16;
+// Pixels over which the faint tail fades out before the clear border.
+constexpr int kFadeBand = 2;
+
+struct Ink {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;  // exclusive
+    int y1 = 0;
+    bool any = false;
+};
+
+// The box round every pixel at least `alpha` strong, in picture coordinates.
+Ink InkOf(cairo_surface_t* surface, int margin, int alpha) {
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    Ink ink{w, h, 0, 0, false};
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            if (static_cast<int>(row[x] >> 24) >= alpha) {
+                ink.x0 = std::min(ink.x0, x);
+                ink.y0 = std::min(ink.y0, y);
+                ink.x1 = std::max(ink.x1, x + 1);
+                ink.y1 = std::max(ink.y1, y + 1);
+                ink.any = true;
+            }
+        }
+    }
+    ink.x0 -= margin;
+    ink.x1 -= margin;
+    ink.y0 -= margin;
+    ink.y1 -= margin;
+    return ink;
+}
+
+// Where the drawing goes so that `ink` lies inside [lo, w - lo] by [lo, h - lo]: it moves as
+// little as it can and shrinks about (ax, ay) only when it is larger than that room. A shadow
+// that falls below a round button costs the button a step up, not a size.
+struct Placement {
+    double scale = 1;
+    double dx = 0;
+    double dy = 0;
+};
+Placement PlaceInside(const Ink& ink, int w, int h, double ax, double ay, double lo) {
+    Placement p;
+    p.scale = std::min({1.0, (w - 2 * lo) / (ink.x1 - ink.x0), (h - 2 * lo) / (ink.y1 - ink.y0)});
+    auto shift = [&](double from, double to, double anchor, double size) {
+        const double a = anchor + (from - anchor) * p.scale;
+        const double b = anchor + (to - anchor) * p.scale;
+        if (a < lo) {
+            return lo - a;
+        }
+        if (b > size - lo) {
+            return size - lo - b;
+        }
+        return 0.0;
+    };
+    p.dx = shift(ink.x0, ink.x1, ax, w);
+    p.dy = shift(ink.y0, ink.y1, ay, h);
+    return p;
+}
+
+// Clears the border and fades what lies in the band inside it, towards the border.
+void FadeToBorder(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        const int dy = std::min(y, h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            const int d = std::min({x, w - 1 - x, dy});
+            if (d >= kClearBorder + kFadeBand || row[x] == 0) {
+                continue;
+            }
+            // Premultiplied: every channel scales with the coverage.
+            const int keep = std::max(0, d - kClearBorder + 1);
+            std::uint32_t faded = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const std::uint32_t c = (row[x] >> shift) & 0xFF;
+                faded |= (c * keep / (kFadeBand + 1)) << shift;
+            }
+            row[x] = faded;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+}  // namespace
+
+SurfacePtr FitInside(const Canvas& canvas) {
+    cairo_surface_t* drawn = canvas.Surface();
+    cairo_surface_flush(drawn);
+    const int w = canvas.Width();
+    const int h = canvas.Height();
+    if (canvas.EdgesOf() == Edges::kBleed) {
+        return SurfacePtr(cairo_surface_reference(drawn));
+    }
+    const int margin = canvas.Margin();
+    const Ink all = InkOf(drawn, margin, 1);
+    if (all.any &&
+        (all.x0 <= -margin || all.y0 <= -margin || all.x1 >= w + margin || all.y1 >= h + margin)) {
+        throw std::runtime_error(
+            "the drawing fills the room round the picture, so it relies on "
+            "being cut: draw it inside or give the picture bleeding edges");
+    }
+    // A picture clear of its border already is stored exactly as drawn.
+    if (!all.any || (all.x0 >= kClearBorder && all.y0 >= kClearBorder &&
+                     all.x1 <= w - kClearBorder && all.y1 <= h - kClearBorder)) {
+        SurfacePtr exact(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+        ContextPtr cr(cairo_create(exact.get()));
+        cairo_set_source_surface(cr.get(), drawn, 0, 0);
+        cairo_paint(cr.get());
+        return exact;
+    }
+    const Ink visible = InkOf(drawn, margin, kVisibleAlpha);
+    const Placement place = visible.any ? PlaceInside(visible, w, h, canvas.AnchorX(),
+                                                      canvas.AnchorY(), kClearBorder + kFadeBand)
+                                        : Placement{};
+    const double scale = place.scale;
+    SurfacePtr fitted(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    ContextPtr cr(cairo_create(fitted.get()));
+    cairo_translate(cr.get(), canvas.AnchorX() + place.dx, canvas.AnchorY() + place.dy);
+    cairo_scale(cr.get(), scale, scale);
+    cairo_translate(cr.get(), -canvas.AnchorX(), -canvas.AnchorY());
+    cairo_set_source_surface(cr.get(), drawn, 0, 0);
+    if (scale < 1) {
+        cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
+    }
+    cairo_paint(cr.get());
+    cr.reset();
+    FadeToBorder(fitted.get());
+    return fitted;
 }
 
 }  // namespace korvallo

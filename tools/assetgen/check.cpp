@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,55 @@ void Numbered(std::vector<std::string>& out, const std::string& prefix, int from
     for (int i = from; i <= to; ++i) {
         out.push_back(prefix + std::to_string(i) + suffix);
     }
+}
+
+// Pictures whose drawing runs to their edges by design (Edges::kBleed in the families):
+// full-bleed art, and the pieces the game slices or stretches over nodes of any size.
+constexpr const char* kBleedingPictures[] = {
+    // full-bleed art
+    "Avatars/", "Backgrounds/", "Boards/", "Golden/board", "Loading/", "Lucky/zone_2_6",
+    "Lucky/zone_7", "Lucky/zone_8_12", "Profile_images/", "Snakes/Boards/", "Snakes/Thumbs/",
+    "shop/Boards/", "shop/Themes/",
+    // sliced and stretched pieces
+    "ui/avatar_mask", "ui/button_", "ui/card", "ui/dimmer", "ui/panel", "ui/pill", "ui/price_tag",
+    "ui/progress_", "ui/seat_panel_", "ui/speech_bubble", "ui/tab_bar", "ui/tab_selected",
+    "ui/toast", "ui/toggle_", "ui/top_bar"};
+
+bool Bleeds(const std::string& rel) {
+    for (const char* prefix : kBleedingPictures) {
+        if (rel.rfind(prefix, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every other picture keeps its outer border transparent: a pixel there is a shadow, a glow or
+// a part of the drawing cut off by the picture's edge, which shows as a hard line on screen.
+std::string BorderProblem(const std::uint8_t* rgba, int w, int h, const std::string& rel) {
+    constexpr int kBorder = 2;
+    int inked = 0;
+    int strongest = 0;
+    for (int y = 0; y < h; ++y) {
+        const bool edgeRow = y < kBorder || y >= h - kBorder;
+        for (int x = 0; x < w; ++x) {
+            if (!edgeRow && x >= kBorder && x < w - kBorder) {
+                x = w - kBorder - 1;  // on to the right-hand border
+                continue;
+            }
+            const int a = rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3];
+            if (a != 0) {
+                ++inked;
+                strongest = std::max(strongest, a);
+            }
+        }
+    }
+    if (inked == 0) {
+        return "";
+    }
+    return rel + ": " + std::to_string(inked) + " pixels on its outer " + std::to_string(kBorder) +
+           "-px border are not transparent (alpha up to " + std::to_string(strongest) +
+           "): the drawing, its shadow or glow is cut by the edge";
 }
 
 std::string Problem(const std::filesystem::path& file, const std::string& rel) {
@@ -48,8 +98,9 @@ std::string Problem(const std::filesystem::path& file, const std::string& rel) {
         int h = 0;
         std::uint8_t* pixels = WebPDecodeRGBA(bytes.data(), bytes.size(), &w, &h);
         const bool ok = pixels != nullptr && w > 0 && h > 0;
+        const std::string border = ok && !Bleeds(rel) ? BorderProblem(pixels, w, h, rel) : "";
         WebPFree(pixels);
-        return ok ? "" : rel + ": not a readable WebP";
+        return ok ? border : rel + ": not a readable WebP";
     }
     if (ext == ".ogg") {
         OggVorbis_File vorbis;

@@ -14,10 +14,16 @@ namespace korvallo {
 namespace {
 
 void Picture(Output& out, const std::string& path, int w, int h,
-             const std::function<void(Canvas&)>& draw) {
-    Canvas canvas(w, h);
+             const std::function<void(Canvas&)>& draw, Edges edges = Edges::kClear) {
+    Canvas canvas(w, h, edges);
     draw(canvas);
     out.Png(canvas, {path});
+}
+
+// A piece the game slices or stretches over nodes of any size: its body runs to its edges.
+void Sliced(Output& out, const std::string& path, int w, int h,
+            const std::function<void(Canvas&)>& draw) {
+    Picture(out, path, w, h, draw, Edges::kBleed);
 }
 
 struct NamedTones {
@@ -33,8 +39,8 @@ const ButtonTones kGreyTones{Hex(0xC9CED9), Hex(0xA3AAB8), Hex(0x737B8C)};
 void DrawButtons(Output& out) {
     auto button = [&](const std::string& path, int w, int h, double radius,
                       const ButtonTones& tones) {
-        Picture(out, path, w, h,
-                [&](Canvas& c) { GlossyButton(c.Cr(), 0, 0, w, h, radius, tones); });
+        Sliced(out, path, w, h,
+               [&](Canvas& c) { GlossyButton(c.Cr(), 0, 0, w, h, radius, tones); });
     };
     for (const NamedTones& t : kButtonColours) {
         std::string n = t.name;
@@ -48,13 +54,13 @@ void DrawButtons(Output& out) {
 
 void DrawPanels(Output& out) {
     // The panel carries its own soft shadow inside a 40-px margin.
-    Picture(out, "ui/panel", 400, 400, [](Canvas& c) {
+    Sliced(out, "ui/panel", 400, 400, [](Canvas& c) {
         SoftShadow(c, [](cairo_t* cr) { RoundedRect(cr, 40, 30, 320, 320, 48); });
         DrawCard(c.Cr(), 40, 30, 320, 320, 48);
     });
-    Picture(out, "ui/panel_plain", 300, 300,
-            [](Canvas& c) { DrawCard(c.Cr(), 0, 0, 300, 300, 48); });
-    Picture(out, "ui/panel_header", 400, 140, [](Canvas& c) {
+    Sliced(out, "ui/panel_plain", 300, 300,
+           [](Canvas& c) { DrawCard(c.Cr(), 0, 0, 300, 300, 48); });
+    Sliced(out, "ui/panel_header", 400, 140, [](Canvas& c) {
         cairo_t* cr = c.Cr();
         RoundedRect(cr, 0, 8, 400, 132, 48);
         Fill(cr, Hex(0xD9480F));
@@ -64,7 +70,7 @@ void DrawPanels(Output& out) {
         GlossBand(
             cr, [](cairo_t* s) { RoundedRect(s, 30, 6, 340, 50, 30); }, 6, 50, 0.25);
     });
-    Picture(out, "ui/card", 300, 300, [](Canvas& c) {
+    Sliced(out, "ui/card", 300, 300, [](Canvas& c) {
         cairo_t* cr = c.Cr();
         RoundedRect(cr, 0, 0, 300, 300, 36);
         SetLinear(cr, 0, 0, 0, 300, Hex(0x5A46C8), Hex(0x3A2A95));
@@ -72,7 +78,7 @@ void DrawPanels(Output& out) {
         RoundedRect(cr, 3, 3, 294, 294, 33);
         Stroke(cr, Rgba{1, 1, 1, 0.25}, 4);
     });
-    Picture(out, "ui/card_locked", 300, 300, [](Canvas& c) {
+    Sliced(out, "ui/card_locked", 300, 300, [](Canvas& c) {
         cairo_t* cr = c.Cr();
         RoundedRect(cr, 0, 0, 300, 300, 36);
         SetLinear(cr, 0, 0, 0, 300, Hex(0x596079), Hex(0x3B4057));
@@ -80,7 +86,7 @@ void DrawPanels(Output& out) {
         RoundedRect(cr, 3, 3, 294, 294, 33);
         Stroke(cr, Rgba{1, 1, 1, 0.15}, 4);
     });
-    Picture(out, "ui/pill", 320, 96, [](Canvas& c) {
+    Sliced(out, "ui/pill", 320, 96, [](Canvas& c) {
         cairo_t* cr = c.Cr();
         RoundedRect(cr, 0, 0, 320, 96, 48);
         SetLinear(cr, 0, 0, 0, 96, Hex(0x1F2340, 0.75), Hex(0x1F2340, 0.55));
@@ -88,11 +94,11 @@ void DrawPanels(Output& out) {
         RoundedRect(cr, 2, 2, 316, 92, 46);
         Stroke(cr, Rgba{1, 1, 1, 0.3}, 3);
     });
-    Picture(out, "ui/toast", 320, 100, [](Canvas& c) {
+    Sliced(out, "ui/toast", 320, 100, [](Canvas& c) {
         RoundedRect(c.Cr(), 0, 0, 320, 100, 50);
         Fill(c.Cr(), Hex(0x1F2340, 0.9));
     });
-    Picture(out, "ui/dimmer", 16, 16, [](Canvas& c) {
+    Sliced(out, "ui/dimmer", 16, 16, [](Canvas& c) {
         cairo_rectangle(c.Cr(), 0, 0, 16, 16);
         Fill(c.Cr(), Rgba{0, 0, 0, 0.55});
     });
@@ -146,7 +152,7 @@ void DrawPanels(Output& out) {
                                   BubbleLook{"ui/speech_bubble_right", true, false},
                                   BubbleLook{"ui/speech_bubble_up", false, true},
                                   BubbleLook{"ui/speech_bubble_up_right", true, true}}) {
-        Picture(out, look.path, 300, 200, [look](Canvas& c) {
+        Sliced(out, look.path, 300, 200, [look](Canvas& c) {
             cairo_t* cr = c.Cr();
             const double top = look.up ? 46 : 8;
             const auto shape = [look, top](cairo_t* s) {
@@ -161,7 +167,7 @@ void DrawPanels(Output& out) {
                 cairo_line_to(s, x2, base);
                 cairo_close_path(s);
             };
-            DropShadow(cr, 300, 200, shape, 8, 0, 4, Rgba{0, 0, 0, 0.28});
+            DropShadow(cr, shape, 8, 0, 4, Rgba{0, 0, 0, 0.28});
             shape(cr);
             SetLinear(cr, 0, top, 0, top + 140, Hex(0xFFFFFF), Hex(0xE8ECF6));
             cairo_fill(cr);
@@ -170,13 +176,13 @@ void DrawPanels(Output& out) {
                 0.5);
         });
     }
-    Picture(out, "ui/top_bar", 1080, 180, [](Canvas& c) {
+    Sliced(out, "ui/top_bar", 1080, 180, [](Canvas& c) {
         cairo_t* cr = c.Cr();
         cairo_rectangle(cr, 0, 0, 1080, 180);
         SetLinear(cr, 0, 0, 0, 180, Hex(0x2A1458, 0.85), Hex(0x2A1458, 0));
         cairo_fill(cr);
     });
-    Picture(out, "ui/tab_bar", 1080, 220, [](Canvas& c) {
+    Sliced(out, "ui/tab_bar", 1080, 220, [](Canvas& c) {
         cairo_t* cr = c.Cr();
         RoundedRect(cr, 0, 20, 1080, 240, 48);
         SetLinear(cr, 0, 20, 0, 220, Hex(0x4C2A9E), Hex(0x2A1458));
@@ -184,7 +190,7 @@ void DrawPanels(Output& out) {
         cairo_rectangle(cr, 40, 22, 1000, 3);
         Fill(cr, Rgba{1, 1, 1, 0.25});
     });
-    Picture(out, "ui/tab_selected", 216, 200, [](Canvas& c) {
+    Sliced(out, "ui/tab_selected", 216, 200, [](Canvas& c) {
         cairo_t* cr = c.Cr();
         RoundedRect(cr, 8, 0, 200, 200, 40);
         SetLinear(cr, 0, 0, 0, 200, Hex(0xFFC107), Hex(0xFF9800));
@@ -268,7 +274,7 @@ void DrawRings(Output& out) {
             RoundedRect(cr, 22, 22, 156, 150, 30);
             Fill(cr, Rgba{0, 0, 0, 0.18});
         });
-        Picture(out, "ui/seat_panel_" + name, 420, 200, [&](Canvas& c) {
+        Sliced(out, "ui/seat_panel_" + name, 420, 200, [&](Canvas& c) {
             cairo_t* cr = c.Cr();
             RoundedRect(cr, 0, 0, 420, 200, 48);
             SetLinear(cr, 0, 0, 0, 200, Hex(0x2A1458, 0.75), Hex(0x1F2340, 0.75));
@@ -290,20 +296,20 @@ void DrawRings(Output& out) {
         cairo_set_line_width(cr, 6);
         cairo_stroke(cr);
     });
-    Picture(out, "ui/avatar_mask", 256, 256, [](Canvas& c) {
+    Sliced(out, "ui/avatar_mask", 256, 256, [](Canvas& c) {
         Circle(c.Cr(), 128, 128, 128);
         Fill(c.Cr(), Hex(0xFFFFFF));
     });
 }
 
 void DrawSmallParts(Output& out) {
-    Picture(out, "ui/progress_track", 600, 60, [](Canvas& c) {
+    Sliced(out, "ui/progress_track", 600, 60, [](Canvas& c) {
         RoundedRect(c.Cr(), 0, 0, 600, 60, 30);
         Fill(c.Cr(), Hex(0x1F2340, 0.55));
         RoundedRect(c.Cr(), 2, 2, 596, 56, 28);
         Stroke(c.Cr(), Rgba{1, 1, 1, 0.3}, 3);
     });
-    Picture(out, "ui/progress_fill", 600, 60, [](Canvas& c) {
+    Sliced(out, "ui/progress_fill", 600, 60, [](Canvas& c) {
         cairo_t* cr = c.Cr();
         RoundedRect(cr, 6, 6, 588, 48, 24);
         SetLinear(cr, 0, 6, 0, 54, Hex(0x8CF5A8), Hex(0x1FA855));
@@ -311,7 +317,7 @@ void DrawSmallParts(Output& out) {
         GlossBand(
             cr, [](cairo_t* s) { RoundedRect(s, 12, 9, 576, 18, 9); }, 9, 18, 0.45);
     });
-    Picture(out, "ui/toggle_on", 160, 88, [](Canvas& c) {
+    Sliced(out, "ui/toggle_on", 160, 88, [](Canvas& c) {
         cairo_t* cr = c.Cr();
         RoundedRect(cr, 0, 0, 160, 88, 44);
         SetLinear(cr, 0, 0, 0, 88, Hex(0x3FD47A), Hex(0x1FA855));
@@ -320,7 +326,7 @@ void DrawSmallParts(Output& out) {
         SetLinear(cr, 0, 10, 0, 78, Hex(0xFFFFFF), Hex(0xE3E8F4));
         cairo_fill(cr);
     });
-    Picture(out, "ui/toggle_off", 160, 88, [](Canvas& c) {
+    Sliced(out, "ui/toggle_off", 160, 88, [](Canvas& c) {
         cairo_t* cr = c.Cr();
         RoundedRect(cr, 0, 0, 160, 88, 44);
         SetLinear(cr, 0, 0, 0, 88, Hex(0xA3AAB8), Hex(0x737B8C));
@@ -352,7 +358,7 @@ void DrawSmallParts(Output& out) {
         Circle(c.Cr(), 32, 32, 28);
         Stroke(c.Cr(), Hex(0xFFFFFF), 5);
     });
-    Picture(out, "ui/price_tag", 200, 72, [](Canvas& c) {
+    Sliced(out, "ui/price_tag", 200, 72, [](Canvas& c) {
         RoundedRect(c.Cr(), 0, 0, 200, 72, 36);
         SetLinear(c.Cr(), 0, 0, 0, 72, Hex(0x1F2340, 0.8), Hex(0x1F2340, 0.65));
         cairo_fill(c.Cr());

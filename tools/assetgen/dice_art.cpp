@@ -192,7 +192,7 @@ Canvas DiceFace(const DiceSkin& skin, int value, std::uint64_t seed, int pixels)
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, k, k);
     DropShadow(
-        cr, pixels, pixels,
+        cr,
         [](cairo_t* c) {
             RoundedRect(c, kBodyX + 4, kBodyY + 10, kBodySize - 8, kBodySize - 10, kBodyRadius);
         },

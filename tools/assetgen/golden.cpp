@@ -35,7 +35,7 @@ void DrawBoard(Output& out) {
     // Start square on the left, then squares 1..6; 1, 5 and 6 pay.
     constexpr int kW = 1000;
     constexpr int kH = 260;
-    Canvas canvas(kW, kH);
+    Canvas canvas(kW, kH, Edges::kBleed);
     cairo_t* cr = canvas.Cr();
     RoundedRect(cr, 0, 0, kW, kH, 48);
     SetLinear(cr, 0, 0, 0, kH, Hex(0x5F3DC4), Hex(0x3A1C71));
@@ -83,6 +83,7 @@ void DrawBoard(Output& out) {
 
 void DrawPawn(Output& out) {
     Canvas canvas(96, 128);
+    canvas.SetAnchor(48, 108);  // its foot, where the board stands it
     cairo_t* cr = canvas.Cr();
     Ellipse(cr, 48, 114, 38, 9);
     Fill(cr, Rgba{0, 0, 0, 0.3});

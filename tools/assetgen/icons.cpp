@@ -60,7 +60,7 @@ void DrawGlyphFamilies(Output& out) {
         Canvas button(160, 160);
         cairo_t* cr = button.Cr();
         DropShadow(
-            cr, 160, 160, [](cairo_t* c) { Circle(c, 80, 82, 70); }, 12, 0, 5, Rgba{0, 0, 0, 0.3});
+            cr, [](cairo_t* c) { Circle(c, 80, 82, 70); }, 12, 0, 5, Rgba{0, 0, 0, 0.3});
         GlossyCircleButton(cr, 80, 80, 72, TonesFor(name));
         Canvas glyph = GlyphPicture(name, 90, Hex(0xFFFFFF));
         cairo_set_source_surface(cr, glyph.Surface(), 35, 31);
@@ -78,7 +78,7 @@ void Picture(Output& out, const std::string& path, int w, int h,
 
 void DrawColourIcons(Output& out) {
     auto shadowed = [](Canvas& c, const Shape& shape) {
-        DropShadow(c.Cr(), c.Width(), c.Height(), shape, 10, 0, 5, Rgba{0, 0, 0, 0.3});
+        DropShadow(c.Cr(), shape, 10, 0, 5, Rgba{0, 0, 0, 0.3});
     };
     Picture(out, "ui/coin", 128, 128, [&](Canvas& c) {
         shadowed(c, [](cairo_t* cr) { Circle(cr, 64, 66, 52); });

@@ -50,15 +50,15 @@ void DrawZone(cairo_t* cr, double x, double y, double w, double h, const Zone& z
 
 void DrawZones(Output& out) {
     for (const Zone& z : kZones) {
-        Canvas canvas(320, 420);
+        // The zones lie side by side as one table of bets; each fills its picture.
+        Canvas canvas(320, 420, Edges::kBleed);
         DrawZone(canvas.Cr(), 0, 0, 320, 420, z);
         out.Png(canvas, {z.path});
     }
     Canvas selected(340, 440);
     cairo_t* cr = selected.Cr();
     Glow(
-        cr, 340, 440, [](cairo_t* c) { RoundedRect(c, 6, 6, 328, 428, 46); }, 18,
-        Hex(0xFFE066, 0.7));
+        cr, [](cairo_t* c) { RoundedRect(c, 6, 6, 328, 428, 46); }, 18, Hex(0xFFE066, 0.7));
     // Only a rim glows: the chosen zone itself stays as bright as the others.
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     RoundedRect(cr, 16, 16, 308, 408, 38);

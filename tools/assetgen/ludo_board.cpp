@@ -182,7 +182,7 @@ void DrawYard(Canvas& canvas, int side, const BoardTheme& theme, Rng& rng) {
             RoundedRect(c, cx - inner / 2, cy - inner / 2, inner, inner, 40);
         }
     };
-    DropShadow(cr, canvas.Width(), canvas.Height(), innerShape, 14, 0, 6, Rgba{0, 0, 0, 0.28});
+    DropShadow(cr, innerShape, 14, 0, 6, Rgba{0, 0, 0, 0.28});
     innerShape(cr);
     // Plates follow the skin's cell colour so each board keeps one material throughout.
     SetLinear(cr, 0, cy - inner / 2, 0, cy + inner / 2,
@@ -245,7 +245,7 @@ void DrawCentre(cairo_t* cr, const BoardTheme& theme) {
 
 void DrawBoard(Output& out, int n) {
     const BoardTheme& theme = kThemes[n];
-    Canvas canvas(kBoardPixels, kBoardPixels);
+    Canvas canvas(kBoardPixels, kBoardPixels, Edges::kBleed);
     cairo_t* cr = canvas.Cr();
     Rng rng(SeedFor("board" + std::to_string(n)));
 

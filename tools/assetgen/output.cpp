@@ -29,7 +29,8 @@ void Output::Picture(const Canvas& canvas, std::initializer_list<std::string> re
 }
 
 void Output::Picture(const Canvas& canvas, const std::vector<std::string>& resourcePaths) {
-    const StoredPicture stored = StorePicture(canvas.Surface(), exact_);
+    const SurfacePtr picture = FitInside(canvas);
+    const StoredPicture stored = StorePicture(picture.get(), exact_);
     for (const std::string& path : resourcePaths) {
         Bytes(path + ".webp", stored.bytes);
     }

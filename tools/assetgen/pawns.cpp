@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kPawnW = 96;
 constexpr int kPawnH = 128;
+constexpr double kPawnFootY = 108;
 
 enum class Body { Pin, Token, Chess, Crown, Star, Gem };
 enum class Decor { Plain, Band, Emblem, Gilded };
@@ -89,6 +90,8 @@ Canvas DrawPawn(int set, Rgba colour) {
     Canvas canvas(kPawnW, kPawnH);
     cairo_t* cr = canvas.Cr();
     double cx = kPawnW / 2.0;
+    // The board stands the pawn on its foot, which stays put if a tall head has to shrink.
+    canvas.SetAnchor(cx, kPawnFootY);
     Rgba light = Lighten(colour, 0.35);
     Rgba dark = Deep(colour, 0.36);
     Rgba metal = Hex(0xFFD54A);

@@ -382,7 +382,7 @@ void Extras(cairo_t* cr, const Face& f) {
 
 void DrawPortrait(Output& out, int n) {
     Face f = FaceFor(n);
-    Canvas canvas(kSize, kSize);
+    Canvas canvas(kSize, kSize, Edges::kBleed);
     cairo_t* cr = canvas.Cr();
     Rng rng(SeedFor("portrait" + std::to_string(n)));
     Background(cr, f.background, SeedFor("portrait-bg" + std::to_string(n)));
@@ -396,7 +396,7 @@ void DrawPortrait(Output& out, int n) {
 }
 
 void DrawDefaultPicture(Output& out) {
-    Canvas canvas(kSize, kSize);
+    Canvas canvas(kSize, kSize, Edges::kBleed);
     cairo_t* cr = canvas.Cr();
     cairo_rectangle(cr, 0, 0, kSize, kSize);
     SetRadial(cr, kCx, 100, 10, 200, Hex(0xA5B4FC), Hex(0x5C7CFA));

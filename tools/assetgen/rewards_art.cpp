@@ -36,7 +36,7 @@ Canvas DayCard(int w, int h, const CardLook& look) {
     const double cw = w - 20;
     const double ch = h - 22;
     auto body = [=](cairo_t* c) { RoundedRect(c, x, y, cw, ch, kRadius); };
-    DropShadow(cr, w, h, body, 8, 0, 6, Rgba{0, 0, 0, 0.3});
+    DropShadow(cr, body, 8, 0, 6, Rgba{0, 0, 0, 0.3});
     body(cr);
     SetLinear(cr, 0, y, 0, y + ch, look.bodyTop, look.bodyBottom);
     cairo_fill(cr);
@@ -60,7 +60,7 @@ Canvas Check(bool taken) {
     }
     cairo_t* cr = canvas.Cr();
     DropShadow(
-        cr, 96, 96, [](cairo_t* c) { Circle(c, 48, 50, 38); }, 6, 0, 3, Rgba{0, 0, 0, 0.35});
+        cr, [](cairo_t* c) { Circle(c, 48, 50, 38); }, 6, 0, 3, Rgba{0, 0, 0, 0.35});
     GlossyCircleButton(cr, 48, 48, 42, kSecondaryTones, 6);
     cairo_new_path(cr);
     cairo_move_to(cr, 28, 46);

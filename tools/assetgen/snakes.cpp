@@ -167,7 +167,7 @@ void DrawSnake(cairo_t* cr, Point head, Point tail, Rgba body, Rgba stripe, int 
 
 void DrawSnakesBoard(Output& out, int skin) {
     const SnakesSkin& s = kSkins[skin];
-    Canvas canvas(kBoard, kBoard);
+    Canvas canvas(kBoard, kBoard, Edges::kBleed);
     cairo_t* cr = canvas.Cr();
     DrawSquares(cr, s);
     cairo_rectangle(cr, 3, 3, kBoard - 6, kBoard - 6);
@@ -189,7 +189,7 @@ void DrawSnakesBoard(Output& out, int skin) {
         }
     }
     out.Png(canvas, {"Snakes/Boards/" + std::to_string(skin)});
-    Canvas thumb(250, 250);
+    Canvas thumb(250, 250, Edges::kBleed);
     cairo_scale(thumb.Cr(), 0.25, 0.25);
     cairo_set_source_surface(thumb.Cr(), canvas.Surface(), 0, 0);
     cairo_paint(thumb.Cr());

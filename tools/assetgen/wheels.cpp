@@ -144,7 +144,7 @@ Canvas Pointer() {
         cairo_curve_to(c, 106, 70, 90, 100, 60, 150);
         cairo_close_path(c);
     };
-    DropShadow(cr, 120, 160, shape, 10, 0, 4, Rgba{0, 0, 0, 0.35});
+    DropShadow(cr, shape, 10, 0, 4, Rgba{0, 0, 0, 0.35});
     shape(cr);
     SetLinear(cr, 0, 0, 0, 150, Hex(0xFF6B6B), Hex(0xC92A2A));
     cairo_fill_preserve(cr);
@@ -158,7 +158,7 @@ Canvas Hub() {
     Canvas canvas(220, 220);
     cairo_t* cr = canvas.Cr();
     DropShadow(
-        cr, 220, 220, [](cairo_t* c) { Circle(c, 110, 114, 92); }, 14, 0, 6, Rgba{0, 0, 0, 0.35});
+        cr, [](cairo_t* c) { Circle(c, 110, 114, 92); }, 14, 0, 6, Rgba{0, 0, 0, 0.35});
     Circle(cr, 110, 110, 96);
     SetLinear(cr, 0, 14, 0, 206, Hex(0xFFE680), Hex(0xD98E00));
     cairo_fill(cr);
