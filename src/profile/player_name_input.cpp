@@ -5,6 +5,7 @@
 #include "platform/node.h"
 #include "platform/widgets/input_field.h"
 #include "profile/profile_rules.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -13,6 +14,10 @@ void PlayerNameInputField::OnEnable() {
     if (field != nullptr && store.HasKey(keys::kPlayerName)) {
         field->SetTextWithoutNotify(store.GetString(keys::kPlayerName));
     }
+}
+
+void PlayerNameInputField::OnDisable() {
+    HideCarriedBanners(GetApp());
 }
 
 bool PlayerNameInputField::SetPlayerName(const std::string& value) {

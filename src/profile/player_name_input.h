@@ -33,6 +33,8 @@ class PlayerNameInputField : public Component {
   protected:
     // The field starts with the stored name, so the panel edits it.
     void OnEnable() override;
+    // Closing the name panel takes the banners shown with it.
+    void OnDisable() override;
 };
 
 }  // namespace korvallo

@@ -366,6 +366,14 @@ AdsManager* FindAdsManager(App& app) {
     return holder != nullptr ? holder->GetComponent<AdsManager>() : nullptr;
 }
 
+void HideCarriedBanners(App& app) {
+    if (AdsManager* ads = FindAdsManager(app)) {
+        ads->HideAdaptiveBannerTop();
+        ads->HideAdaptiveBannerBottom();
+        ads->HideBannerTop();
+    }
+}
+
 AdsManager& EnsureAdsManager(App& app) {
     Node* holder = LiveHolder(app);
     if (holder == nullptr) {

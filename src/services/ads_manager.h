@@ -130,6 +130,10 @@ class AdsManager : public Component {
 AdsManager& EnsureAdsManager(App& app);
 // Nothing when no screen has asked for it yet.
 AdsManager* FindAdsManager(App& app);
+// What a panel or screen that may have carried banners does as it goes: the adaptive top and
+// bottom banners and the top banner are hidden. Never makes an adapter, so a screen taken
+// down with the app builds none on the way out.
+void HideCarriedBanners(App& app);
 
 // A screen component's lookup of the adapter: searched for once, on first use, then kept
 // for as long as that instance lives, so per-frame code reads the context through a pointer.

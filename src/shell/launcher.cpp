@@ -209,10 +209,17 @@ Task Launcher::BetTransition() {
     Show(FishPanel, false);
     Show(OnlinePlaceBetPanel, false);
     Show(Modeselectpanel, false);
-    Show(splashscreen, true);
+    ShowPreMatchCover(true);
     co_await Wait(kPanelCoverSeconds);
-    Show(splashscreen, false);
+    ShowPreMatchCover(false);
     Show(OnlinePlayerFinderPanel, true);
+}
+
+void Launcher::ShowPreMatchCover(bool shown) {
+    if (loadingPanel != nullptr) {
+        loadingPanel->SetActive(shown);
+    }
+    Show(splashscreen, shown);
 }
 
 // --- computer and pass-and-play ---
@@ -258,7 +265,7 @@ Task Launcher::StartStep(Node* startedFrom) {
     Show(startedFrom, false);
     Show(FishPanel, false);
     Show(Modeselectpanel, false);
-    Show(splashscreen, true);
+    ShowPreMatchCover(true);
     co_await NextFrame();
     // Made before the await: GCC 12 destroys the temporaries of a co_await operand twice.
     Task loading = LoadScreenInBackground(GetApp(), "GameOffline");

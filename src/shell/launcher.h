@@ -48,6 +48,9 @@ class Launcher : public Component {
     Text* playerName = nullptr;
     Text* PlayerRank = nullptr;
     Node* splashscreen = nullptr;
+    // Before a match: shows `splashscreen` and asks the advertising adapter for an
+    // interstitial. Null: the plain cover.
+    Node* loadingPanel = nullptr;
     Node* FishPanel = nullptr;
     Node* LoginPanel = nullptr;
     Node* AvatarPanel = nullptr;
@@ -161,6 +164,7 @@ class Launcher : public Component {
     void PutPicture(const std::string& sprite);
     void ShowWelcome();
     void ApplyBackRule(BackRule rule);
+    void ShowPreMatchCover(bool shown);
 
     Task SplashStep();
     Task NetworkCheck();

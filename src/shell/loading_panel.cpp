@@ -9,9 +9,24 @@ void LoadingPanel::OnEnable() {
     StartTask(Cover(), "LoadingPanel");
 }
 
+void LoadingPanel::OnDisable() {
+    // Hidden before its 2 s (the screen moved on): the dice still come back.
+    if (!BeingDestroyed()) {
+        GiveDiceBack();
+    }
+}
+
+void LoadingPanel::GiveDiceBack() {
+    if (diceTaken_ && dice != nullptr) {
+        dice->SetActive(true);
+    }
+    diceTaken_ = false;
+}
+
 Task LoadingPanel::Cover() {
-    if (dice != nullptr) {
+    if (dice != nullptr && dice->ActiveSelf()) {
         dice->SetActive(false);
+        diceTaken_ = true;
     }
     if (cover != nullptr) {
         cover->SetActive(true);
@@ -27,9 +42,7 @@ Task LoadingPanel::Cover() {
     if (cover != nullptr) {
         cover->SetActive(false);
     }
-    if (dice != nullptr) {
-        dice->SetActive(true);
-    }
+    GiveDiceBack();
 }
 
 }  // namespace korvallo

@@ -15,18 +15,23 @@ class LoadingPanel : public Component {
     static constexpr double kCoverSeconds = 2.0;
 
     Node* dice = nullptr;   // may be null
-    Node* cover = nullptr;  // a child of the panel
+    Node* cover = nullptr;  // may be null: the panel is its own cover and stays until hidden
     // Asked only when the advertising adapter exists; it keeps its own pacing. Empty: the
     // adapter's own interstitial.
     std::function<void()> requestInterstitial;
 
     const char* TypeName() const override { return "LoadingPanel"; }
+    bool HasFrameCalls() const override { return false; }
 
   protected:
     void OnEnable() override;
+    void OnDisable() override;
 
   private:
     Task Cover();
+    void GiveDiceBack();
+    // Only dice that were showing come back: one hidden for its own reasons stays hidden.
+    bool diceTaken_ = false;
 };
 
 }  // namespace korvallo

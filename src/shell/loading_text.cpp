@@ -2,6 +2,7 @@
 
 #include "platform/app.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 #include "shell/menu_rules.h"
 
 namespace korvallo {
@@ -10,6 +11,10 @@ void SplashLogo::OnEnable() {
     if (text != nullptr) {
         StartTask(Cycle(), "SplashLogo");
     }
+}
+
+void SplashLogo::OnDisable() {
+    HideCarriedBanners(GetApp());
 }
 
 Task SplashLogo::Cycle() {

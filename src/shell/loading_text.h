@@ -20,6 +20,8 @@ class SplashLogo : public Component {
 
   protected:
     void OnEnable() override;
+    // The splash stands between a match and the menus: banners of the screen before go here.
+    void OnDisable() override;
 
   private:
     Task Cycle();

@@ -7,6 +7,7 @@
 #include "platform/liveness.h"
 #include "platform/node.h"
 #include "rewards/seven_day_reward.h"
+#include "services/ads_manager.h"
 #include "services/platform_services.h"
 
 namespace korvallo {
@@ -41,6 +42,13 @@ void MainMenuBanner::Start() {
     }
     // 4. Saturating, so a counter at its top neither wraps nor stops the menu.
     AddToCount(store, keys::kReviewindex, 1);
+}
+
+void MainMenuBanner::OnDisable() {
+    // Never makes an adapter: the menu may be going down with the app.
+    if (AdsManager* ads = FindAdsManager(GetApp())) {
+        ads->HideBannerTop();
+    }
 }
 
 void MainMenuBanner::RequestReview() {

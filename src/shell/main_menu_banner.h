@@ -20,6 +20,7 @@ class MainMenuBanner : public Component {
 
   protected:
     void Start() override;
+    void OnDisable() override;
 };
 
 }  // namespace korvallo

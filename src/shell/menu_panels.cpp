@@ -19,6 +19,7 @@
 #include "services/ads_manager.h"
 #include "shell/bottom_tabs.h"
 #include "shell/launcher.h"
+#include "shell/loading_panel.h"
 #include "shell/loading_text.h"
 #include "shell/menu_rules.h"
 #include "shell/menu_widgets.h"
@@ -276,6 +277,18 @@ void BuildMatchPanels(Node& overlay, Launcher& launcher) {
 
 void BuildLoadingCover(Node& overlay, Launcher& launcher) {
     launcher.splashscreen = &AddLoadingCover(overlay, "splashscreen");
+    Node* dice =
+        launcher.midPanel != nullptr ? launcher.midPanel->Find("GoldenDiceButton") : nullptr;
+    launcher.loadingPanel = &AddPreMatchCover(overlay, launcher.splashscreen, dice);
+}
+
+Node& AddPreMatchCover(Node& parent, Node* cover, Node* dice) {
+    Node& holder = parent.CreateChild("LoadingPanel");
+    LoadingPanel& panel = holder.AddComponent<LoadingPanel>();
+    panel.cover = cover;
+    panel.dice = dice;
+    holder.SetActive(false);
+    return holder;
 }
 
 Node& AddLoadingCover(Node& parent, const char* name) {

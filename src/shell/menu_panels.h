@@ -36,10 +36,15 @@ void BuildTabPages(Node& pages, Node& overlay, Launcher& launcher);
 void BuildProfilePanels(Node& overlay, Launcher& launcher);
 // The profile tab's page; `onClose` goes back to the home tab.
 void BuildProfileTab(Node& pages, Launcher& launcher, const std::function<void()>& onClose);
-// The full-screen loading cover (topmost).
+// The full-screen loading cover (topmost) and the pre-match cover that shows it with an
+// interstitial.
 void BuildLoadingCover(Node& overlay, Launcher& launcher);
 // The same cover, hidden, named `name`, for any menu screen.
 Node& AddLoadingCover(Node& parent, const char* name);
+// A hidden "LoadingPanel" under `parent`: shown, it shows `cover` for 2 s (or, with no cover,
+// is the cover itself until hidden), takes `dice` away meanwhile and asks the advertising
+// adapter for an interstitial.
+Node& AddPreMatchCover(Node& parent, Node* cover, Node* dice);
 
 }  // namespace menu
 }  // namespace korvallo

@@ -17,6 +17,7 @@
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/rounded_rect.h"
 #include "platform/widgets/text.h"
+#include "shell/loading_panel.h"
 #include "shell/menu_panels.h"
 #include "shell/menu_widgets.h"
 #include "shell/safe_area_fit.h"
@@ -182,7 +183,9 @@ void BuildSnakesMenuScreen(Node& root) {
             names.SetActive(true);
         },
         kChanger);
+    // Back to the Ludo menu: the cover stays until that menu shows, with an interstitial.
     Node& cover = menu::AddLoadingCover(root, "LoadingPanel");
+    cover.AddComponent<LoadingPanel>();
     changer.loadingPanel = &cover;
     root.CreateChild("BackKey").AddComponent<BackKey>().action = [&changer, &names, &cover] {
         if (cover.ActiveSelf()) {
