@@ -18,10 +18,10 @@ void DiceAnimationTrigger::Awake() {
         const int k = Store().GetInt(keys::kDiceNum, 1);
         if (k >= 1 && k <= OfflineGameController::kRemoteDiceSkins) {
             PlaySkin(k);
-            if (Node* dice = controller->Dice[0]) {
+            if (Node* dice = controller->Views().seats[0].dice) {
                 if (Node* face = dice->Find("Face")) {
                     if (auto* image = face->GetComponent<Image>()) {
-                        image->SetSprite(controller->DiceMainFace[k - 1]);
+                        image->SetSprite(DiceMainFace(k));
                     }
                 }
             }
@@ -50,6 +50,18 @@ void DiceAnimationTrigger::ShowFrame() {
 void DiceAnimationTrigger::Update(float deltaTime) {
     clock_ += deltaTime;
     ShowFrame();
+}
+
+}  // namespace korvallo
+
+namespace korvallo {
+
+std::string DiceMainFace(int skin) {
+    return "DiceSides/" + std::to_string(skin) + "/main";
+}
+
+std::string DiceFace(int skin, int value) {
+    return "DiceSides/" + std::to_string(skin) + "/" + std::to_string(value);
 }
 
 }  // namespace korvallo

@@ -1,6 +1,7 @@
 #include "ludo/match/offline_game_controller.h"
 #include "core/player_name.h"
 
+#include "core/opponent_roster.h"
 #include "core/player_picture.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
@@ -37,20 +38,12 @@ bool OfflineGameController::Vibrates() const {
     return Store().GetInt(keys::kPlayerVibration, 1) == 1;
 }
 
-std::array<PawnController*, 4>& OfflineGameController::PawnsOf(int seat) {
-    switch (seat) {
-        case 1:
-            return Pawn_1;
-        case 2:
-            return Pawn_2;
-        case 3:
-            return Pawn_3;
-        default:
-            return Pawn_4;
-    }
+const std::array<PawnController*, 4>& OfflineGameController::PawnsOf(int seat) const {
+    static constexpr std::array<PawnController*, 4> kNone{};
+    return ludo::IsSeat(seat) ? views_.pawns[seat - 1] : kNone;
 }
 
-PawnController* OfflineGameController::PawnAt(int seat, int position) {
+PawnController* OfflineGameController::PawnAt(int seat, int position) const {
     if (!ludo::IsSeat(seat) || !ludo::IsPosition(position)) {
         return nullptr;
     }
@@ -71,6 +64,22 @@ void OfflineGameController::SetSquareObjects(std::vector<PathObject*> squares) {
             square->rules = &state_;
         }
     }
+}
+
+void OfflineGameController::ShowOn(MatchViews views) {
+    views_ = views;
+}
+
+const OfflineGameController::Persona* OfflineGameController::PersonaOf(int botSelectedNum) {
+    static constexpr std::array<Persona, 3> kPersonas{{
+        {"Rocky", "Avatars/1"},
+        {"Luna", "Avatars/5"},
+        {"Maximus", "Avatars/9"},
+    }};
+    if (botSelectedNum < 1 || botSelectedNum > static_cast<int>(kPersonas.size())) {
+        return nullptr;
+    }
+    return &kPersonas[botSelectedNum - 1];
 }
 
 std::string OfflineGameController::PlayerPicture() const {
@@ -94,24 +103,25 @@ void OfflineGameController::Start() {
     // 2. The paid re-roll is offered only in remote matches with the switch on.
     const bool remote = context.isbot && context.isOnlinneMode;
     const bool reroll = remote && store.GetInt(keys::kUndoButton, 1) == 1;
-    SetShown(gemCounter, reroll);
-    if (RerollTimerButton != nullptr) {
-        RerollTimerButton->GetNode().SetActive(reroll);
-        RerollTimerButton->SetInteractable(false);
+    const RerollView& rerollView = views_.reroll;
+    SetShown(rerollView.gemCounter, reroll);
+    if (rerollView.button != nullptr) {
+        rerollView.button->GetNode().SetActive(reroll);
+        rerollView.button->SetInteractable(false);
     }
-    SetShown(RerollTimerObject, false);
+    SetShown(rerollView.window, false);
     gemToDeduct = -3;
     if (gemsToDeductText != nullptr) {
         gemsToDeductText->SetText(std::to_string(RerollPrice()));
     }
     // 3.
     store.SetInt(keys::kCurrentFeaturePanel, 1);
-    if (audiomanager == nullptr) {
-        audiomanager = FindAudioManager(GetApp());
+    if (views_.sound == nullptr) {
+        views_.sound = FindAudioManager(GetApp());
     }
     // 4.
-    if (myPlayerName != nullptr) {
-        myPlayerName->SetText(ShownPlayerName(store));
+    if (Text* name = views_.seats[0].name) {
+        name->SetText(ShownPlayerName(store));
     }
     // 5. The remote opponent's dice skin.
     rand = GetApp().Rand().Range(1, kRemoteDiceSkins + 1);
@@ -127,44 +137,40 @@ void OfflineGameController::Start() {
     // 6.
     playerSelector();
     SetDices();
-    // 7-9. Names and pictures by kind of match.
+    // 7-9. Names and pictures by kind of match; the opponent of a two-sided match sits at 3.
+    const SeatView& opponent = views_.seats[2];
+    const bool remoteMatch = isbot && isOnlinneMode;
     if (IsPassAndPlay()) {
-        for (Node* n : {Player2Avatar ? &Player2Avatar->GetNode() : nullptr,
-                        Player3Avatar ? &Player3Avatar->GetNode() : nullptr,
-                        Player2Name ? &Player2Name->GetNode() : nullptr,
-                        Player3Name ? &Player3Name->GetNode() : nullptr}) {
-            if (n != nullptr) {
-                // Seats across the table read their labels the right way up.
-                n->SetRotation(180.0f);
+        for (const SeatView* seat : {&views_.seats[1], &views_.seats[2]}) {
+            for (Component* part :
+                 {static_cast<Component*>(seat->avatar), static_cast<Component*>(seat->name)}) {
+                if (part != nullptr) {
+                    // Seats across the table read their labels the right way up.
+                    part->GetNode().SetRotation(180.0f);
+                }
             }
         }
-        SetShown(Textchatbtn, false);
-        SetShown(emogjchatbtn, false);
-        SetShown(GIFchatbtn, false);
     } else if (isbot && !isOnlinneMode) {
-        const int persona = context.botSelectedNum - 1;
-        if (persona >= 0 && persona < static_cast<int>(botpics.size()) && botPic != nullptr) {
-            botPic->SetSprite(botpics[persona]);
+        if (const Persona* persona = PersonaOf(context.botSelectedNum)) {
+            if (opponent.avatar != nullptr) {
+                opponent.avatar->SetSprite(persona->picture);
+            }
+            if (opponent.name != nullptr) {
+                opponent.name->SetText(persona->name);
+            }
         }
-        if (persona >= 0 && persona < static_cast<int>(botnames.size()) &&
-            botPlayerName != nullptr) {
-            botPlayerName->SetText(botnames[persona]);
-        }
-        SetShown(Textchatbtn, false);
-        SetShown(emogjchatbtn, false);
-        SetShown(GIFchatbtn, false);
-    } else if (isbot && isOnlinneMode) {
+    } else if (remoteMatch) {
         const int n = store.GetInt(keys::kOnlinePlayerNum, 0);
-        const std::string picture = "Profile_images/" + std::to_string(n);
-        if (botPic != nullptr) {
-            botPic->SetSpriteIfPresent(picture);
+        if (opponent.avatar != nullptr) {
+            opponent.avatar->SetSpriteIfPresent(OpponentPicture(n));
         }
-        if (botPlayerName != nullptr && n >= 0 && n < static_cast<int>(OtherPlayerName.size())) {
-            botPlayerName->SetText(OtherPlayerName[n]);
+        const auto& names = OpponentRosterNames();
+        if (opponent.name != nullptr && n >= 0 && n < static_cast<int>(names.size())) {
+            opponent.name->SetText(names[n]);
         }
-        SetShown(Textchatbtn, true);
-        SetShown(emogjchatbtn, true);
-        SetShown(GIFchatbtn, true);
+    }
+    for (Node* button : {views_.chat.chat, views_.chat.emoji, views_.chat.sticker}) {
+        SetShown(button, remoteMatch);
     }
 }
 
@@ -229,7 +235,7 @@ void OfflineGameController::playerSelector() {
 }
 
 void OfflineGameController::SetDiceTappable(int seat, bool tappable) {
-    Node* dice = Dice[seat - 1];
+    Node* dice = views_.seats[seat - 1].dice;
     if (dice == nullptr) {
         return;
     }
@@ -239,11 +245,11 @@ void OfflineGameController::SetDiceTappable(int seat, bool tappable) {
 }
 
 void OfflineGameController::SetOverlay(int seat, bool shown) {
-    SetShown(NotInteractable[seat - 1], shown);
+    SetShown(views_.seats[seat - 1].overlay, shown);
 }
 
 void OfflineGameController::SetTurnIndicator(int seat, bool shown) {
-    Node* dice = Dice[seat - 1];
+    Node* dice = views_.seats[seat - 1].dice;
     if (dice != nullptr) {
         SetShown(dice->Find("TurnIndicator"), shown);
     }
@@ -251,8 +257,8 @@ void OfflineGameController::SetTurnIndicator(int seat, bool shown) {
 
 void OfflineGameController::ShowSeats() {
     auto showSeat = [this](int seat, bool shown) {
-        SetShown(Players[seat - 1], shown);
-        SetShown(Playersprofilebtns[seat - 1], shown);
+        SetShown(views_.seats[seat - 1].panel, shown);
+        SetShown(views_.seats[seat - 1].profileButton, shown);
         for (PawnController* pawn : PawnsOf(seat)) {
             if (pawn != nullptr) {
                 pawn->GetNode().SetActive(shown);
@@ -266,10 +272,10 @@ void OfflineGameController::ShowSeats() {
 }
 
 void OfflineGameController::ResetTimers() {
-    for (Image* ring : Timers) {
-        if (ring != nullptr) {
-            ring->GetNode().SetActive(false);
-            ring->SetFillAmount(1.0f);
+    for (const SeatView& seat : views_.seats) {
+        if (seat.ring != nullptr) {
+            seat.ring->GetNode().SetActive(false);
+            seat.ring->SetFillAmount(1.0f);
         }
     }
 }
@@ -283,7 +289,7 @@ void OfflineGameController::ScheduleDemoRoll(int seat) {
         return;
     }
     Invoke("DemoRoll", GetApp().Process().Get<DemoAutoplay>().rollWait, [this, seat] {
-        Node* dice = Dice[seat - 1];
+        Node* dice = views_.seats[seat - 1].dice;
         Button* button = dice != nullptr ? dice->GetComponent<Button>() : nullptr;
         if (OnTurn(seat) && button != nullptr && button->Interactable() &&
             !Context().GameFinished) {
@@ -307,8 +313,8 @@ void OfflineGameController::startGame() {
     }
     const int p = *previous;
     if (IsPassAndPlay()) {
-        if (audiomanager != nullptr) {
-            audiomanager->TurnChange();
+        if (views_.sound != nullptr) {
+            views_.sound->TurnChange();
         }
         SetDiceTappable(s, true);
         SetDiceTappable(p, false);
@@ -326,8 +332,8 @@ void OfflineGameController::startGame() {
         return;
     }
     if (s == 1) {
-        if (audiomanager != nullptr) {
-            audiomanager->TurnChange();
+        if (views_.sound != nullptr) {
+            views_.sound->TurnChange();
         }
         SetDiceTappable(1, true);
         SetDiceTappable(3, false);
@@ -345,16 +351,16 @@ void OfflineGameController::startGame() {
                 return;
             }
             ResetTimers();
-            if (Timers[0] != nullptr) {
-                Timers[0]->GetNode().SetActive(true);
+            if (Image* ring = views_.seats[0].ring) {
+                ring->GetNode().SetActive(true);
             }
             StartTask(StartTimer(), "StartTimer");
         }
         return;
     }
     if (s == 3) {
-        if (audiomanager != nullptr) {
-            audiomanager->TurnChange();
+        if (views_.sound != nullptr) {
+            views_.sound->TurnChange();
         }
         SetDiceTappable(1, false);
         SetDiceTappable(3, false);
@@ -365,8 +371,8 @@ void OfflineGameController::startGame() {
             StartTask(BotDiceRoll(2), "BotDiceRoll");
         } else if (IsRemoteMatch()) {
             ResetTimers();
-            if (Timers[2] != nullptr) {
-                Timers[2]->GetNode().SetActive(true);
+            if (Image* ring = views_.seats[2].ring) {
+                ring->GetNode().SetActive(true);
             }
             StartTask(StartTimer(), "StartTimer");
             StartTask(OnlinePlayerDiceRoll(2), "OnlinePlayerDiceRoll");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ludo/match/match_hooks.h"
+#include "ludo/match/match_views.h"
 #include "ludo/match/saved_match.h"
 #include "ludo/rules/match_log.h"
 #include "ludo/rules/move_rules.h"
@@ -45,78 +46,31 @@ class OfflineGameController : public Component {
     bool isbot = false;
     bool isOnlinneMode = false;
     int rand = 1;
-    std::array<Node*, 4> Players{};
-    std::array<Node*, 4> Playersprofilebtns{};
-    std::array<Node*, 4> Dice{};
-    std::array<Node*, 4> NotInteractable{};
-    std::array<PawnController*, 4> Pawn_1{};
-    std::array<PawnController*, 4> Pawn_2{};
-    std::array<PawnController*, 4> Pawn_3{};
-    std::array<PawnController*, 4> Pawn_4{};
-    Text* myPlayerName = nullptr;
-    Image* Player2Avatar = nullptr;
-    Image* Player3Avatar = nullptr;
-    Text* Player2Name = nullptr;
-    Text* Player3Name = nullptr;
-    Text* botPlayerName = nullptr;
-    Image* botPic = nullptr;
-    std::vector<std::string> botnames;
-    std::vector<std::string> botpics;
-    std::vector<std::string> OtherPlayerName;
-    Node* Textchatbtn = nullptr;
-    Node* emogjchatbtn = nullptr;
-    Node* GIFchatbtn = nullptr;
-    AudioManager* audiomanager = nullptr;
-
-    // --- dice ---
-    int steps = 0;
-    std::vector<Image*> DiceFaceImage;
-    std::array<std::string, kDiceSkins> DiceMainFace{};
-    std::array<std::array<std::string, 6>, kDiceSkins> DiceFaces{};
-    int gemToDeduct = -3;
-    Text* Totalgems = nullptr;
-    Text* gemsToDeductText = nullptr;
-    Node* gemCounter = nullptr;
-    Node* RerollTimerObject = nullptr;
-    Button* RerollTimerButton = nullptr;
-    Image* RerollTimerImage = nullptr;
 
     // --- move options: the rules' counters of sixes ---
     const std::int32_t& MytempSixes{state_.MytempSixes};
     const std::int32_t& OthertempSixes{state_.OthertempSixes};
 
-    // --- computer ---
-    float temp = 0.0f;
-
-    // --- countdowns and autoplay ---
-    std::array<Image*, 4> Timers{};
-    int turn = 0;
+    // --- the paid re-roll and autoplay ---
+    int gemToDeduct = -3;
+    Text* gemsToDeductText = nullptr;
     bool MyAutoPlaybool = false;
     Node* AutoPlayPanel = nullptr;
 
-    // --- finish panels ---
-    Node* FinishPanelOffline = nullptr;
-    Image* WinnerImageOffline = nullptr;
-    Text* WinnerNameOffline = nullptr;
-    Image* LooserImageOffline = nullptr;
-    Text* LooserNameOffline = nullptr;
-    Text* WinstatusOffline = nullptr;
-    Node* FinishPanelOnline = nullptr;
-    Image* WinnerImageonline = nullptr;
-    Text* WinnerNameonline = nullptr;
-    Text* WinnerBetCoinsonline = nullptr;
-    Image* LooserImageonline = nullptr;
-    Text* LooserNameonline = nullptr;
-    Text* WinstatusOnline = nullptr;
-
     // Later parts of the screen; they do nothing until set.
     MatchScreenHooks* screenHooks = nullptr;
-    RewardHooks* rewardHooks = nullptr;
     FairDiceHooks* fairDiceHooks = nullptr;
+
+    // --- the screen: handed over once by its builder, before the match starts ---
+    void ShowOn(MatchViews views);
+    const MatchViews& Views() const { return views_; }
+    void Attach(RewardHooks& hooks) { rewardHooks_ = &hooks; }
 
     // --- handlers and operations ---
     void RollDice(int val);
-    void diceval(int val) { steps = val; }
+    // The face the seat on turn holds until it moves; 0 when nothing is held.
+    int HeldRoll() const { return heldRoll_; }
+    void diceval(int val) { heldRoll_ = val; }
     void RerollDice(int val);
     void SetDices();
     void playerSelector();
@@ -157,8 +111,10 @@ class OfflineGameController : public Component {
     const ludo::RulesState& State() const { return state_; }
     const ludo::RollOptions& Options() const { return options_; }
     bool OnTurn(int seat) const { return seat == state_.PlayerTurnNum; }
-    std::array<PawnController*, 4>& PawnsOf(int seat);
-    PawnController* PawnAt(int seat, int position);
+    // The pawns of seat 1..4 (none for another seat).
+    const std::array<PawnController*, 4>& PawnsOf(int seat) const;
+    PawnController* PawnAt(int seat, int position) const;
+    AudioManager* Sound() const { return views_.sound; }
     PathObject* SquareObject(int squareId) const;
     // The board's squares, which from then on show this match's rules state.
     void SetSquareObjects(std::vector<PathObject*> squares);
@@ -201,7 +157,8 @@ class OfflineGameController : public Component {
     int RerollPrice() const;
     bool RerollWindowApplies(int val) const;
     void OpenRerollWindow(int val);
-    void CloseRerollWindow();
+    // The window's button takes taps exactly while the window shows.
+    void SetRerollWindow(bool open);
     void FinishOffline(int seat, const PawnController& pawn);
     // --autoplay: rolls and moves for the seats of people.
     bool DemoPlays(int seat) const;
@@ -241,6 +198,16 @@ class OfflineGameController : public Component {
     // This match as the store keeps it: for continuing it, and as a replay once it is over.
     SavedMatch MatchRecord() const;
 
+    // A computer persona's name and picture, by the match's persona number (1..3).
+    struct Persona {
+        const char* name;
+        const char* picture;
+    };
+    static const Persona* PersonaOf(int botSelectedNum);
+
+    MatchViews views_;
+    RewardHooks* rewardHooks_ = nullptr;
+    int heldRoll_ = 0;
     ludo::RollOptions options_;
     std::vector<PathObject*> squares_;
     std::string diceSeed_;

@@ -41,11 +41,11 @@ int OfflineGameController::SkinForSeatOnTurn() const {
 void OfflineGameController::SetDices() {
     const int mine = Store().GetInt(keys::kDiceNum, 1);
     if (IsRemoteMatch()) {
-        if (DiceFaceImage.size() > 2 && DiceFaceImage[2] != nullptr && ValidSkin(rand)) {
-            DiceFaceImage[2]->SetSprite(DiceMainFace[rand - 1]);
+        if (Image* face = views_.seats[2].diceFace; face != nullptr && ValidSkin(rand)) {
+            face->SetSprite(DiceMainFace(rand));
         }
-        if (!DiceFaceImage.empty() && DiceFaceImage[0] != nullptr && ValidSkin(mine)) {
-            DiceFaceImage[0]->SetSprite(DiceMainFace[mine - 1]);
+        if (Image* face = views_.seats[0].diceFace; face != nullptr && ValidSkin(mine)) {
+            face->SetSprite(DiceMainFace(mine));
         }
         GetLog().Write("Dice for online is :" + std::to_string(rand));
         return;
@@ -53,9 +53,10 @@ void OfflineGameController::SetDices() {
     if (!ValidSkin(mine)) {
         return;
     }
-    for (Image* face : DiceFaceImage) {
-        if (face != nullptr) {
-            face->SetSprite(DiceMainFace[mine - 1]);
+    const std::string resting = DiceMainFace(mine);
+    for (const SeatView& seat : views_.seats) {
+        if (seat.diceFace != nullptr) {
+            seat.diceFace->SetSprite(resting);
         }
     }
 }
@@ -63,7 +64,7 @@ void OfflineGameController::SetDices() {
 void OfflineGameController::StartRollAnimation(int val) {
     // A roll ends every other dice's tumble (its result step may have been cancelled).
     for (int other = 0; other < 4; ++other) {
-        Node* d = Dice[other];
+        Node* d = views_.seats[other].dice;
         Node* tumbling = d != nullptr ? d->Find("RollAnim") : nullptr;
         if (other != val && tumbling != nullptr && tumbling->ActiveSelf()) {
             tumbling->SetActive(false);
@@ -72,7 +73,7 @@ void OfflineGameController::StartRollAnimation(int val) {
             }
         }
     }
-    Node* dice = Dice[val];
+    Node* dice = views_.seats[val].dice;
     if (dice == nullptr) {
         return;
     }
@@ -91,7 +92,7 @@ void OfflineGameController::StartRollAnimation(int val) {
 }
 
 void OfflineGameController::ShowFace(int val, int value) {
-    Node* dice = Dice[val];
+    Node* dice = views_.seats[val].dice;
     if (dice == nullptr) {
         return;
     }
@@ -106,7 +107,7 @@ void OfflineGameController::ShowFace(int val, int value) {
     const int skin = SkinForSeatOnTurn();
     if (ValidSkin(skin) && value >= 1 && value <= 6) {
         if (auto* image = face->GetComponent<Image>()) {
-            image->SetSprite(DiceFaces[skin - 1][value - 1]);
+            image->SetSprite(DiceFace(skin, value));
         }
     }
 }
@@ -144,21 +145,16 @@ bool OfflineGameController::RerollWindowApplies(int val) const {
 }
 
 void OfflineGameController::OpenRerollWindow(int val) {
-    if (RerollTimerObject != nullptr) {
-        RerollTimerObject->SetActive(true);
-    }
-    StartTask(StopDiceandShowResultReroll(val, steps), "StopDiceandShowResultReroll");
-    if (RerollTimerButton != nullptr) {
-        RerollTimerButton->SetInteractable(true);
-    }
+    SetRerollWindow(true);
+    StartTask(StopDiceandShowResultReroll(val, heldRoll_), "StopDiceandShowResultReroll");
 }
 
-void OfflineGameController::CloseRerollWindow() {
-    if (RerollTimerButton != nullptr) {
-        RerollTimerButton->SetInteractable(false);
+void OfflineGameController::SetRerollWindow(bool open) {
+    if (Button* button = views_.reroll.button) {
+        button->SetInteractable(open);
     }
-    if (RerollTimerObject != nullptr) {
-        RerollTimerObject->SetActive(false);
+    if (Node* window = views_.reroll.window) {
+        window->SetActive(open);
     }
 }
 
@@ -171,12 +167,12 @@ void OfflineGameController::Tumble(int val) {
     StartRollAnimation(val);
     // The face follows from the match's seed and the roll's number alone, so anyone holding
     // the revealed seed can work out every roll of the match.
-    steps = ludo::FairRoll(diceSeed_, static_cast<std::uint32_t>(rollCount_));
-    drawnRolls_.push_back(steps);
-    CountFace(val + 1, steps);
+    heldRoll_ = ludo::FairRoll(diceSeed_, static_cast<std::uint32_t>(rollCount_));
+    drawnRolls_.push_back(heldRoll_);
+    CountFace(val + 1, heldRoll_);
     Record({ludo::StepKind::kDraw, static_cast<std::uint32_t>(rollCount_)});
-    if (audiomanager != nullptr) {
-        audiomanager->DiceRoll();
+    if (views_.sound != nullptr) {
+        views_.sound->DiceRoll();
     }
 }
 
@@ -190,7 +186,7 @@ void OfflineGameController::RollDice(int val) {
     if (RerollWindowApplies(val)) {
         OpenRerollWindow(val);
     } else {
-        StartTask(StopDiceandShowResult(val, steps), "StopDiceandShowResult");
+        StartTask(StopDiceandShowResult(val, heldRoll_), "StopDiceandShowResult");
     }
 }
 
@@ -208,26 +204,22 @@ Task OfflineGameController::StopDiceandShowResultReroll(int val, int value) {
 
 Task OfflineGameController::RerollTimer(int val, int value) {
     float fill = 1.0f;
-    if (RerollTimerImage != nullptr) {
-        RerollTimerImage->SetFillAmount(fill);
+    Image* ring = views_.reroll.ring;
+    if (ring != nullptr) {
+        ring->SetFillAmount(fill);
     }
     for (;;) {
         co_await Wait(kRerollTickSeconds);
         fill -= kRerollTickFill;
-        if (RerollTimerImage != nullptr) {
-            RerollTimerImage->SetFillAmount(fill);
+        if (ring != nullptr) {
+            ring->SetFillAmount(fill);
         }
         if (fill <= 0.0f) {
             break;
         }
     }
-    if (RerollTimerButton != nullptr) {
-        RerollTimerButton->SetInteractable(false);
-    }
     StartTask(StopDiceandShowResult(val, value), "StopDiceandShowResult");
-    if (RerollTimerObject != nullptr) {
-        RerollTimerObject->SetActive(false);
-    }
+    SetRerollWindow(false);
 }
 
 void OfflineGameController::RerollDice(int val) {
@@ -238,8 +230,8 @@ void OfflineGameController::RerollDice(int val) {
     if (Gems(store) < RerollPrice()) {
         GetApp().GetToasts().ShowPlatform("Not Enough Gems", false);
         GetApp().Tasks().StopTagged(this, "RerollTimer");
-        CloseRerollWindow();
-        StartTask(StopDiceandShowResult(val, steps), "StopDiceandShowResult");
+        SetRerollWindow(false);
+        StartTask(StopDiceandShowResult(val, heldRoll_), "StopDiceandShowResult");
         return;
     }
     SpendGems(store, RerollPrice());
@@ -251,8 +243,8 @@ void OfflineGameController::RerollDice(int val) {
     if (RerollWindowApplies(val)) {
         OpenRerollWindow(val);
     } else {
-        CloseRerollWindow();
-        StartTask(StopDiceandShowResult(val, steps), "StopDiceandShowResult");
+        SetRerollWindow(false);
+        StartTask(StopDiceandShowResult(val, heldRoll_), "StopDiceandShowResult");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/bet_ledger.h"
 #include "core/counters.h"
 #include "core/number_format.h"
+#include "core/opponent_roster.h"
 #include "core/player_name.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
@@ -42,8 +43,9 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
     App& app = GetApp();
     SettingsStore& store = app.Store();
     GameContext& context = Context();
-    if (FinishPanelOffline != nullptr) {
-        FinishPanelOffline->SetActive(true);
+    const FinishView& panel = views_.finishOffline;
+    if (panel.panel != nullptr) {
+        panel.panel->SetActive(true);
     }
     RevealDiceSeed();
     // The payout below and the end of the saved match reach the file in one commit.
@@ -53,27 +55,25 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
 
     const std::string playerName = ShownPlayerName(store);
     const std::string playerPicture = PlayerPicture();
-    const int persona = context.botSelectedNum - 1;
-    const bool hasPersona = persona >= 0 && persona < static_cast<int>(botnames.size()) &&
-                            persona < static_cast<int>(botpics.size());
+    const Persona* persona = PersonaOf(context.botSelectedNum);
     auto status = [this](const std::string& coins, const std::string& text) {
-        SetText(WinnerBetCoinsonline, coins);
-        SetText(WinstatusOffline, text);
-        SetText(WinstatusOnline, text);
+        SetText(views_.finishCoins, coins);
+        SetText(views_.finishOffline.status, text);
+        SetText(views_.finishOnline.status, text);
     };
     if (seat == 1 && IsComputerMatch()) {
         if (pawn.Pawncolor != "yellow" || context.RewardGiven) {
             return;
         }
-        SetText(WinnerNameOffline, playerName);
-        SetPicture(WinnerImageOffline, playerPicture);
-        if (hasPersona) {
-            SetText(LooserNameOffline, botnames[persona]);
-            SetPicture(LooserImageOffline, botpics[persona]);
+        SetText(panel.winnerName, playerName);
+        SetPicture(panel.winnerImage, playerPicture);
+        if (persona != nullptr) {
+            SetText(panel.loserName, persona->name);
+            SetPicture(panel.loserImage, persona->picture);
         }
         status("1,000", "You Won");
-        if (audiomanager != nullptr) {
-            audiomanager->CoinSoundPlay();
+        if (views_.sound != nullptr) {
+            views_.sound->CoinSoundPlay();
         }
         const ludo::FinishPayout payout =
             ludo::PayoutFor(ludo::MatchKind::kComputer, 1, 0, ReadCount(store, keys::kGamesWon));
@@ -84,12 +84,12 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
         return;
     }
     if (seat == 3 && IsComputerMatch()) {
-        if (hasPersona) {
-            SetText(WinnerNameOffline, botnames[persona]);
-            SetPicture(WinnerImageOffline, botpics[persona]);
+        if (persona != nullptr) {
+            SetText(panel.winnerName, persona->name);
+            SetPicture(panel.winnerImage, persona->picture);
         }
-        SetText(LooserNameOffline, playerName);
-        SetPicture(LooserImageOffline, playerPicture);
+        SetText(panel.loserName, playerName);
+        SetPicture(panel.loserImage, playerPicture);
         status("0", "You Lose");
         return;
     }
@@ -97,13 +97,13 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
         return;
     }
     if (seat == 1) {
-        SetText(WinnerNameOffline, playerName);
-        SetPicture(WinnerImageOffline, playerPicture);
-        SetText(LooserNameOffline, "Remaining Players");
+        SetText(panel.winnerName, playerName);
+        SetPicture(panel.winnerImage, playerPicture);
+        SetText(panel.loserName, "Remaining Players");
     } else {
-        SetText(WinnerNameOffline, "Player " + std::to_string(seat));
-        SetText(LooserNameOffline, playerName);
-        SetPicture(LooserImageOffline, playerPicture);
+        SetText(panel.winnerName, "Player " + std::to_string(seat));
+        SetText(panel.loserName, playerName);
+        SetPicture(panel.loserImage, playerPicture);
     }
     status("0", "You Won");
 }
@@ -117,39 +117,40 @@ void OfflineGameController::EndGame() {
     }
     app.Time().SetTimeScale(0.0f);
     context.GameFinished = true;
-    if (FinishPanelOnline != nullptr) {
-        FinishPanelOnline->SetActive(true);
+    const FinishView& panel = views_.finishOnline;
+    if (panel.panel != nullptr) {
+        panel.panel->SetActive(true);
     }
     RevealDiceSeed();
     EndSavedMatch();
     const std::string playerName = ShownPlayerName(store);
     const std::string playerPicture = PlayerPicture();
     const int n = store.GetInt(keys::kOnlinePlayerNum, 0);
-    const std::string opponentName =
-        n >= 0 && n < static_cast<int>(OtherPlayerName.size()) ? OtherPlayerName[n] : "";
-    const std::string opponentPicture = "Profile_images/" + std::to_string(n);
+    const auto& names = OpponentRosterNames();
+    const std::string opponentName = n >= 0 && n < static_cast<int>(names.size()) ? names[n] : "";
+    const std::string opponentPicture = OpponentPicture(n);
     const int bet = context.betamount;
     const std::string pot = FormatFullNumber(SaturatingCount(2LL * bet));
     // The seat that finished was recorded at the arrival; the turn may have moved since.
     const int finisher = state_.winner != 0 ? state_.winner : PlayerTurnNum;
     if (finisher == 1 && isbot && isOnlinneMode && !context.RewardGiven) {
-        SetText(WinnerNameonline, playerName);
-        SetPicture(WinnerImageonline, playerPicture);
-        SetText(WinnerBetCoinsonline, pot);
-        SetText(WinstatusOffline, "You Won");
-        SetText(WinstatusOnline, "You Won");
-        if (audiomanager != nullptr) {
-            audiomanager->GameWinSoundPlay();
+        SetText(panel.winnerName, playerName);
+        SetPicture(panel.winnerImage, playerPicture);
+        SetText(views_.finishCoins, pot);
+        SetText(views_.finishOffline.status, "You Won");
+        SetText(panel.status, "You Won");
+        if (views_.sound != nullptr) {
+            views_.sound->GameWinSoundPlay();
         }
-        if (rewardHooks != nullptr) {
-            rewardHooks->SetPiggyAmount(SaturatingCount(2LL * ReadCount(store, keys::kBetAmount)));
-            rewardHooks->SetCoinCounter();
+        if (rewardHooks_ != nullptr) {
+            rewardHooks_->SetPiggyAmount(SaturatingCount(2LL * ReadCount(store, keys::kBetAmount)));
+            rewardHooks_->SetCoinCounter();
         }
         if (screenHooks != nullptr) {
             screenHooks->LoadBadgesForGameFinishPanel(1);
         }
-        SetText(LooserNameonline, opponentName);
-        SetPicture(LooserImageonline, opponentPicture);
+        SetText(panel.loserName, opponentName);
+        SetPicture(panel.loserImage, opponentPicture);
         const ludo::FinishPayout payout =
             ludo::PayoutFor(ludo::MatchKind::kRemote, 1, bet, ReadCount(store, keys::kGamesWon));
         // The ledger pays a match once, however often its finish is reached.
@@ -162,8 +163,8 @@ void OfflineGameController::EndGame() {
             app.GetLog().Write("EndGame: bet match " + std::to_string(context.betMatch) +
                                " is not being played; nothing paid");
         }
-        if (audiomanager != nullptr) {
-            audiomanager->CoinSoundPlay();
+        if (views_.sound != nullptr) {
+            views_.sound->CoinSoundPlay();
         }
         context.RewardGiven = true;
         store.Flush();
@@ -171,19 +172,19 @@ void OfflineGameController::EndGame() {
     }
     if (finisher == 3 && isbot && isOnlinneMode) {
         ForfeitBetMatch(store, context.betMatch);
-        SetPicture(WinnerImageonline, opponentPicture);
-        SetText(WinnerNameonline, opponentName);
-        SetText(WinnerBetCoinsonline, pot);
-        SetText(WinstatusOffline, "You Lose");
-        SetText(WinstatusOnline, "You Lose");
+        SetPicture(panel.winnerImage, opponentPicture);
+        SetText(panel.winnerName, opponentName);
+        SetText(views_.finishCoins, pot);
+        SetText(views_.finishOffline.status, "You Lose");
+        SetText(panel.status, "You Lose");
         if (screenHooks != nullptr) {
             screenHooks->LoadBadgesForGameFinishPanel(0);
         }
-        if (audiomanager != nullptr) {
-            audiomanager->GameLoseSoundPlay();
+        if (views_.sound != nullptr) {
+            views_.sound->GameLoseSoundPlay();
         }
-        SetText(LooserNameonline, playerName);
-        SetPicture(LooserImageonline, playerPicture);
+        SetText(panel.loserName, playerName);
+        SetPicture(panel.loserImage, playerPicture);
     }
 }
 

@@ -55,7 +55,7 @@ void OfflineGameController::offpawnifcantmove(int seat) {
 
 void OfflineGameController::HightlightPawn() {
     const int seat = PlayerTurnNum;
-    const int roll = steps;
+    const int roll = heldRoll_;
     // Whether any pawn was out before the rules look at the roll (the move countdown needs it).
     bool anyOut = false;
     for (int position = 0; position < ludo::kPawnsPerSeat && ludo::IsSeat(seat); ++position) {
@@ -119,8 +119,7 @@ void OfflineGameController::RunPolicy(int seat, bool delayedTries) {
 }
 
 Task OfflineGameController::BotDiceRoll(int val) {
-    temp = GetApp().Rand().Range(ludo::kComputerRollWaitMin, ludo::kComputerRollWaitMax);
-    co_await Wait(temp);
+    co_await Wait(GetApp().Rand().Range(ludo::kComputerRollWaitMin, ludo::kComputerRollWaitMax));
     RollDice(val);
 }
 
@@ -128,8 +127,7 @@ Task OfflineGameController::OnlinePlayerDiceRoll(int val) {
     if (Context().GameFinished) {
         co_return;
     }
-    temp = GetApp().Rand().Range(ludo::kRemoteRollWaitMin, ludo::kRemoteRollWaitMax);
-    co_await Wait(temp);
+    co_await Wait(GetApp().Rand().Range(ludo::kRemoteRollWaitMin, ludo::kRemoteRollWaitMax));
     RollDice(val);
 }
 
@@ -163,8 +161,8 @@ void OfflineGameController::ApplyMoveEffects(PawnController& pawn,
         pawn.Destination =
             SquarePosition(outcome.toSquare) + Vec2{ludo::StackOffset(outcome.pawnsBefore), 0.0f};
         pawn.AnimateLeaveYard(pawn.Destination);
-        if (audiomanager != nullptr) {
-            audiomanager->TokenMove();
+        if (views_.sound != nullptr) {
+            views_.sound->TokenMove();
         }
         if (IsPassAndPlay()) {
             ScheduleActivateDice(pawn);
@@ -172,7 +170,7 @@ void OfflineGameController::ApplyMoveEffects(PawnController& pawn,
         UnHightlight();
         pawn.canmove = true;
         startGame();
-        steps = 0;
+        heldRoll_ = 0;
         return;
     }
     const int r = outcome.toIndex - outcome.fromIndex;
@@ -186,8 +184,8 @@ void OfflineGameController::ApplyMoveEffects(PawnController& pawn,
                      pawn.Destination + Vec2{ludo::StackOffset(outcome.pawnsBefore), 0.0f});
     if (outcome.reachedHome) {
         log.Write("reached  home");
-        if (audiomanager != nullptr) {
-            audiomanager->WinSoundPlay();
+        if (views_.sound != nullptr) {
+            views_.sound->WinSoundPlay();
         }
         pawn.justkilledOrReachedHome = true;
         if (armsAgainOnBonus) {
@@ -200,8 +198,8 @@ void OfflineGameController::ApplyMoveEffects(PawnController& pawn,
     if (outcome.victim != ludo::kNoPawn) {
         log.Write("Kill");
         GetApp().GetVibration().Vibrate(VibrationPattern::kPop);
-        if (audiomanager != nullptr) {
-            audiomanager->KillSoundPlay();
+        if (views_.sound != nullptr) {
+            views_.sound->KillSoundPlay();
         }
         if (armsAgainOnBonus) {
             startGame();
@@ -228,7 +226,7 @@ void OfflineGameController::ApplyMoveEffects(PawnController& pawn,
         ScheduleActivateDice(pawn);
     }
     UnHightlight();
-    steps = 0;
+    heldRoll_ = 0;
     pawn.justkilledOrReachedHome = false;
     if (outcome.finishedSeat != 0) {
         if (IsRemoteMatch()) {

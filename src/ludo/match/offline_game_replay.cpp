@@ -65,8 +65,8 @@ Task OfflineGameController::PlayReplay() {
                 drawnRolls_.push_back(face);
                 SetTurnIndicatorsFor(seat);
                 StartRollAnimation(seat - 1);
-                if (audiomanager != nullptr) {
-                    audiomanager->DiceRoll();
+                if (views_.sound != nullptr) {
+                    views_.sound->DiceRoll();
                 }
                 co_await Wait(ludo::kDiceFaceDelay);
                 ShowFace(seat - 1, face);
@@ -79,8 +79,8 @@ Task OfflineGameController::PlayReplay() {
                     ludo::MakeMove(state_, options_, static_cast<int>(step.value));
                 co_await Wait(kReplayMoveSeconds);
                 PlacePawns();
-                if (audiomanager != nullptr) {
-                    audiomanager->TokenMove();
+                if (views_.sound != nullptr) {
+                    views_.sound->TokenMove();
                 }
                 (void)outcome;
                 break;
@@ -111,24 +111,24 @@ void OfflineGameController::FinishReplay() {
     replayFinished_ = true;
     RevealDiceSeed();
     GetApp().GetLog().Write("Replay finished: " + ludo::Print(state_));
-    if (FinishPanelOffline != nullptr) {
-        FinishPanelOffline->SetActive(true);
+    const FinishView& panel = views_.finishOffline;
+    if (panel.panel != nullptr) {
+        panel.panel->SetActive(true);
     }
     const int winner = state_.winner;
     std::string name = winner == 0 ? "No one" : "Player " + std::to_string(winner);
-    if (winner == 1) {
-        name = myPlayerName != nullptr ? myPlayerName->GetText() : name;
-    } else if (winner == 3 && isbot && botPlayerName != nullptr) {
-        name = botPlayerName->GetText();
+    const Text* seatName = ludo::IsSeat(winner) ? views_.seats[winner - 1].name : nullptr;
+    if (seatName != nullptr && (winner == 1 || (winner == 3 && isbot))) {
+        name = seatName->GetText();
     }
-    if (WinnerNameOffline != nullptr) {
-        WinnerNameOffline->SetText(name);
+    if (panel.winnerName != nullptr) {
+        panel.winnerName->SetText(name);
     }
-    if (LooserNameOffline != nullptr) {
-        LooserNameOffline->SetText("Replay of a past match");
+    if (panel.loserName != nullptr) {
+        panel.loserName->SetText("Replay of a past match");
     }
-    if (WinstatusOffline != nullptr) {
-        WinstatusOffline->SetText("Replay Over");
+    if (panel.status != nullptr) {
+        panel.status->SetText("Replay Over");
     }
 }
 

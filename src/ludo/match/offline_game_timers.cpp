@@ -24,9 +24,9 @@ bool Drain(Image* ring) {
 }  // namespace
 
 void OfflineGameController::DisableAllTimers() {
-    for (Image* ring : Timers) {
-        if (ring != nullptr) {
-            ring->GetNode().SetActive(false);
+    for (const SeatView& seat : views_.seats) {
+        if (seat.ring != nullptr) {
+            seat.ring->GetNode().SetActive(false);
         }
     }
 }
@@ -52,12 +52,14 @@ void OfflineGameController::CountdownExpired(bool moveCountdown) {
 }
 
 Task OfflineGameController::StartTimer() {
+    // The ring of the seat on turn, which the rules alone change.
+    int ring = 0;
     for (;;) {
         if (ludo::IsSeat(PlayerTurnNum)) {
-            turn = PlayerTurnNum - 1;
+            ring = PlayerTurnNum - 1;
         }
         co_await Wait(kTurnTickSeconds);
-        if (Drain(Timers[turn])) {
+        if (Drain(views_.seats[ring].ring)) {
             CountdownExpired(false);
             co_return;
         }
@@ -65,14 +67,15 @@ Task OfflineGameController::StartTimer() {
 }
 
 Task OfflineGameController::StartTimerWhenPinsOn() {
-    turn = 0;
-    if (Timers[0] != nullptr) {
-        Timers[0]->GetNode().SetActive(true);
-        Timers[0]->SetFillAmount(1.0f);
+    // Only the player's own move is timed.
+    Image* ring = views_.seats[0].ring;
+    if (ring != nullptr) {
+        ring->GetNode().SetActive(true);
+        ring->SetFillAmount(1.0f);
     }
     for (;;) {
         co_await Wait(kMoveTickSeconds);
-        if (Drain(Timers[turn])) {
+        if (Drain(ring)) {
             CountdownExpired(true);
             co_return;
         }

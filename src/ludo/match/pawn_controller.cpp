@@ -50,7 +50,7 @@ bool PawnController::Winner() const {
 }
 
 int PawnController::ReturnPathIndex() const {
-    return TotalStepsCount() + (controller_ != nullptr ? controller_->steps : 0);
+    return TotalStepsCount() + (controller_ != nullptr ? controller_->HeldRoll() : 0);
 }
 
 Button* PawnController::OwnButton() {
@@ -129,7 +129,7 @@ void PawnController::AnimateCapturedBack(std::vector<Vec2> wayBack) {
 }
 
 Task PawnController::StepSounds(int count) {
-    AudioManager* audio = controller_ != nullptr ? controller_->audiomanager : nullptr;
+    AudioManager* audio = controller_ != nullptr ? controller_->Sound() : nullptr;
     for (int i = 0; i < count; ++i) {
         if (audio != nullptr) {
             audio->TokenMove();

@@ -274,15 +274,17 @@ void GameGuiControllerOffline::DressSeatColours() {
             continue;
         }
         const std::string name = match_dressing::PictureColourName(colours[i]);
-        Node* panel =
-            offlineGameController != nullptr ? offlineGameController->Players[i] : nullptr;
+        Node* panel = offlineGameController != nullptr
+                          ? offlineGameController->Views().seats[i].panel
+                          : nullptr;
         if (panel != nullptr) {
             SetPicture(panel->GetComponent<Image>(), "ui/seat_panel_" + name);
             if (Node* frame = panel->Find("AvatarFrame")) {
                 SetPicture(frame->GetComponent<Image>(), "ui/avatar_frame_" + name);
             }
         }
-        Node* dice = offlineGameController != nullptr ? offlineGameController->Dice[i] : nullptr;
+        Node* dice = offlineGameController != nullptr ? offlineGameController->Views().seats[i].dice
+                                                      : nullptr;
         if (dice != nullptr) {
             SetPicture(dice->GetComponent<Image>(), "ui/dice_box_" + name);
         }

@@ -8,7 +8,6 @@
 #include "core/game_context.h"
 #include "core/number_format.h"
 #include "core/number_label.h"
-#include "core/opponent_roster.h"
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
 #include "core/ui/confetti.h"
@@ -89,9 +88,8 @@ std::vector<PathObject*> BuildSquares(Node& board) {
     return out;
 }
 
-void BuildPawns(Node& board, OfflineGameController& controller,
-                const std::vector<PathObject*>& squares, int pawnSet,
-                std::array<std::vector<Image*>, 4>& bodies) {
+void BuildPawns(Node& board, MatchViews& views, const std::vector<PathObject*>& squares,
+                int pawnSet, std::array<std::vector<Image*>, 4>& bodies) {
     for (int seat = 1; seat <= 4; ++seat) {
         Node& group = board.CreateChild("Pawn_" + std::to_string(seat));
         group.Stretch();
@@ -129,7 +127,7 @@ void BuildPawns(Node& board, OfflineGameController& controller,
             Button& tap = node.AddComponent<Button>();
             tap.SetHandler(
                 "MakePawnMove()", [&pawn] { pawn.MakePawnMove(); }, "PawnController");
-            controller.PawnsOf(seat)[position] = &pawn;
+            views.pawns[seat - 1][position] = &pawn;
         }
     }
 }
@@ -145,7 +143,8 @@ struct SeatParts {
     Node* turnGlow = nullptr;
 };
 
-SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& controller, int seat) {
+SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& controller, SeatView& view,
+                    int seat) {
     SeatParts seatOut;
     const int i = seat - 1;
     const bool left = SeatOnLeft(seat);
@@ -163,7 +162,7 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
         ui::Child(players, "Player" + std::to_string(seat), SeatPanelCentre(seat), kSeatPanelSize);
     panel.AddComponent<Image>("ui/seat_panel_" + colour).SetSliced(50.0f);
     panel.GetComponent<Image>()->SetRaycastTarget(false);
-    controller.Players[i] = &panel;
+    view.panel = &panel;
 
     const float w = kSeatPanelSize.x;
     const float h = kSeatPanelSize.y;
@@ -175,7 +174,7 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
     ring.SetFillMethod(FillMethod::kRadial360);
     ring.SetColor(Color{0x5B, 0xF0, 0x8A, 0xFF});
     ring.GetNode().SetActive(false);
-    controller.Timers[i] = &ring;
+    view.ring = &ring;
     Node& avatarNode = ui::Child(panel, "Avatar", avatarAt, {kAvatarSize, kAvatarSize});
     Image& avatar = avatarNode.AddComponent<RoundImage>("Profile_images/user");
     avatar.SetRaycastTarget(false);
@@ -211,7 +210,7 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
                               {kAvatarSize, kAvatarSize});
     profile.AddComponent<RoundedRect>(Color{0, 0, 0, 0});
     profile.AddComponent<Button>().SetHandler("ShowProfile(" + std::to_string(i) + ")", [] {});
-    controller.Playersprofilebtns[i] = &profile;
+    view.profileButton = &profile;
 
     Node& dice = ui::Child(panel, "Dice", diceAt, {kDiceSize, kDiceSize});
     dice.AddComponent<Image>("ui/dice_box_" + colour);
@@ -219,7 +218,7 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
     roll.SetHandler(
         "RollDice(" + std::to_string(i) + ")", [&controller, i] { controller.RollDice(i); },
         "OfflineGameController");
-    controller.Dice[i] = &dice;
+    view.dice = &dice;
     Node& rolling = dice.CreateChild("RollAnim");
     rolling.Stretch(22.0f);
     rolling.AddComponent<Image>("DiceRoll/1/0").SetRaycastTarget(false);
@@ -232,7 +231,7 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
     face.Stretch(22.0f);
     Image& faceImage = face.AddComponent<Image>("DiceSides/1/6");
     faceImage.SetRaycastTarget(false);
-    controller.DiceFaceImage.push_back(&faceImage);
+    view.diceFace = &faceImage;
     Node& indicator = dice.CreateChild("TurnIndicator");
     // Straddles the panel's top edge without reaching the board above it.
     indicator.Anchor({0.5f, 0.0f}, {0.0f, -8.0f}, {50.0f, 50.0f});
@@ -243,33 +242,22 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
     overlay.Stretch(8.0f);
     overlay.AddComponent<RoundedRect>(Color{0x10, 0x12, 0x2A, 0x8C}, 26.0f);
     overlay.SetActive(false);
-    controller.NotInteractable[i] = &overlay;
-
-    if (seat == 2) {
-        controller.Player2Avatar = &avatar;
-        controller.Player2Name = &name;
-    } else if (seat == 3) {
-        controller.Player3Avatar = &avatar;
-        controller.Player3Name = &name;
-        controller.botPic = &avatar;
-        controller.botPlayerName = &name;
-    } else if (seat == 1) {
-        controller.myPlayerName = &name;
-    }
+    view.overlay = &overlay;
+    view.avatar = &avatar;
+    view.name = &name;
     seatOut.dice = &dice;
     return seatOut;
 }
 
-void BuildRerollWindow(Node& root, OfflineGameController& controller) {
+void BuildRerollWindow(Node& root, OfflineGameController& controller, RerollView& view) {
     const Vec2 seat1 = SeatPanelCentre(1);
     Node& counter =
         ui::Child(root, "GemCounter", {seat1.x + 10.0f, seat1.y + 150.0f}, {220.0f, 70.0f});
     counter.AddComponent<Image>("ui/pill").SetSliced(30.0f);
     ui::AddImage(counter, "Gem", "ui/gem", {40.0f, 35.0f}, {60.0f, 60.0f});
-    controller.Totalgems =
-        &ui::AddText(counter, "Totalgems", "0", {130.0f, 35.0f}, {130.0f, 56.0f}, 38);
-    BindNumberLabel(*controller.Totalgems, keys::kGems, Gems, NumberForm::kPlain);
-    controller.gemCounter = &counter;
+    BindNumberLabel(ui::AddText(counter, "Totalgems", "0", {130.0f, 35.0f}, {130.0f, 56.0f}, 38),
+                    keys::kGems, Gems, NumberForm::kPlain);
+    view.gemCounter = &counter;
 
     Node& window =
         ui::Child(root, "RerollTimerObject", {seat1.x + 330.0f, seat1.y}, {170.0f, 170.0f});
@@ -277,18 +265,18 @@ void BuildRerollWindow(Node& root, OfflineGameController& controller) {
         ui::AddImage(window, "RerollTimerImage", "ui/timer_ring", {85.0f, 85.0f}, {170.0f, 170.0f});
     ring.SetFillMethod(FillMethod::kRadial360);
     ring.SetColor(Color{0xFF, 0xC8, 0x3D, 0xFF});
-    controller.RerollTimerImage = &ring;
+    view.ring = &ring;
     Button& button = ui::AddIconButton(window, "RerollTimerButton", "ui/buttons/restart",
                                        {85.0f, 75.0f}, 110.0f);
     button.SetHandler(
         "RerollDice(0)", [&controller] { controller.RerollDice(0); }, "OfflineGameController");
-    controller.RerollTimerButton = &button;
+    view.button = &button;
     Node& price = ui::Child(window, "Price", {85.0f, 150.0f}, {110.0f, 50.0f});
     price.AddComponent<Image>("ui/pill").SetSliced(20.0f);
     controller.gemsToDeductText =
         &ui::AddText(price, "gemsToDeductText", "2", {55.0f, 25.0f}, {90.0f, 44.0f}, 30);
     window.SetActive(false);
-    controller.RerollTimerObject = &window;
+    view.window = &window;
 }
 
 void BuildAutoPlayPanel(Node& root, OfflineGameController& controller) {
@@ -348,8 +336,7 @@ class FinishSummary : public Component {
     Text& note_;
 };
 
-void BuildFinishPanel(Node& root, OfflineGameController& controller, GameGuiControllerOffline& gui,
-                      bool online) {
+void BuildFinishPanel(Node& root, MatchViews& views, GameGuiControllerOffline& gui, bool online) {
     const std::string suffix = online ? "online" : "Offline";
     Node& card = ui::AddModal(root, online ? "FinishPanelOnline" : "FinishPanelOffline",
                               {540.0f, 960.0f}, {900.0f, 1320.0f}, "Match Over");
@@ -403,8 +390,8 @@ void BuildFinishPanel(Node& root, OfflineGameController& controller, GameGuiCont
                                    {84.0f, 84.0f});
     }
     // The offline panel's coins mirror the label the match writes for every kind of match.
-    panel.AddComponent<FinishSummary>(status, online ? &coinLabel : controller.WinnerBetCoinsonline,
-                                      coinLabel, coins, note);
+    panel.AddComponent<FinishSummary>(status, online ? &coinLabel : views.finishCoins, coinLabel,
+                                      coins, note);
     // Buttons: share on the left, the main action on the right, a small gap between the two
     // wide ones so their rims do not overlap.
     Button& share =
@@ -434,24 +421,14 @@ void BuildFinishPanel(Node& root, OfflineGameController& controller, GameGuiCont
             "LoadMainMenu()", [&gui] { gui.LoadMainMenu(); }, "GameGuiControllerOffline");
     }
     panel.SetActive(false);
+    (online ? views.finishOnline : views.finishOffline) =
+        FinishView{&panel, &winner, &winnerName, &loser, &loserName, &status};
     if (online) {
-        controller.FinishPanelOnline = &panel;
-        controller.WinnerImageonline = &winner;
-        controller.WinnerNameonline = &winnerName;
-        controller.WinnerBetCoinsonline = &coinLabel;
-        controller.LooserImageonline = &loser;
-        controller.LooserNameonline = &loserName;
-        controller.WinstatusOnline = &status;
+        views.finishCoins = &coinLabel;
         gui.FinishPanelOnline = &panel;
         gui.WinnerBorderImageonline = winnerBadge;
         gui.LooserBorderImageonline = loserBadge;
     } else {
-        controller.FinishPanelOffline = &panel;
-        controller.WinnerImageOffline = &winner;
-        controller.WinnerNameOffline = &winnerName;
-        controller.LooserImageOffline = &loser;
-        controller.LooserNameOffline = &loserName;
-        controller.WinstatusOffline = &status;
         gui.FinishPanelOffline = &panel;
     }
 }
@@ -537,16 +514,6 @@ void BuildWinParticle(Node& board, GameGuiControllerOffline& gui) {
     gui.WinParticle = &effect;
 }
 
-void FillDiceSkins(OfflineGameController& controller) {
-    for (int k = 1; k <= OfflineGameController::kDiceSkins; ++k) {
-        const std::string base = "DiceSides/" + std::to_string(k) + "/";
-        controller.DiceMainFace[k - 1] = base + "main";
-        for (int v = 1; v <= 6; ++v) {
-            controller.DiceFaces[k - 1][v - 1] = base + std::to_string(v);
-        }
-    }
-}
-
 }  // namespace
 
 void BuildGameOfflineScene(Node& root) {
@@ -570,11 +537,8 @@ void BuildGameOfflineScene(Node& root) {
 
     Node& controllerNode = root.CreateChild("GameController");
     OfflineGameController& controller = controllerNode.AddComponent<OfflineGameController>();
-    controller.audiomanager = &sound;
-    controller.botnames = {"Rocky", "Luna", "Maximus"};
-    controller.botpics = {"Avatars/1", "Avatars/5", "Avatars/9"};
-    controller.OtherPlayerName = OpponentRosterNames();
-    FillDiceSkins(controller);
+    MatchViews views;
+    views.sound = &sound;
 
     // After the engine's node, so its start (names, seats) has run when these dress the seats.
     Node& guiNode = root.CreateChild("GameGui");
@@ -584,7 +548,7 @@ void BuildGameOfflineScene(Node& root) {
     gui.pinsSprites = GameGuiControllerOffline::ArtPackPinsSprites();
     gui.BgImage = &bgImage;
     controller.screenHooks = &gui;
-    controller.rewardHooks = &controllerNode.AddComponent<MatchRewards>();
+    controller.Attach(controllerNode.AddComponent<MatchRewards>());
     // Watches reachability in remote matches and long absences in every match.
     root.CreateChild("OnlineNetworkChecker").AddComponent<OnlineNetworkChecker>();
 
@@ -605,7 +569,7 @@ void BuildGameOfflineScene(Node& root) {
     controller.SetSquareObjects(squares);
     const int pawnSet = store.GetInt(keys::kPawnNum, 0);
     std::array<std::vector<Image*>, 4> bodies;
-    BuildPawns(board, controller, squares,
+    BuildPawns(board, views, squares,
                match_dressing::InRange(pawnSet, match_dressing::kPawnSets) ? pawnSet : 0, bodies);
     BuildStackFan(board, controller);
     gui.tops_Yellow = bodies[0];
@@ -619,7 +583,8 @@ void BuildGameOfflineScene(Node& root) {
     profileButtons.Stretch();
     std::array<SeatParts, 4> seats;
     for (int seat = 1; seat <= 4; ++seat) {
-        seats[seat - 1] = BuildSeat(players, profileButtons, controller, seat);
+        seats[seat - 1] =
+            BuildSeat(players, profileButtons, controller, views.seats[seat - 1], seat);
     }
     for (int i = 0; i < 4; ++i) {
         gui.turnGlows[i] = seats[i].turnGlow;
@@ -650,18 +615,16 @@ void BuildGameOfflineScene(Node& root) {
 
     ChatButtons chatButtons;
     gui.chat = &BuildMatchChat(root, chatButtons);
-    controller.Textchatbtn = chatButtons.chat;
-    controller.emogjchatbtn = chatButtons.emoji;
-    controller.GIFchatbtn = chatButtons.sticker;
+    views.chat = {chatButtons.chat, chatButtons.emoji, chatButtons.sticker};
 
     BuildTopBar(root, gui);
-    BuildRerollWindow(root, controller);
+    BuildRerollWindow(root, controller, views.reroll);
     BuildAutoPlayPanel(root, controller);
     // The seat pictures open the profile panel of that seat. It lies below the finish, pause
     // and leave panels: a match that ends or a back key while it is open shows on top.
     UserProfilegamplay& profile = BuildOpponentProfilePanel(root);
     for (int i = 0; i < 4; ++i) {
-        if (auto* button = controller.Playersprofilebtns[i]->GetComponent<Button>()) {
+        if (auto* button = views.seats[i].profileButton->GetComponent<Button>()) {
             button->SetHandler(
                 "LoadProfile(" + std::to_string(i + 1) + ")",
                 [&profile, i] { profile.LoadProfile(i + 1); }, "UserProfilegamplay");
@@ -669,8 +632,9 @@ void BuildGameOfflineScene(Node& root) {
     }
 
     // The online panel first: the offline one mirrors the coin label it holds.
-    BuildFinishPanel(root, controller, gui, true);
-    BuildFinishPanel(root, controller, gui, false);
+    BuildFinishPanel(root, views, gui, true);
+    BuildFinishPanel(root, views, gui, false);
+    controller.ShowOn(views);
     BuildFairDiceView(root, controller,
                       {root.Find("FinishPanelOffline/Card"), root.Find("FinishPanelOnline/Card")});
     BuildPausePanel(root, gui, controller);

@@ -47,9 +47,10 @@ Node& BuildMatchSettingsPanel(Node& root, Node& pausePanel, OfflineGameControlle
         ui::AddModal(root, "MatchSettingsPanel", {540.0f, 960.0f}, {kWidth, 900.0f}, "Settings");
     Node& panel = *card.Parent();
     SettingHandler& settings = panel.AddComponent<SettingHandler>();
-    settings.gemCounter = controller.gemCounter;
-    if (controller.RerollTimerButton != nullptr) {
-        settings.rerollButton = &controller.RerollTimerButton->GetNode();
+    const RerollView& reroll = controller.Views().reroll;
+    settings.gemCounter = reroll.gemCounter;
+    if (reroll.button != nullptr) {
+        settings.rerollButton = &reroll.button->GetNode();
     }
     settings.inRemoteMatch = [&controller] { return controller.IsRemoteMatch(); };
     // Sound, music and vibration; notifications are a menu matter.

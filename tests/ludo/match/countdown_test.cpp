@@ -21,23 +21,23 @@ struct RemoteTurn : Match {
 
 TEST(CountdownTest, AnIdlePlayerGetsAutoplayAfterTheRingEmpties) {
     RemoteTurn m;
-    ASSERT_TRUE(m.game->Timers[0]->GetNode().ActiveSelf());
+    ASSERT_TRUE(m.game->Views().seats[0].ring->GetNode().ActiveSelf());
     m.app.RunFrames(280);
     EXPECT_FALSE(m.game->MyAutoPlaybool);
-    EXPECT_GT(m.game->Timers[0]->FillAmount(), 0.0f);
+    EXPECT_GT(m.game->Views().seats[0].ring->FillAmount(), 0.0f);
     m.app.RunFrames(25);  // 286 steps, then 0.25 s
     EXPECT_TRUE(m.game->MyAutoPlaybool);
     EXPECT_TRUE(m.game->AutoPlayPanel->ActiveSelf());
-    EXPECT_NE(m.game->steps, 0) << "autoplay rolled for the player";
+    EXPECT_NE(m.game->HeldRoll(), 0) << "autoplay rolled for the player";
 }
 
 TEST(CountdownTest, TimeScaleZeroFreezesTheRing) {
     RemoteTurn m;
     m.app.RunFrames(50);
-    const float fill = m.game->Timers[0]->FillAmount();
+    const float fill = m.game->Views().seats[0].ring->FillAmount();
     m.app.Time().SetTimeScale(0.0f);
     m.app.RunFrames(600);
-    EXPECT_FLOAT_EQ(m.game->Timers[0]->FillAmount(), fill);
+    EXPECT_FLOAT_EQ(m.game->Views().seats[0].ring->FillAmount(), fill);
     EXPECT_FALSE(m.game->MyAutoPlaybool);
 }
 
@@ -48,15 +48,15 @@ TEST(CountdownTest, SwitchingAutoplayOffArmsTheNextTurnWithACountdown) {
     EXPECT_FALSE(m.game->AutoPlayPanel->ActiveSelf());
     m.game->StopAllTasks();
     m.game->startGame();
-    EXPECT_TRUE(m.game->Timers[0]->GetNode().ActiveSelf());
+    EXPECT_TRUE(m.game->Views().seats[0].ring->GetNode().ActiveSelf());
     EXPECT_FALSE(m.game->MyAutoPlaybool);
 }
 
 TEST(CountdownTest, AComputerMatchNeverShowsARing) {
     Match m(Kind::kComputer);
     m.app.RunFor(10.0);
-    for (Image* ring : m.game->Timers) {
-        EXPECT_FALSE(ring->GetNode().ActiveSelf());
+    for (const SeatView& seat : m.game->Views().seats) {
+        EXPECT_FALSE(seat.ring->GetNode().ActiveSelf());
     }
     EXPECT_FALSE(m.game->MyAutoPlaybool);
 }
@@ -66,7 +66,7 @@ TEST(RerollTest, PriceIsTwoForThreeRerollsThenRisesByOne) {
     m.Position("sides=2 turn=1 yellow=10,30,y,y");
     m.app.Store().SetInt("Gems", 20);
     m.game->RollDice(0);
-    EXPECT_TRUE(m.game->RerollTimerObject->ActiveSelf());
+    EXPECT_TRUE(m.game->Views().reroll.window->ActiveSelf());
     for (int price : {2, 2, 2, 3}) {
         const int before = m.Store("Gems");
         m.game->RerollDice(0);
@@ -80,15 +80,15 @@ TEST(RerollTest, TooFewGemsRefusesWithAToastAndKeepsTheRoll) {
     m.Position("sides=2 turn=1 yellow=10,30,y,y");
     m.app.Store().SetInt("Gems", 2);
     m.game->RollDice(0);
-    ASSERT_TRUE(m.game->RerollTimerObject->ActiveSelf());
-    const int held = m.game->steps;
+    ASSERT_TRUE(m.game->Views().reroll.window->ActiveSelf());
+    const int held = m.game->HeldRoll();
     m.app.Store().SetInt("Gems", 1);
     m.app.GetToasts().TakeShown();
     m.game->RerollDice(0);
     EXPECT_EQ(m.Store("Gems"), 1);
-    EXPECT_EQ(m.game->steps, held);
+    EXPECT_EQ(m.game->HeldRoll(), held);
     EXPECT_EQ(m.app.GetToasts().TakeShown(), std::vector<std::string>{"Not Enough Gems"});
-    EXPECT_FALSE(m.game->RerollTimerObject->ActiveSelf());
+    EXPECT_FALSE(m.game->Views().reroll.window->ActiveSelf());
 }
 
 TEST(RerollTest, NoWindowOutsideRemoteMatchesOrWithTheSwitchOff) {
@@ -98,7 +98,7 @@ TEST(RerollTest, NoWindowOutsideRemoteMatchesOrWithTheSwitchOff) {
         m.app.Store().SetInt("UndoButton", remoteWithSwitchOff ? 0 : 1);
         m.Position("sides=2 turn=1 yellow=10,30,y,y");
         m.game->RollDice(0);
-        EXPECT_FALSE(m.game->RerollTimerObject->ActiveSelf());
+        EXPECT_FALSE(m.game->Views().reroll.window->ActiveSelf());
     }
 }
 

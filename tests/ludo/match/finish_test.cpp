@@ -22,13 +22,13 @@ TEST(FinishTest, AComputerWinPaysOnceWithASpinEveryThirdWin) {
         m.Position("sides=2 yellow=56,56,56,53");
         m.Roll(1, 3);
         m.Pawn(1, 3).MakePawnMove();
-        EXPECT_TRUE(m.game->FinishPanelOffline->ActiveSelf());
+        EXPECT_TRUE(m.game->Views().finishOffline.panel->ActiveSelf());
         EXPECT_EQ(m.Store("Coins"), 1000);
         EXPECT_EQ(m.Store("TotalCoins"), 500);
         EXPECT_EQ(m.Store("GamesWon"), c.gamesWonBefore + 1);
         EXPECT_EQ(m.Store("SpinnerTurns"), c.spinsAfter) << c.gamesWonBefore;
-        EXPECT_EQ(TextOf(m.game->WinstatusOffline), "You Won");
-        EXPECT_EQ(TextOf(m.game->WinnerBetCoinsonline), "1,000");
+        EXPECT_EQ(TextOf(m.game->Views().finishOffline.status), "You Won");
+        EXPECT_EQ(TextOf(m.game->Views().finishCoins), "1,000");
         EXPECT_TRUE(m.Context().RewardGiven);
     }
 }
@@ -39,10 +39,10 @@ TEST(FinishTest, AComputerLossShowsYouLoseAndPaysNothing) {
     m.game->RollDice(2);
     m.game->diceval(2);
     m.app.RunFor(0.5);
-    EXPECT_TRUE(m.game->FinishPanelOffline->ActiveSelf());
-    EXPECT_EQ(TextOf(m.game->WinstatusOffline), "You Lose");
-    EXPECT_EQ(TextOf(m.game->WinnerBetCoinsonline), "0");
-    EXPECT_EQ(TextOf(m.game->WinnerNameOffline), "Rocky");
+    EXPECT_TRUE(m.game->Views().finishOffline.panel->ActiveSelf());
+    EXPECT_EQ(TextOf(m.game->Views().finishOffline.status), "You Lose");
+    EXPECT_EQ(TextOf(m.game->Views().finishCoins), "0");
+    EXPECT_EQ(TextOf(m.game->Views().finishOffline.winnerName), "Rocky");
     EXPECT_EQ(m.Store("Coins"), 0);
 }
 
@@ -51,8 +51,8 @@ TEST(FinishTest, PassAndPlayNamesTheSeatThatFinished) {
     m.Position("sides=4 turn=4 blue=56,56,56,55");
     m.Roll(4, 1);
     m.Pawn(4, 3).MakePawnMove();
-    EXPECT_EQ(TextOf(m.game->WinnerNameOffline), "Player 4");
-    EXPECT_EQ(TextOf(m.game->LooserNameOffline), "User");
+    EXPECT_EQ(TextOf(m.game->Views().finishOffline.winnerName), "Player 4");
+    EXPECT_EQ(TextOf(m.game->Views().finishOffline.loserName), "User");
     EXPECT_EQ(m.Store("Coins"), 0);
 }
 
@@ -65,9 +65,9 @@ TEST(FinishTest, ARemoteWinPaysTwiceTheBetExactlyOnce) {
     m.app.RunFor(1.1);
     EXPECT_TRUE(m.Context().GameFinished);
     EXPECT_EQ(m.app.Time().TimeScale(), 0.0f);
-    EXPECT_TRUE(m.game->FinishPanelOnline->ActiveSelf());
-    EXPECT_EQ(TextOf(m.game->WinnerBetCoinsonline), "1,000");
-    EXPECT_EQ(TextOf(m.game->WinstatusOnline), "You Won");
+    EXPECT_TRUE(m.game->Views().finishOnline.panel->ActiveSelf());
+    EXPECT_EQ(TextOf(m.game->Views().finishCoins), "1,000");
+    EXPECT_EQ(TextOf(m.game->Views().finishOnline.status), "You Won");
     const int coins = m.Store("Coins");
     EXPECT_EQ(coins, 1000);
     EXPECT_EQ(m.Store("TotalCoins"), 500);

@@ -71,7 +71,9 @@ struct Match {
         app.RunFor(0.5);
     }
 
-    Button& DiceButton(int seat) { return *game->Dice[seat - 1]->GetComponent<Button>(); }
+    Button& DiceButton(int seat) {
+        return *game->Views().seats[seat - 1].dice->GetComponent<Button>();
+    }
     PawnController& Pawn(int seat, int position) { return *game->PawnAt(seat, position); }
     bool Marked(int seat, int position) { return Pawn(seat, position).HighlightShown(); }
     int Store(const char* key, int fallback = 0) { return app.Store().GetInt(key, fallback); }

@@ -63,7 +63,7 @@ TEST(MovesTest, ACaptureSendsTheVictimHomeAndGivesAnotherRoll) {
     const auto played = m.app.GetAudio().TakeNew();
     EXPECT_NE(std::find(played.begin(), played.end(), "effect sounds/pawn_kill"), played.end());
     EXPECT_FALSE(m.app.GetVibration().Given().empty());
-    EXPECT_EQ(m.game->Pawn_1[0]->Path[14]->pawnsOnIt(), 1);
+    EXPECT_EQ(m.game->PawnAt(1, 0)->Path[14]->pawnsOnIt(), 1);
     m.app.RunFor(1.0);
     EXPECT_EQ(m.game->PlayerTurnNum, 1) << "a capture starts no pass";
     m.app.RunFor(0.6);
@@ -116,13 +116,23 @@ TEST(MovesTest, ComputerMovesByItsPolicyAsSoonAsTheFaceShows) {
 
 TEST(MovesTest, ComputerRollsByItselfWhenItsTurnComes) {
     Match m(Kind::kComputer);
-    m.Roll(1, 3);       // nothing to move
-    m.app.RunFor(0.6);  // the pass arms seat 3
-    EXPECT_EQ(m.game->PlayerTurnNum, 3);
-    m.app.RunFor(1.6);  // its roll comes within 1.5 s
+    m.Roll(1, 3);  // nothing to move
+    auto runUntil = [&m](const std::function<bool()>& done, double limit) {
+        const double end = m.app.Time().GameTime() + limit;
+        while (!done() && m.app.Time().GameTime() < end) {
+            m.app.RunFor(0.01);
+        }
+    };
+    runUntil([&m] { return m.game->PlayerTurnNum == 3; }, 2.0);  // the pass arms seat 3
+    ASSERT_EQ(m.game->PlayerTurnNum, 3);
+    const double armed = m.app.Time().GameTime();
+    const int rolls = m.game->RollCount();
+    runUntil([&m, rolls] { return m.game->RollCount() != rolls; }, 3.0);
+    // Its roll comes 0.4 to 1.5 s after its turn does (within a frame).
+    const double wait = m.app.Time().GameTime() - armed;
     EXPECT_EQ(m.Store("Playerdicenum"), 2);
-    EXPECT_GE(m.game->temp, 0.4f);
-    EXPECT_LE(m.game->temp, 1.5f);
+    EXPECT_GE(wait, 0.4 - 0.02);
+    EXPECT_LE(wait, 1.5 + 0.02);
 }
 
 }  // namespace

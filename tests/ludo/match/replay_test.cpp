@@ -47,8 +47,8 @@ TEST_P(ReplayMatch, EndsInTheSameFinishAsTheMatchAndPaysNothing) {
     ASSERT_TRUE(replay.game->ReplayFinished());
     EXPECT_EQ(ludo::Print(replay.game->State()), ludo::Print(played.game->State()));
     EXPECT_EQ(replay.game->DrawnRolls(), played.game->DrawnRolls());
-    EXPECT_TRUE(replay.game->FinishPanelOffline->ActiveSelf());
-    EXPECT_EQ(replay.game->WinstatusOffline->GetText(), "Replay Over");
+    EXPECT_TRUE(replay.game->Views().finishOffline.panel->ActiveSelf());
+    EXPECT_EQ(replay.game->Views().finishOffline.status->GetText(), "Replay Over");
     // Nothing paid, counted, saved or kept again.
     EXPECT_EQ(replay.Store("Coins"), 1234);
     EXPECT_EQ(replay.app.Store().GetInt(keys::kDiceFacesMine[0], 0) +

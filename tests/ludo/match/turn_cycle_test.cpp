@@ -25,20 +25,21 @@ TEST(TurnCycleTest, OpeningArmsSeatOneAndShowsOnlyTheSeatsInUse) {
     for (const Case& c : cases) {
         Match m(c.kind, c.sides);
         for (int seat = 1; seat <= 4; ++seat) {
-            EXPECT_EQ(Shown(m.game->Players[seat - 1]), c.seatShown[seat - 1])
+            EXPECT_EQ(Shown(m.game->Views().seats[seat - 1].panel), c.seatShown[seat - 1])
                 << c.sides << " sides, seat " << seat;
             EXPECT_EQ(Shown(&m.Pawn(seat, 0).GetNode()), c.seatShown[seat - 1]);
         }
         EXPECT_EQ(m.game->PlayerTurnNum, 1);
         EXPECT_TRUE(m.DiceButton(1).Interactable());
-        EXPECT_FALSE(Shown(m.game->NotInteractable[0]));
+        EXPECT_FALSE(Shown(m.game->Views().seats[0].overlay));
     }
 }
 
 TEST(TurnCycleTest, ComputerSeatCannotBeRolledByThePerson) {
     Match m(Kind::kComputer);
     EXPECT_FALSE(m.DiceButton(3).Interactable());
-    EXPECT_TRUE(Shown(m.game->NotInteractable[2]) || !Shown(m.game->NotInteractable[0]));
+    EXPECT_TRUE(Shown(m.game->Views().seats[2].overlay) ||
+                !Shown(m.game->Views().seats[0].overlay));
 }
 
 TEST(TurnCycleTest, NoMoveWithAllPawnsInTheYardPassesAfterHalfASecond) {

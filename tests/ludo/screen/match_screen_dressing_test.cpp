@@ -50,10 +50,10 @@ TEST(MatchScreenDressingTest, ChoosingRedTurnsTheBoardAndRecoloursEverySide) {
     EXPECT_EQ(m.PawnSprite(2, 0), "Pawns/0/blue");
     EXPECT_EQ(m.PawnSprite(4, 0), "Pawns/0/green");
     // The seats wear the colour of the yard their pawns stand in.
-    EXPECT_EQ(m.game->Players[0]->GetComponent<Image>()->Sprite(), "ui/seat_panel_red");
-    EXPECT_EQ(m.game->Players[2]->Find("AvatarFrame")->GetComponent<Image>()->Sprite(),
+    EXPECT_EQ(m.game->Views().seats[0].panel->GetComponent<Image>()->Sprite(), "ui/seat_panel_red");
+    EXPECT_EQ(m.game->Views().seats[2].panel->Find("AvatarFrame")->GetComponent<Image>()->Sprite(),
               "ui/avatar_frame_yellow");
-    EXPECT_EQ(m.game->Dice[0]->GetComponent<Image>()->Sprite(), "ui/dice_box_red");
+    EXPECT_EQ(m.game->Views().seats[0].dice->GetComponent<Image>()->Sprite(), "ui/dice_box_red");
 }
 
 TEST(MatchScreenDressingTest, BoardTurnsCounterClockwiseForGreenAndBlue) {
@@ -82,16 +82,18 @@ TEST(MatchScreenDressingTest, PassAndPlayColoursDressOnlyPassAndPlayMatches) {
         EXPECT_FLOAT_EQ(m.Find("BoardImage").GetLayout().rotation, 180.0f);
         EXPECT_EQ(m.PawnSprite(1, 0), "Pawns/0/red");
         EXPECT_EQ(m.PawnSprite(3, 0), "Pawns/0/yellow");
-        EXPECT_EQ(m.game->Players[1]->Find("Name")->GetComponent<Text>()->GetText(), "Player 2");
-        EXPECT_EQ(m.game->Players[0]->Find("Name")->GetComponent<Text>()->GetText(), "Ann");
-        EXPECT_FLOAT_EQ(m.game->Dice[1]->GetLayout().rotation, 180.0f);
+        EXPECT_EQ(m.game->Views().seats[1].panel->Find("Name")->GetComponent<Text>()->GetText(),
+                  "Player 2");
+        EXPECT_EQ(m.game->Views().seats[0].panel->Find("Name")->GetComponent<Text>()->GetText(),
+                  "Ann");
+        EXPECT_FLOAT_EQ(m.game->Views().seats[1].dice->GetLayout().rotation, 180.0f);
     }
     {
         // A computer match ignores the leftover choice and shows the cosmetic set.
         MatchScreen m(Kind::kComputer, 2, stale);
         EXPECT_FLOAT_EQ(m.Find("BoardImage").GetLayout().rotation, 0.0f);
         EXPECT_EQ(m.PawnSprite(1, 0), "Pawns/5/yellow");
-        EXPECT_FLOAT_EQ(m.game->Dice[2]->GetLayout().rotation, 0.0f);
+        EXPECT_FLOAT_EQ(m.game->Views().seats[2].dice->GetLayout().rotation, 0.0f);
     }
 }
 
@@ -155,7 +157,7 @@ TEST(MatchScreenDressingTest, QuickRemoteMatchStartsWithTwoPawnsPerSideOnTheTrac
 TEST(MatchScreenDressingTest, PortraitsAreDrawnRound) {
     MatchScreen m(Kind::kComputer);
     EXPECT_STREQ(m.gui->MyProfie->TypeName(), "RoundImage");
-    EXPECT_STREQ(m.game->botPic->TypeName(), "RoundImage");
+    EXPECT_STREQ(m.game->Views().seats[2].avatar->TypeName(), "RoundImage");
 }
 
 TEST(MatchScreenDressingTest, OnlyTheSeatOnTurnGlows) {

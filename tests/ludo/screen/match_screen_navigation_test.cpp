@@ -124,7 +124,7 @@ TEST(MatchScreenPauseTest, RestartDuringAPausedMoveStartsTheMatchAfresh) {
     EXPECT_EQ(m.Scene(), "GameOffline");
     m.Bind();
     EXPECT_FLOAT_EQ(m.app.Time().TimeScale(), 1.0f);
-    EXPECT_EQ(m.game->steps, 0);
+    EXPECT_EQ(m.game->HeldRoll(), 0);
 }
 
 TEST(MatchScreenPauseTest, BannersShowWhenTheScreenShowsAndAllHideWhenItGoes) {
@@ -215,7 +215,7 @@ TEST(MatchScreenFinishTest, TheFinishPanelSaysWhatThePlayerWonOrLost) {
         card.FindDeep(online ? "WinstatusOnline" : "WinstatusOffline")
             ->GetComponent<Text>()
             ->SetText(c.status);
-        m.game->WinnerBetCoinsonline->SetText(c.coins);
+        m.game->Views().finishCoins->SetText(c.coins);
         panel.SetActive(true);
         m.app.RunFrame();
         const std::string what = std::string(c.panel) + " " + c.status;
