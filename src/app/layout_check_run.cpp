@@ -1,5 +1,6 @@
 #include "app/layout_check_run.h"
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 
@@ -44,8 +45,20 @@ Node* OpenFresh(App& app, const ScreenSetup& setup) {
     return app.Scenes().ActiveRoot();
 }
 
+// The screen as it opened, then again with every entry field typed to its limit (what was
+// found already is not told twice).
 int Report(App& app, Node& root, const std::string& where, std::ostream& out) {
-    const std::vector<LayoutFinding> findings = CheckLayout(app, root);
+    std::vector<LayoutFinding> findings = CheckLayout(app, root);
+    if (FillEntryFieldsToLimit(root)) {
+        for (LayoutFinding& f : CheckLayout(app, root)) {
+            const bool known = std::any_of(findings.begin(), findings.end(), [&f](const auto& k) {
+                return k.fault == f.fault && k.path == f.path;
+            });
+            if (!known) {
+                findings.push_back(std::move(f));
+            }
+        }
+    }
     for (const LayoutFinding& f : findings) {
         out << where << ' ' << LayoutFaultName(f.fault) << ' ' << f.path << ": " << f.detail
             << '\n';

@@ -11,6 +11,7 @@
 #include "platform/scene_walk.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/input_field.h"
 #include "platform/widgets/mask.h"
 #include "platform/widgets/selectable.h"
 
@@ -255,6 +256,25 @@ std::vector<LayoutFinding> CheckLayout(App& app, Node& root) {
     }
     CheckControls(app, root, out);
     return out;
+}
+
+bool FillEntryFieldsToLimit(Node& root) {
+    std::vector<InputField*> fields;
+    root.GetComponentsInChildren<InputField>(fields);
+    bool changed = false;
+    for (InputField* field : fields) {
+        const size_t limit = field->CharacterLimit();
+        if (limit == 0 || !field->GetNode().ActiveInHierarchy()) {
+            continue;
+        }
+        const char widest = field->GetContentType() == ContentType::kIntegerNumber ? '8' : 'W';
+        const std::string text(limit, widest);
+        if (field->GetText() != text) {
+            field->SetTextWithoutNotify(text);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 std::vector<Node*> FindHiddenPanels(Node& root) {

@@ -31,6 +31,11 @@ const char* LayoutFaultName(LayoutFault fault);
 // video backend). A control's card is its nearest ancestor named "Card", else the screen.
 std::vector<LayoutFinding> CheckLayout(App& app, Node& root);
 
+// Types the widest text every shown entry field with a character limit accepts into it (the
+// limit in "W", or in "8" for numbers), so the check sees a name typed to the end rather than
+// an empty field. Returns whether any field changed; nothing is told of the change.
+bool FillEntryFieldsToLimit(Node& root);
+
 // The panels under `root` that are hidden now and could be shown: nodes named by the
 // buttons' Show(...) handlers and hidden nodes holding a "Card" (every modal built by the
 // ui kit), outermost first.

@@ -34,7 +34,7 @@ Text& AddText(Node& parent, const std::string& name, const std::string& text, Ve
     label.SetText(text);
     label.SetSize(fontSize);
     label.SetColor(color);
-    label.SetBestFit(true, std::max(18, fontSize / 2));
+    label.SetBestFit(true, FitMinSize(fontSize));
     label.SetOutline(fontSize >= 36 ? 3.0f : 2.0f);
     return label;
 }
@@ -51,7 +51,7 @@ Button& AddButton(Node& parent, const std::string& name, const std::string& spri
         Text& t = text.AddComponent<Text>();
         t.SetText(label);
         t.SetSize(fontSize);
-        t.SetBestFit(true, std::max(18, fontSize / 2));
+        t.SetBestFit(true, FitMinSize(fontSize));
         t.SetOutline(3.0f);
     }
     return button;

@@ -12,6 +12,7 @@ namespace korvallo {
 namespace {
 constexpr float kPadding = 20.0f;
 constexpr float kCaretWidth = 4.0f;
+constexpr float kRoundEndPadding = 0.3f;  // of the field's height
 const Color kPlaceholderColor{0x6B, 0x70, 0x90, 255};
 
 bool IsReturn(const std::string& key) {
@@ -199,34 +200,39 @@ void InputField::Draw(DrawContext& context) {
         return;
     }
     const float scale = context.world.scale.y;
-    RectF area;
-    int size = 0;
-    HAlign align = HAlign::kLeft;
-    bool bold = false;
+    auto scaled = [scale](int size) {
+        return std::max(1, static_cast<int>(static_cast<float>(size) * scale + 0.5f));
+    };
+    // The typed text as it is drawn: by the field's own text node, or by the field itself,
+    // shrunk like every label so a name at its character limit stays inside the box.
+    TextCommand typed;
+    typed.text = text_;
+    typed.hAlign = HAlign::kLeft;
+    typed.vAlign = VAlign::kMiddle;
+    typed.clip = context.clip;
     Color caretColor = textColor_;
-    Text* shown = TextComponent();
-    if (shown != nullptr) {
-        area = shown->GetNode().World().rect;
-        size = std::max(1, static_cast<int>(static_cast<float>(shown->Size()) * scale + 0.5f));
-        align = shown->HorizontalAlignment();
-        bold = shown->Bold();
+    if (Text* shown = TextComponent()) {
+        typed.dest = shown->GetNode().World().rect;
+        typed.size = scaled(shown->Size());
+        typed.bold = shown->Bold();
+        typed.hAlign = shown->HorizontalAlignment();
+        typed.bestFit = shown->BestFit();
+        typed.minSize = std::min(scaled(shown->MinSize()), typed.size);
         caretColor = shown->GetColor();
     } else {
         const RectF& r = context.world.rect;
-        const float pad = kPadding * scale;
-        area = {r.x + pad, r.y, std::max(0.0f, r.w - 2.0f * pad), r.h};
-        size = std::max(1, static_cast<int>(static_cast<float>(fontSize_) * scale + 0.5f));
+        // Clear of a pill's round ends as well as of a box's corners.
+        const float pad = std::max(kPadding * scale, r.h * kRoundEndPadding);
+        typed.dest = {r.x + pad, r.y, std::max(0.0f, r.w - 2.0f * pad), r.h};
+        typed.size = scaled(fontSize_);
+        typed.bold = false;
+        typed.bestFit = true;
+        typed.minSize = std::min(scaled(FitMinSize(fontSize_)), typed.size);
         const bool empty = text_.empty();
         if (!empty || (!placeholderText_.empty() && !placeholder_)) {
-            TextCommand command;
+            TextCommand command = typed;
             command.text = empty ? placeholderText_ : text_;
-            command.bold = false;
-            command.size = size;
             command.color = (empty ? kPlaceholderColor : textColor_).WithAlpha(context.alpha);
-            command.dest = area;
-            command.hAlign = HAlign::kLeft;
-            command.vAlign = VAlign::kMiddle;
-            command.clip = context.clip;
             context.list->commands.emplace_back(std::move(command));
         }
     }
@@ -234,15 +240,19 @@ void InputField::Draw(DrawContext& context) {
         return;
     }
     // A steady caret: a blinking one would keep an idle window redrawing.
-    const float width = text_.empty() ? 0.0f : context.video->MeasureText(text_, size, bold).width;
+    const RectF& area = typed.dest;
+    const TextMetrics drawn =
+        text_.empty() ? TextMetrics{} : context.video->MeasureDrawnText(typed);
+    const float width = drawn.width;
     float x = area.x + width;
-    if (align == HAlign::kCenter) {
+    if (typed.hAlign == HAlign::kCenter) {
         x = area.x + (area.w + width) * 0.5f;
-    } else if (align == HAlign::kRight) {
+    } else if (typed.hAlign == HAlign::kRight) {
         x = area.x + area.w;
     }
     x = std::min(x, area.x + area.w);
-    const float height = static_cast<float>(size) * 1.2f;
+    const float height =
+        text_.empty() ? static_cast<float>(typed.size) * 1.2f : std::max(drawn.height, 1.0f);
     RectCommand caret;
     caret.dest = {x, area.y + (area.h - height) * 0.5f, kCaretWidth * scale, height};
     caret.top = caret.bottom = caretColor.WithAlpha(context.alpha);

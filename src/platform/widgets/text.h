@@ -10,9 +10,15 @@
 
 namespace korvallo {
 
+// The smallest size a text of `fontSize` may shrink to before it is cut with an ellipsis: the
+// one rule every label, button and entry field fits its text by.
+constexpr int FitMinSize(int fontSize) {
+    return fontSize / 2 > 18 ? fontSize / 2 : 18;
+}
+
 class Text : public Component {
   public:
-      bool HasFrameCalls() const override { return false; }
+    bool HasFrameCalls() const override { return false; }
     Text() = default;
     explicit Text(std::string text, int size = 40, Color color = {})
         : text_(std::move(text)), size_(size), color_(color) {}

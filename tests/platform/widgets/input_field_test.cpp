@@ -237,7 +237,16 @@ TEST_F(WidgetBareInputFieldTest, WithoutATextChildTheFieldDrawsItsOwnText) {
     field->SetText("Zed");
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0].text, "Zed");
-    EXPECT_EQ(texts()[0].dest, (RectF{210, 340, 660, 120}));
+    // Kept clear of a pill's round ends: a third of the height on each side.
+    EXPECT_EQ(texts()[0].dest, (RectF{226, 340, 628, 120}));
+    // A name at the limit shrinks like every label instead of running past the box.
+    field->SetCharacterLimit(32);
+    field->SetText(std::string(32, 'W'));  // 704 px at its size
+    ASSERT_EQ(texts().size(), 1u);
+    const TextCommand typed = texts()[0];
+    EXPECT_TRUE(typed.bestFit);
+    EXPECT_EQ(typed.minSize, FitMinSize(typed.size));
+    EXPECT_LE(app.Video().MeasureDrawnText(typed).width, typed.dest.w);
 }
 
 }  // namespace

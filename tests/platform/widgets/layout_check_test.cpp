@@ -7,6 +7,7 @@
 #include "platform/scene_walk.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/input_field.h"
 #include "platform/widgets/modal_panel.h"
 #include "platform/widgets/panel_binding.h"
 #include "platform/widgets/rounded_rect.h"
@@ -115,6 +116,44 @@ TEST_F(LayoutCheckTest, HiddenPanelsAreThoseWithACardOrNamedByAShowButton) {
         names.push_back(panel->Name());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"WithCard", "Named"}));
+}
+
+// An empty entry field shows nothing that could overflow; only a name typed to the field's
+// limit shows whether its box holds it.
+TEST_F(LayoutCheckTest, EntryFieldsAreCheckedWithTheirLongestText) {
+    InputField* rigid = nullptr;
+    Open([&rigid](Node& root) {
+        // Its own text node, without best fit: 16 characters take 352 px at size 40.
+        Node& field = root.CreateChild("RigidField");
+        field.Place({540.0f, 300.0f}, {300.0f, 100.0f});
+        rigid = &field.AddComponent<InputField>();
+        rigid->SetCharacterLimit(16);
+        Node& shown = field.CreateChild("Shown");
+        shown.Stretch(20.0f);
+        rigid->SetTextComponent(shown.AddComponent<Text>("", 40));
+        // Drawn by the field itself: it shrinks the name like every label.
+        Node& own = root.CreateChild("OwnField");
+        own.Place({540.0f, 600.0f}, {300.0f, 100.0f});
+        InputField& drawn = own.AddComponent<InputField>();
+        drawn.SetCharacterLimit(16);
+        drawn.SetFontSize(40);
+        // Numbers only: eight digits in a wide box.
+        Node& number = root.CreateChild("NumberField");
+        number.Place({540.0f, 900.0f}, {600.0f, 100.0f});
+        InputField& digits = number.AddComponent<InputField>();
+        digits.SetContentType(ContentType::kIntegerNumber);
+        digits.SetCharacterLimit(8);
+    });
+    EXPECT_TRUE(CheckLayout(app, Root()).empty());
+
+    ASSERT_TRUE(FillEntryFieldsToLimit(Root()));
+    EXPECT_EQ(rigid->GetText(), std::string(16, 'W'));
+    EXPECT_EQ(Root().Find("NumberField")->GetComponent<InputField>()->GetText(), "88888888");
+    const std::vector<LayoutFinding> findings = CheckLayout(app, Root());
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].fault, LayoutFault::kTextOverflow);
+    EXPECT_EQ(findings[0].path, "RigidField/Shown");
+    EXPECT_FALSE(FillEntryFieldsToLimit(Root()));  // already at the limit
 }
 
 class ModalPanelTest : public WidgetScene {
