@@ -40,6 +40,10 @@ SavedMatch OfflineGameController::MatchRecord() const {
     saved.opponentPawns = screenHooks != nullptr ? screenHooks->OpponentPawnSet() : 0;
     saved.rerollCounter = gemToDeduct;
     saved.autoplay = MyAutoPlaybool;
+    saved.pinColour =
+        static_cast<int>(GetApp().Process().Get<OfflinePinSelecterValues>().PinColorVariable);
+    const ColorSelectPanelValues& corners = GetApp().Process().Get<ColorSelectPanelValues>();
+    saved.corners = {corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight};
     saved.seed = diceSeed_;
     saved.start = ludo::Print(startState_);
     saved.steps = ludo::PrintSteps(steps_);

@@ -38,6 +38,25 @@ bool Read(const nlohmann::json& j, const char* key, T& out) {
     return true;
 }
 
+// Four picture indexes, each colour once.
+bool IsCornerMap(const nlohmann::json& j) {
+    if (!j.is_array() || j.size() != 4) {
+        return false;
+    }
+    std::array<bool, 4> seen{};
+    for (const nlohmann::json& corner : j) {
+        if (!corner.is_number_integer()) {
+            return false;
+        }
+        const int index = corner.get<int>();
+        if (index < 0 || index > 3 || seen[static_cast<size_t>(index)]) {
+            return false;
+        }
+        seen[static_cast<size_t>(index)] = true;
+    }
+    return true;
+}
+
 }  // namespace
 
 nlohmann::json ToJson(const SavedMatch& m) {
@@ -47,7 +66,7 @@ nlohmann::json ToJson(const SavedMatch& m) {
         {"bet", m.bet},           {"match", m.betMatch},      {"opponent", m.opponent},
         {"skin", m.opponentSkin}, {"pawns", m.opponentPawns}, {"reroll", m.rerollCounter},
         {"autoplay", m.autoplay}, {"seed", m.seed},           {"start", m.start},
-        {"steps", m.steps},
+        {"steps", m.steps},       {"colour", m.pinColour},    {"corners", m.corners},
     };
 }
 
@@ -80,6 +99,13 @@ std::optional<SavedMatch> FromJson(const nlohmann::json& j) {
     }
     if (!ok || m.betMatch < 0 || m.sides < 2 || m.sides > 4 || m.bet < 0) {
         return std::nullopt;
+    }
+    // A record saved before the colours were kept, or one naming no colour, has the defaults.
+    if (int colour = 0; Read(j, "colour", colour) && colour >= 0 && colour <= 3) {
+        m.pinColour = colour;
+    }
+    if (const auto it = j.find("corners"); it != j.end() && IsCornerMap(*it)) {
+        m.corners = it->get<std::array<int, 4>>();
     }
     return m;
 }
@@ -167,6 +193,11 @@ void PrepareResume(App& app, const SavedMatch& match) {
         app.Store().SetInt(keys::kBetAmount, match.bet);
     }
     app.Process().Get<OnlineModeSelection>().mode = match.quick ? Mode::Quick : Mode::Classic;
+    // Dressed in the colours it was played in, whatever the panels chose since.
+    app.Process().Get<OfflinePinSelecterValues>().PinColorVariable =
+        static_cast<PinColor>(match.pinColour);
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] = match.corners;
+    app.Process().Get<ColorSelectPanelValues>() = {topLeft, topRight, bottomLeft, bottomRight};
     app.Process().Get<LudoResumeRequest>().match = match;
 }
 

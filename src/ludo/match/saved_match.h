@@ -2,6 +2,7 @@
 // A Ludo match in progress, kept in the store after every rules step, so a crash or a kill
 // loses nothing: the next start offers to go on exactly where the match was.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ struct SavedMatch {
     int opponentPawns = 0;  // and pawn set
     int rerollCounter = -3;
     bool autoplay = false;  // the player's turns were handed to autoplay
+    // The colours the set-up panels chose, which the board and pawns are dressed in: the
+    // pass-and-play colour (a PinColor) and the corner map of the other matches (top-left,
+    // top-right, bottom-left, bottom-right picture indexes). A record written before they
+    // were kept reads as the defaults.
+    int pinColour = 0;
+    std::array<int, 4> corners{1, 2, 3, 0};
     // The fair dice and the rules: seed, opening position and every step since.
     std::string seed;
     std::string start;

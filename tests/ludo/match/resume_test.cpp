@@ -27,10 +27,15 @@ SavedMatch RecordAfter(Kind kind, double seconds, std::uint64_t seed) {
 
 // A new start on the same record: the match screen opens to continue it.
 struct Continued {
-    explicit Continued(const SavedMatch& saved, int coins, const std::string& ledger = "") {
+    // `stored` writes what the store kept besides the record and the ledger.
+    explicit Continued(const SavedMatch& saved, int coins, const std::string& ledger = "",
+                       const std::function<void(SettingsStore&)>& stored = {}) {
         testing::FastAutoplay(match.app);
         match.app.Store().SetInt(keys::kCoins, coins);
         match.app.Store().SetString(keys::kBetLedger, ledger);
+        if (stored) {
+            stored(match.app.Store());
+        }
         WriteSavedMatch(match.app.Store(), saved);
         // As the start does: the match's line in the bet ledger, then the offer to continue.
         ResumableBetMatch(match.app.Store());
@@ -136,6 +141,56 @@ TEST(ResumeTest, ARecordOfAPaidMatchPaysNothingAgain) {
     EXPECT_TRUE(c.match.Context().GameFinished);
     EXPECT_EQ(c.match.Store("Coins"), 9500);
     EXPECT_EQ(c.match.Store("GamesWon"), 0);
+}
+
+// What a player sees of the colours: the board's turn and every pawn's picture.
+std::string Dress(App& app, OfflineGameController& game) {
+    Node* board = app.Scenes().ActiveRoot()->FindDeep("BoardImage");
+    std::string dress = board != nullptr ? std::to_string(board->GetLayout().rotation) : "?";
+    for (int seat = 1; seat <= 4; ++seat) {
+        PawnController* pawn = game.PawnAt(seat, 0);
+        Node* body = pawn != nullptr ? pawn->GetNode().Find("Body") : nullptr;
+        dress += ' ' + (body != nullptr ? body->GetComponent<Image>()->Sprite() : "-");
+    }
+    return dress;
+}
+
+TEST(ResumeTest, AContinuedMatchIsDressedInTheColoursItWasPlayedIn) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        int sides;
+        std::function<void(App&)> choose;
+    };
+    const Case cases[] = {
+        {"pass and play in blue", Kind::kPassAndPlay, 4,
+         [](App& app) {
+             app.Store().SetInt(keys::kOfflinePinSelection, 1);
+             app.Process().Get<OfflinePinSelecterValues>().PinColorVariable = PinColor::Blue;
+         }},
+        {"computer in green", Kind::kComputer, 2,
+         [](App& app) {
+             app.Process().Get<ColorSelectPanelValues>() = ColorSelectPanelValues{2, 0, 1, 3};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match played(c.kind, c.sides, 7, 0, [&c](App& app) {
+            testing::FastAutoplay(app);
+            c.choose(app);
+        });
+        played.app.RunFor(2.0);
+        const auto saved = ReadSavedMatch(played.app.Store());
+        ASSERT_TRUE(saved.has_value());
+        // A new process: the panels' choices are back at their defaults, the store is not.
+        const int passAndPlay = played.app.Store().GetInt(keys::kOfflinePinSelection, 0);
+        Continued continued(*saved, 0, "", [passAndPlay](SettingsStore& store) {
+            store.SetInt(keys::kOfflinePinSelection, passAndPlay);
+        });
+        EXPECT_TRUE(continued.match.game->Resumed());
+        EXPECT_EQ(Dress(continued.match.app, *continued.match.game),
+                  Dress(played.app, *played.game));
+    }
 }
 
 TEST(ResumeTest, AKilledRollComesBackWithTheSameFace) {
