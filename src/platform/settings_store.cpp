@@ -174,6 +174,17 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
     watchers_.Notify(key);
 }
 
+bool SettingsStore::EditString(std::string_view key,
+                               const std::function<bool(std::string&)>& edit) {
+    const auto it = values_.find(key);
+    if (it == values_.end() || it->second.kind != StoredKind::String || !edit(it->second.text)) {
+        return false;
+    }
+    MarkPending(key);
+    watchers_.Notify(key);
+    return true;
+}
+
 void SettingsStore::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end()) {
@@ -233,6 +244,7 @@ bool SettingsStore::TryCommit() {
 }
 
 bool SettingsStore::CommitFrame() {
+    beforeCommit_.Notify(kCommitting);
     if (file_ == nullptr) {
         return !HasPendingChanges();
     }

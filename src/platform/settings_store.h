@@ -50,6 +50,10 @@ class SettingsStore {
 
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
+    // Changes the string under `key` in place, so a long value that grows at its end costs
+    // only what it gains. `edit` returns whether it changed the text (a change is a write
+    // like SetString's); false when the key holds no string or nothing changed.
+    bool EditString(std::string_view key, const std::function<bool(std::string&)>& edit);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -58,6 +62,13 @@ class SettingsStore {
     // the returned handle goes. Keep the handle in the component that reacts.
     [[nodiscard]] StoreWatch Watch(std::string_view key, std::function<void()> onChange) {
         return watchers_.Add(key, std::move(onChange));
+    }
+
+    // Calls `write` at the start of every commit (each frame's and every Flush), until the
+    // handle goes: a value that changes many times a frame is written once, as it stands when
+    // the frame ends, and is still in the same transaction.
+    [[nodiscard]] StoreWatch BeforeCommit(std::function<void()> write) {
+        return beforeCommit_.Add(kCommitting, std::move(write));
     }
 
     // The end of a frame: everything written since the last commit goes to the file in one
@@ -115,6 +126,8 @@ class SettingsStore {
     StoreNotice notice_ = StoreNotice::kNone;
     bool noticeGiven_ = false;
     StoreWatchers watchers_;
+    static constexpr std::string_view kCommitting = "commit";
+    StoreWatchers beforeCommit_;
 };
 
 }  // namespace korvallo

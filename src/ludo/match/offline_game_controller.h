@@ -19,6 +19,7 @@
 #include "ludo/rules/rules_state.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
+#include "platform/store/store_watchers.h"
 #include "services/ads_manager.h"
 
 namespace korvallo {
@@ -94,7 +95,7 @@ class OfflineGameController : public Component {
     const std::vector<int>& DrawnRolls() const { return drawnRolls_; }
     // The opening position and every rules step since, for replays and resuming.
     const ludo::RulesState& StartState() const { return startState_; }
-    const std::vector<ludo::LogStep>& Steps() const { return steps_; }
+    const std::vector<ludo::LogStep>& Steps() const { return steps_.Steps(); }
 
     // The turn passes 0.5 s after a roll or move that passes it; `owner` runs the step, since
     // a roll ends the controller's own steps.
@@ -186,7 +187,10 @@ class OfflineGameController : public Component {
     void RevealDiceSeed();
     // The saved match goes on: its seed, its position after the last settled step, its counters.
     bool ContinueSaved(const SavedMatch& saved);
+    // The record is written as the frame's store commit begins, once however many steps the
+    // frame made, so every step is in the file before the next frame.
     void SaveProgress();
+    void WriteProgress();
     // The match is over: nothing more is saved, and the saved match is gone.
     void EndSavedMatch();
     void PlacePawns();
@@ -197,6 +201,8 @@ class OfflineGameController : public Component {
     void FinishReplay();
     // This match as the store keeps it: for continuing it, and as a replay once it is over.
     SavedMatch MatchRecord() const;
+    // The same without its opening position and steps.
+    SavedMatch RecordHead() const;
 
     // A computer persona's name and picture, by the match's persona number (1..3).
     struct Persona {
@@ -214,7 +220,10 @@ class OfflineGameController : public Component {
     std::string diceCommitment_;
     std::vector<int> drawnRolls_;
     ludo::RulesState startState_;
-    std::vector<ludo::LogStep> steps_;
+    ludo::StepLog steps_;
+    SavedMatchWriter progressRecord_;
+    StoreWatch progressWrite_;
+    bool progressPending_ = false;
     int rollCount_ = 0;
     bool started_ = false;
     bool resumed_ = false;

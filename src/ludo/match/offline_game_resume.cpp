@@ -18,14 +18,29 @@ void OfflineGameController::Record(ludo::LogStep step) {
 }
 
 void OfflineGameController::SaveProgress() {
+    progressPending_ = true;
+    if (!progressWrite_.Watching()) {
+        progressWrite_ = GetApp().Store().BeforeCommit([this] { WriteProgress(); });
+    }
+}
+
+void OfflineGameController::WriteProgress() {
     // Nothing to keep once the match is over: the finish pays in the frame that forgets it.
-    if (savedMatchEnded_) {
+    if (!progressPending_ || savedMatchEnded_) {
         return;
     }
-    WriteSavedMatch(GetApp().Store(), MatchRecord());
+    progressPending_ = false;
+    progressRecord_.Write(GetApp().Store(), RecordHead(), startState_, steps_);
 }
 
 SavedMatch OfflineGameController::MatchRecord() const {
+    SavedMatch saved = RecordHead();
+    saved.start = ludo::Print(startState_);
+    saved.steps = steps_.Text();
+    return saved;
+}
+
+SavedMatch OfflineGameController::RecordHead() const {
     const GameContext& context = Context();
     SavedMatch saved;
     saved.sides = state_.TotalPlayers;
@@ -45,8 +60,6 @@ SavedMatch OfflineGameController::MatchRecord() const {
     const ColorSelectPanelValues& corners = GetApp().Process().Get<ColorSelectPanelValues>();
     saved.corners = {corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight};
     saved.seed = diceSeed_;
-    saved.start = ludo::Print(startState_);
-    saved.steps = ludo::PrintSteps(steps_);
     return saved;
 }
 
@@ -125,12 +138,15 @@ void OfflineGameController::EndSavedMatch() {
 void OfflineGameController::OnDestroy() {
     // Leaving the screen ends the match for good (a remote bet left behind stays lost); only
     // a quit, a crash or a kill keeps it to be continued.
-    if (!GetApp().QuitRequested()) {
+    if (GetApp().QuitRequested()) {
+        WriteProgress();  // the quit's own commit comes after this screen is gone
+    } else {
         ForgetSavedMatch(GetApp().Store());
         if (IsRemoteMatch() && !replaying_) {
             ForfeitBetMatch(GetApp().Store(), Context().betMatch);
         }
     }
+    progressWrite_.Cancel();
 }
 
 }  // namespace korvallo

@@ -1,10 +1,12 @@
 #include "ludo/match/saved_match.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/bet_ledger.h"
 #include "core/store_keys.h"
 #include "ludo/match/setup_values.h"
+#include "ludo/rules/state_text_rules.h"
 #include "platform/app.h"
 #include "platform/settings_store.h"
 #include "services/ads_manager.h"
@@ -73,7 +75,24 @@ nlohmann::json ToJson(const SavedMatch& m) {
 std::optional<SavedMatch> FromJson(const nlohmann::json& j);
 
 std::string SavedMatchText(const SavedMatch& m) {
-    return ToJson(m).dump();
+    // The steps are most of the record and only grow; the rules print them in letters, digits
+    // and spaces, which need no escaping, so they go in as they are instead of through the
+    // JSON writer's character-by-character escaping.
+    const bool plain = std::all_of(m.steps.begin(), m.steps.end(), [](char c) {
+        return c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+    });
+    if (!plain) {
+        return ToJson(m).dump();
+    }
+    nlohmann::json head = ToJson(m);
+    head.erase("steps");
+    std::string text = head.dump();
+    text.pop_back();  // the closing brace
+    text.reserve(text.size() + m.steps.size() + 12);
+    text += ",\"steps\":\"";
+    text += m.steps;
+    text += "\"}";
+    return text;
 }
 
 std::optional<SavedMatch> ParseSavedMatch(std::string_view text) {
@@ -137,6 +156,62 @@ int ResumableBetMatch(SettingsStore& store) {
         WriteSavedMatch(store, *match);
     }
     return match->betMatch;
+}
+
+namespace {
+constexpr std::string_view kRecordEnd = "\"}";
+}  // namespace
+
+void SavedMatchWriter::Write(SettingsStore& store, const SavedMatch& head,
+                             const ludo::RulesState& start, const ludo::StepLog& steps) {
+    const bool sameLog = started_ && steps.Generation() == generation_;
+    if (sameLog && textSize_ != 0 && head == head_ && steps.Text().size() >= stepsWritten_ &&
+        Append(store, steps.Text())) {
+        return;
+    }
+    // The opening is read again with a new log only (comparing positions costs more than
+    // the append), as a match changes its opening only when it starts its log again.
+    if (!sameLog && (!started_ || start != start_)) {
+        start_ = start;
+        startText_ = ludo::Print(start);
+        started_ = true;
+    }
+    SavedMatch whole = head;
+    whole.start = startText_;
+    whole.steps = steps.Text();
+    const std::string text = SavedMatchText(whole);
+    store.SetString(keys::kLudoMatchInProgress, text);
+    head_ = head;
+    generation_ = steps.Generation();
+    stepsWritten_ = whole.steps.size();
+    // Appending needs the steps last and as they are, which plain steps always are.
+    const bool appendable =
+        text.size() >= whole.steps.size() + kRecordEnd.size() && text.ends_with(kRecordEnd) &&
+        std::string_view(text).substr(text.size() - kRecordEnd.size() - whole.steps.size(),
+                                      whole.steps.size()) == whole.steps;
+    textSize_ = appendable ? text.size() : 0;
+}
+
+bool SavedMatchWriter::Append(SettingsStore& store, const std::string& steps) {
+    if (steps.size() == stepsWritten_) {
+        return false;  // asked to write without a new step: written whole, whatever the store has
+    }
+    const std::string_view added = std::string_view(steps).substr(stepsWritten_);
+    const bool appended = store.EditString(keys::kLudoMatchInProgress, [&](std::string& text) {
+        // Anything else in the key (a forgotten or foreign record) is written whole instead.
+        if (text.size() != textSize_ || !text.ends_with(kRecordEnd)) {
+            return false;
+        }
+        text.resize(text.size() - kRecordEnd.size());
+        text += added;
+        text += kRecordEnd;
+        return true;
+    });
+    if (appended) {
+        textSize_ += added.size();
+        stepsWritten_ = steps.size();
+    }
+    return appended;
 }
 
 std::vector<SavedMatch> ReadReplays(const SettingsStore& store) {

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "ludo/rules/match_log.h"
+#include "ludo/rules/rules_state.h"
+
 namespace korvallo {
 
 class App;
@@ -39,6 +42,8 @@ struct SavedMatch {
     std::string seed;
     std::string start;
     std::string steps;
+
+    friend bool operator==(const SavedMatch&, const SavedMatch&) = default;
 };
 
 std::string SavedMatchText(const SavedMatch& match);
@@ -52,6 +57,29 @@ void ForgetSavedMatch(SettingsStore& store);
 // remote match saved before the ledger (or whose line a damaged ledger lost) gets its number
 // here.
 int ResumableBetMatch(SettingsStore& store);
+
+// Keeps a match in progress in the store as it grows. A match writes its record every frame
+// it makes a step, and the steps are most of it: the first write, and any change of the rest,
+// writes the record whole; every other write adds only the steps made since the last one,
+// so a long match costs each step once instead of the whole record again.
+class SavedMatchWriter {
+  public:
+    // `head` is the record without its opening position and steps, which come as they are;
+    // the opening is read with each new log (a new generation), never in between.
+    void Write(SettingsStore& store, const SavedMatch& head, const ludo::RulesState& start,
+               const ludo::StepLog& steps);
+
+  private:
+    bool Append(SettingsStore& store, const std::string& steps);
+
+    SavedMatch head_;
+    ludo::RulesState start_;
+    std::string startText_;
+    bool started_ = false;
+    std::uint64_t generation_ = 0;
+    std::size_t stepsWritten_ = 0;
+    std::size_t textSize_ = 0;  // of the record in the store; 0 when it cannot be appended to
+};
 
 // Finished matches are kept for replays, newest first, at most this many.
 inline constexpr int kKeptReplays = 20;

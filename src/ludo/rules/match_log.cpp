@@ -92,18 +92,41 @@ bool Apply(ReplayPoint& at, std::string_view seed, const LogStep& step) {
 
 }  // namespace
 
+void AppendStep(std::string& out, const LogStep& step) {
+    if (!out.empty()) {
+        out.push_back(' ');
+    }
+    out.push_back(Letter(step.kind));
+    if (step.kind == StepKind::kDraw || step.kind == StepKind::kMove) {
+        char digits[16];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, step.value).ptr);
+    }
+}
+
 std::string PrintSteps(std::span<const LogStep> steps) {
     std::string out;
     for (const LogStep& step : steps) {
-        if (!out.empty()) {
-            out.push_back(' ');
-        }
-        out.push_back(Letter(step.kind));
-        if (step.kind == StepKind::kDraw || step.kind == StepKind::kMove) {
-            out += std::to_string(step.value);
-        }
+        AppendStep(out, step);
     }
     return out;
+}
+
+StepLog& StepLog::operator=(std::vector<LogStep> steps) {
+    steps_ = std::move(steps);
+    text_ = PrintSteps(steps_);
+    ++generation_;
+    return *this;
+}
+
+void StepLog::push_back(const LogStep& step) {
+    steps_.push_back(step);
+    AppendStep(text_, step);
+}
+
+void StepLog::clear() {
+    steps_.clear();
+    text_.clear();
+    ++generation_;
 }
 
 std::optional<std::vector<LogStep>> ParseSteps(std::string_view text) {

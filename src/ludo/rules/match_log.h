@@ -32,6 +32,30 @@ struct LogStep {
 };
 
 std::string PrintSteps(std::span<const LogStep> steps);
+// Appends one step as PrintSteps prints it after `out`'s steps.
+void AppendStep(std::string& out, const LogStep& step);
+
+// A match's steps with their printed text, which grows a step at a time: a record kept at
+// every step costs that step, not the whole match printed again.
+class StepLog {
+  public:
+    StepLog& operator=(std::vector<LogStep> steps);
+
+    void push_back(const LogStep& step);
+    void clear();
+    std::size_t size() const { return steps_.size(); }
+    bool empty() const { return steps_.empty(); }
+    const std::vector<LogStep>& Steps() const { return steps_; }
+    // PrintSteps(Steps()).
+    const std::string& Text() const { return text_; }
+    // Changes with every clear and assignment: within one generation the log only grows.
+    std::uint64_t Generation() const { return generation_; }
+
+  private:
+    std::vector<LogStep> steps_;
+    std::string text_;
+    std::uint64_t generation_ = 0;
+};
 // nullopt for an unknown token, a move outside 0..3 or a roll number of 0.
 std::optional<std::vector<LogStep>> ParseSteps(std::string_view text);
 

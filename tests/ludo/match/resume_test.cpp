@@ -9,6 +9,8 @@
 #include "ludo/rules/fair_dice.h"
 #include "ludo/rules/state_text_rules.h"
 #include "match_fixture.h"
+#include "platform/log.h"
+#include "platform/settings_store.h"
 
 namespace korvallo {
 namespace {
@@ -230,14 +232,70 @@ TEST(ResumeTest, OnlyRecordsTheGameWroteAreRead) {
     saved.seed = "0123456789abcdef0123456789abcdef";
     saved.start = "sides=2";
     saved.steps = "t1";
-    const auto back = ParseSavedMatch(SavedMatchText(saved));
-    ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(back->steps, "t1");
+    saved.persona = 3;
+    // The rules' own steps, and text no rules wrote, which must still come back as it went.
+    for (const char* steps : {"t1", "", "t1 e m2 p t2", "t1\"}", "a\\b\n\u00e9"}) {
+        saved.steps = steps;
+        const auto back = ParseSavedMatch(SavedMatchText(saved));
+        ASSERT_TRUE(back.has_value()) << steps;
+        EXPECT_EQ(back->steps, steps);
+        EXPECT_EQ(back->seed, saved.seed);
+        EXPECT_EQ(back->persona, 3);
+    }
     for (const char* text : {"", "{}", "[1]", "not json", "{\"v\":2}",
                              R"({"v":1,"sides":9,"isbot":true,"online":false,"quick":false,
                                  "persona":1,"bet":0,"opponent":0,"skin":1,"pawns":0,
                                  "reroll":-3,"autoplay":false,"seed":"","start":"","steps":""})"}) {
         EXPECT_FALSE(ParseSavedMatch(text).has_value()) << text;
+    }
+}
+
+TEST(ResumeTest, TheGrowingRecordAlwaysReadsAsTheWholeMatch) {
+    // Each step changes the match, then the record is written as a frame's end writes it.
+    struct Step {
+        const char* what;
+        std::function<void(SavedMatch&, ludo::RulesState&, ludo::StepLog&, SettingsStore&)> change;
+    };
+    const ludo::LogStep draw{ludo::StepKind::kDraw, 1};
+    const ludo::LogStep pass{ludo::StepKind::kPass, 0};
+    const std::vector<Step> steps = {
+        {"first step", [&](auto&, auto&, auto& log, auto&) { log.push_back(draw); }},
+        {"two more",
+         [&](auto&, auto&, auto& log, auto&) { log.push_back(pass), log.push_back(draw); }},
+        {"nothing new", [](auto&, auto&, auto&, auto&) {}},
+        {"a paid re-roll",
+         [&](auto& head, auto&, auto& log, auto&) { head.rerollCounter = 5, log.push_back(draw); }},
+        {"a new opening with its new log",
+         [&](auto&, auto& start, auto& log, auto&) { start.PlayerTurnNum = 3, log = {pass}; }},
+        {"a new log", [&](auto&, auto&, auto& log, auto&) { log = {draw}; }},
+        {"a foreign record",
+         [&](auto&, auto&, auto& log, auto& store) {
+             WriteSavedMatch(store, SavedMatch{}), log.push_back(pass);
+         }},
+        {"the record forgotten",
+         [&](auto&, auto&, auto& log, auto& store) {
+             ForgetSavedMatch(store), log.push_back(draw);
+         }},
+        {"a move",
+         [](auto&, auto&, auto& log, auto&) {
+             log.push_back({ludo::StepKind::kMove, 2});
+         }},
+    };
+    Log log;
+    SettingsStore store(log);
+    SavedMatchWriter writer;
+    SavedMatch head;
+    head.seed = "0123456789abcdef0123456789abcdef";
+    ludo::RulesState start = *ludo::Parse("sides=2");
+    ludo::StepLog match;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(head, start, match, store);
+        writer.Write(store, head, start, match);
+        SavedMatch whole = head;
+        whole.start = ludo::Print(start);
+        whole.steps = match.Text();
+        EXPECT_EQ(ReadSavedMatch(store), whole);
     }
 }
 

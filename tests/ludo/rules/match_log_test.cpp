@@ -28,6 +28,24 @@ TEST(MatchLog, TextRoundTripAndRefusals) {
     }
 }
 
+TEST(MatchLog, AGrowingLogKeepsItsTextAsPrinted) {
+    const std::vector<LogStep> steps = Steps("t1 e m2 p t2 e s p t13 t14 e m0");
+    StepLog log;
+    for (const LogStep& step : steps) {
+        log.push_back(step);
+        EXPECT_EQ(log.Text(), PrintSteps(log.Steps()));
+    }
+    EXPECT_EQ(log.Steps(), steps);
+    log.clear();
+    EXPECT_EQ(log.Text(), "");
+    log.push_back({StepKind::kDraw, 4294967295u});
+    EXPECT_EQ(log.Text(), "t4294967295");
+    log = Steps("t5 e m3");
+    log.push_back({StepKind::kPass, 0});
+    EXPECT_EQ(log.Text(), "t5 e m3 p");
+    EXPECT_EQ(log.size(), 4u);
+}
+
 TEST(MatchLog, ReplayRefusesAMoveTheRulesRefuse) {
     // Roll 1 is a 4: nothing can leave the yard.
     EXPECT_FALSE(Replay(StateOf("sides=2"), kSeed, Steps("t1 e m0")).has_value());
