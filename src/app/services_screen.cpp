@@ -69,9 +69,12 @@ class ServiceBench final : public Component {
         AdNetwork& ads = Services().Ads();
         ads.Initialize(Me(), [this] {
             Record("ads ready");
-            Services().Ads().Load(FullScreenAd::kInterstitial, Me(), NoteLoad("interstitial"));
-            Services().Ads().Load(FullScreenAd::kRewarded, Me(), NoteLoad("rewarded"));
-            Services().Ads().Load(FullScreenAd::kAppOpen, Me(), NoteLoad("app-open"));
+            Services().Ads().Load(FullScreenAd::kInterstitial, PublishedTestUnits::kInterstitial,
+                                  Me(), NoteLoad("interstitial"));
+            Services().Ads().Load(FullScreenAd::kRewarded, PublishedTestUnits::kRewarded, Me(),
+                                  NoteLoad("rewarded"));
+            Services().Ads().Load(FullScreenAd::kAppOpen, PublishedTestUnits::kAppOpen, Me(),
+                                  NoteLoad("app-open"));
         });
         Services().FallbackAds().Initialize("bench", true, Me(), [this](bool ok) {
             Record(ok ? "fallback ready" : "fallback failed");
@@ -114,7 +117,7 @@ class ServiceBench final : public Component {
             if (shown) {
                 ads.HideBanner(slot);
             } else {
-                ads.ShowBanner(slot, 0);
+                ads.ShowBanner(slot, PublishedTestUnits::kBannerTop, 0);
             }
         }
         Record(shown ? "banners hidden" : "banners asked");

@@ -13,6 +13,19 @@ namespace korvallo {
 enum class FullScreenAd { kInterstitial, kRewarded, kAppOpen };
 enum class BannerSlot { kTop, kBottom, kAdaptiveTop, kAdaptiveBottom, kRectangle };
 
+// An advert is asked for by its unit: the identifier the network knows the app's placement
+// by. A unit it does not know finds no advert.
+inline constexpr const char* kUnusedUnit = "unused";
+
+// The units the networks publish for testing; each answers them with test adverts.
+struct PublishedTestUnits {
+    static constexpr const char* kAppOpen = "test/app-open";
+    static constexpr const char* kBannerTop = "test/banner";
+    static constexpr const char* kBannerBottom = "test/banner";
+    static constexpr const char* kInterstitial = "test/interstitial";
+    static constexpr const char* kRewarded = "test/rewarded";
+};
+
 struct AdLoadResult {
     bool loaded = false;
     std::string error;  // "no fill", "offline", ... when not loaded
@@ -51,9 +64,10 @@ class AdNetwork {
     virtual void Initialize(LivenessToken owner, std::function<void()> done) = 0;
     virtual bool Initialized() const = 0;
 
-    // Fetches one advert of `kind`; loading takes time and may find no fill. A loaded
-    // advert stays until it is shown. `done` may be empty.
-    virtual void Load(FullScreenAd kind, LivenessToken owner, AdLoadDone done) = 0;
+    // Fetches one advert of `kind` for `unit`; loading takes time and may find no fill. A
+    // loaded advert stays until it is shown. `done` may be empty.
+    virtual void Load(FullScreenAd kind, const std::string& unit, LivenessToken owner,
+                      AdLoadDone done) = 0;
     virtual bool IsLoaded(FullScreenAd kind) const = 0;
 
     // Each show uses up the loaded advert of its kind; without one it fails.
@@ -61,9 +75,9 @@ class AdNetwork {
     virtual void ShowRewarded(LivenessToken owner, RewardedEvents events) = 0;
     virtual void ShowAppOpen(LivenessToken owner, AppOpenEvents events) = 0;
 
-    // Loads a fresh banner into the slot and shows it when it arrives, replacing the one
-    // there. `height` is in reference pixels; 0 takes the network's standard height.
-    virtual void ShowBanner(BannerSlot slot, int height) = 0;
+    // Loads a fresh banner of `unit` into the slot and shows it when it arrives, replacing
+    // the one there. `height` is in reference pixels; 0 takes the network's standard height.
+    virtual void ShowBanner(BannerSlot slot, const std::string& unit, int height) = 0;
     // Hiding a slot that never loaded is fine.
     virtual void HideBanner(BannerSlot slot) = 0;
     virtual bool BannerShown(BannerSlot slot) const = 0;

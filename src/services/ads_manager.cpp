@@ -11,7 +11,6 @@ namespace korvallo {
 
 namespace {
 
-constexpr const char* kUnused = "unused";
 constexpr Color kOverlayBackdrop{0x0B, 0x0C, 0x18, 0xFF};
 
 // A holder that is about to be destroyed no longer counts.
@@ -26,7 +25,7 @@ Node* LiveHolder(App& app) {
 
 void UseOrUnused(std::string& unit) {
     if (unit.empty()) {
-        unit = kUnused;
+        unit = kUnusedUnit;
     }
 }
 
@@ -63,7 +62,13 @@ bool AdsManager::EnsureStarted() {
     started_ = true;
     App& app = GetApp();
     app.GetLog().Write("Adsmanager started");
-    if (!config_.TestMode) {
+    if (config_.TestMode) {
+        config_.appOpenUnit = PublishedTestUnits::kAppOpen;
+        config_.bannerTopUnit = PublishedTestUnits::kBannerTop;
+        config_.bannerBottomUnit = PublishedTestUnits::kBannerBottom;
+        config_.interstitialUnit = PublishedTestUnits::kInterstitial;
+        config_.rewardedUnit = PublishedTestUnits::kRewarded;
+    } else {
         for (std::string* unit :
              {&config_.appOpenUnit, &config_.bannerTopUnit, &config_.bannerBottomUnit,
               &config_.interstitialUnit, &config_.rewardedUnit}) {
@@ -71,7 +76,7 @@ bool AdsManager::EnsureStarted() {
         }
     }
     services_->Ads().Initialize(Me(), [this] {
-        services_->Ads().Load(FullScreenAd::kAppOpen, Me(), [this](const AdLoadResult& r) {
+        Request(FullScreenAd::kAppOpen, [this](const AdLoadResult& r) {
             if (!r.loaded) {
                 GetLog().Write("App-open advert not loaded: " + r.error);
             }
@@ -202,12 +207,42 @@ void AdsManager::ShowAdvert(AdKind kind) {
     }
 }
 
+const std::string& AdsManager::UnitFor(FullScreenAd kind) const {
+    switch (kind) {
+        case FullScreenAd::kAppOpen:
+            return config_.appOpenUnit;
+        case FullScreenAd::kRewarded:
+            return config_.rewardedUnit;
+        case FullScreenAd::kInterstitial:
+            break;
+    }
+    return config_.interstitialUnit;
+}
+
+// The medium rectangle shares the bottom banner's unit; both adaptive banners the top one's.
+const std::string& AdsManager::UnitFor(BannerSlot slot) const {
+    switch (slot) {
+        case BannerSlot::kBottom:
+        case BannerSlot::kRectangle:
+            return config_.bannerBottomUnit;
+        case BannerSlot::kTop:
+        case BannerSlot::kAdaptiveTop:
+        case BannerSlot::kAdaptiveBottom:
+            break;
+    }
+    return config_.bannerTopUnit;
+}
+
+void AdsManager::Request(FullScreenAd kind, AdLoadDone done) {
+    services_->Ads().Load(kind, UnitFor(kind), Me(), std::move(done));
+}
+
 void AdsManager::RequestInterstitial() {
-    services_->Ads().Load(FullScreenAd::kInterstitial, Me(), {});
+    Request(FullScreenAd::kInterstitial);
 }
 
 void AdsManager::RequestRewarded() {
-    services_->Ads().Load(FullScreenAd::kRewarded, Me(), {});
+    Request(FullScreenAd::kRewarded);
 }
 
 void AdsManager::LoadFallback(const std::string& placement) {
@@ -297,7 +332,7 @@ void AdsManager::EndRewarded(std::function<void()> RewardedCallbacks::*which) {
 
 void AdsManager::ShowSlot(BannerSlot slot, int height) {
     if (EnsureStarted()) {
-        services_->Ads().ShowBanner(slot, height);
+        services_->Ads().ShowBanner(slot, UnitFor(slot), height);
     }
 }
 

@@ -21,11 +21,11 @@ class PlatformServices;
 // Identifiers and looks; settings of the adapter.
 struct AdsConfig {
     // Primary network units; an empty one becomes "unused" at start (outside test mode).
-    std::string appOpenUnit;
-    std::string bannerTopUnit;
-    std::string bannerBottomUnit;
-    std::string interstitialUnit;
-    std::string rewardedUnit;
+    std::string appOpenUnit = "korvallo/app-open";
+    std::string bannerTopUnit = "korvallo/banner-top";
+    std::string bannerBottomUnit = "korvallo/banner-bottom";
+    std::string interstitialUnit = "korvallo/interstitial";
+    std::string rewardedUnit = "korvallo/rewarded";
     std::string fallbackGameId = "4455661";
     std::string fallbackInterstitial = "Interstitial_Android";
     std::string fallbackRewarded = "Rewarded_Android";
@@ -110,6 +110,9 @@ class AdsManager : public Component {
     void RequestRewarded();
     void LoadFallback(const std::string& placement);
     void FinishPrimaryRewarded();
+    const std::string& UnitFor(FullScreenAd kind) const;
+    const std::string& UnitFor(BannerSlot slot) const;
+    void Request(FullScreenAd kind, AdLoadDone done = {});
     void ShowSlot(BannerSlot slot, int height);
     void HideSlot(BannerSlot slot, bool withFallback);
     void EndRewarded(std::function<void()> RewardedCallbacks::*which);

@@ -55,6 +55,9 @@ inline bool PressServiceButton(App& app, const std::string& handler) {
     return false;
 }
 
+// Any unit the network knows serves the tests.
+inline constexpr const char* kTestUnit = "test/unit";
+
 inline SimulatorConfig QuickConfig() {
     SimulatorConfig config;
     config.loadSeconds = 0.5;
@@ -76,7 +79,7 @@ class ServiceFixture : public ::testing::Test {
         app.RunFor(0.3);
         for (FullScreenAd kind :
              {FullScreenAd::kInterstitial, FullScreenAd::kRewarded, FullScreenAd::kAppOpen}) {
-            services.Ads().Load(kind, owner.Me(), {});
+            services.Ads().Load(kind, kTestUnit, owner.Me(), {});
         }
         app.RunFor(0.6);
     }

@@ -23,9 +23,9 @@ TEST_F(ServiceFixture, OfflineEveryServiceAnswersWithAnError) {
             owner.Add(what + (r.loaded ? " loaded" : " " + r.error));
         };
     };
-    services.Ads().Load(FullScreenAd::kRewarded, owner.Me(), noteLoad("rewarded"));
+    services.Ads().Load(FullScreenAd::kRewarded, kTestUnit, owner.Me(), noteLoad("rewarded"));
     services.FallbackAds().Load("video", owner.Me(), noteLoad("fallback"));
-    services.Ads().ShowBanner(BannerSlot::kTop, 0);
+    services.Ads().ShowBanner(BannerSlot::kTop, kTestUnit, 0);
     services.Social().LogIn({}, owner.Me(), [this](const SocialResult& r) {
         owner.Add(r.status == SocialStatus::kError ? "sign-in " + r.error : "sign-in ok");
     });
@@ -44,8 +44,8 @@ TEST_F(ServiceFixture, OfflineEveryServiceAnswersWithAnError) {
 
     // Back online, the next try works; a loaded advert does not show offline.
     app.Net().Set(true);
-    services.Ads().Load(FullScreenAd::kRewarded, owner.Me(), noteLoad("again"));
-    services.Ads().ShowBanner(BannerSlot::kTop, 0);
+    services.Ads().Load(FullScreenAd::kRewarded, kTestUnit, owner.Me(), noteLoad("again"));
+    services.Ads().ShowBanner(BannerSlot::kTop, kTestUnit, 0);
     app.RunFor(0.6);
     EXPECT_EQ(owner.Names().back(), "again loaded");
     EXPECT_TRUE(services.Ads().BannerShown(BannerSlot::kTop));
@@ -121,7 +121,7 @@ TEST_F(ServiceFixture, AnOverlayStopsGameTimeAndGivesBackTheScaleItHad) {
     LoadAds();
     for (float before : {0.5f, 1.0f, 2.0f}) {
         app.Time().SetTimeScale(before);
-        services.Ads().Load(FullScreenAd::kRewarded, owner.Me(), {});
+        services.Ads().Load(FullScreenAd::kRewarded, kTestUnit, owner.Me(), {});
         app.RunFor(0.6 * before);
         ASSERT_TRUE(services.Ads().IsLoaded(FullScreenAd::kRewarded));
         services.Ads().ShowRewarded(owner.Me(), {});
@@ -134,7 +134,7 @@ TEST_F(ServiceFixture, AnOverlayStopsGameTimeAndGivesBackTheScaleItHad) {
         app.RunFrames(2);
     }
     // A scale set by the game while the advert was up is kept.
-    services.Ads().Load(FullScreenAd::kRewarded, owner.Me(), {});
+    services.Ads().Load(FullScreenAd::kRewarded, kTestUnit, owner.Me(), {});
     app.RunFor(0.6 * 2.0);
     services.Ads().ShowRewarded(owner.Me(), {});
     app.Time().SetTimeScale(0.25f);
@@ -219,7 +219,7 @@ TEST(DesktopServices, TheSameSeedGivesTheSameFills) {
         app.RunFor(0.3);
         std::string got;
         for (int i = 0; i < 24; ++i) {
-            services.Ads().Load(FullScreenAd::kInterstitial, owner.Me(),
+            services.Ads().Load(FullScreenAd::kInterstitial, kTestUnit, owner.Me(),
                                 [&got](const AdLoadResult& r) { got += r.loaded ? '1' : '0'; });
         }
         app.RunFor(0.6);

@@ -32,6 +32,15 @@ bool AtTop(BannerSlot slot) {
     return slot == BannerSlot::kTop || slot == BannerSlot::kAdaptiveTop;
 }
 
+// The network knows the app's units by any name but none at all or the placeholder.
+bool KnownUnit(const std::string& unit) {
+    return !unit.empty() && unit != kUnusedUnit;
+}
+
+std::string UnitName(const std::string& unit) {
+    return unit.empty() ? "(no unit)" : unit;
+}
+
 }  // namespace
 
 SimulatedAdNetwork::SimulatedAdNetwork(SimulatorKit kit, Node& bannerParent)
@@ -53,12 +62,15 @@ void SimulatedAdNetwork::Initialize(LivenessToken owner, std::function<void()> d
         kit_.config.answerSeconds);
 }
 
-void SimulatedAdNetwork::Load(FullScreenAd kind, LivenessToken owner, AdLoadDone done) {
+void SimulatedAdNetwork::Load(FullScreenAd kind, const std::string& unit, LivenessToken owner,
+                              AdLoadDone done) {
     Post(
-        [this, kind, owner, done] {
+        [this, kind, unit, owner, done] {
             AdLoadResult result;
             if (!initialized_) {
                 result.error = "not initialised";
+            } else if (!KnownUnit(unit)) {
+                result.error = "unknown unit";
             } else if (!kit_.Online()) {
                 result.error = "offline";
             } else if (!kit_.Chance(kit_.config.fillRate)) {
@@ -66,9 +78,10 @@ void SimulatedAdNetwork::Load(FullScreenAd kind, LivenessToken owner, AdLoadDone
             } else {
                 result.loaded = true;
                 loaded_[Index(kind)] = true;
+                loadedUnit_[Index(kind)] = unit;
             }
-            kit_.Log(std::string("Ads (desktop): ") + kKindNames[Index(kind)] +
-                     (result.loaded ? " loaded" : " not loaded: " + result.error));
+            kit_.Log(std::string("Ads (desktop): ") + kKindNames[Index(kind)] + " for " +
+                     UnitName(unit) + (result.loaded ? " loaded" : " not loaded: " + result.error));
             Answer(owner, done, result);
         },
         kit_.config.loadSeconds);
@@ -89,6 +102,8 @@ std::string SimulatedAdNetwork::TakeLoaded(FullScreenAd kind) {
         return "offline";
     }
     loaded_[Index(kind)] = false;
+    kit_.Log(std::string("Ads (desktop): ") + kKindNames[Index(kind)] + " for " +
+             UnitName(loadedUnit_[Index(kind)]) + " shown");
     if (kit_.Chance(kit_.config.failureRate)) {
         return "failed to show";
     }
@@ -223,20 +238,22 @@ Node& SimulatedAdNetwork::BannerNode(BannerSlot slot) {
     return *node;
 }
 
-void SimulatedAdNetwork::ShowBanner(BannerSlot slot, int height) {
+void SimulatedAdNetwork::ShowBanner(BannerSlot slot, const std::string& unit, int height) {
     const int request = ++bannerRequest_[Index(slot)];
     BannerNode(slot).SetActive(false);  // the fresh one replaces it
     const float h = height > 0 ? static_cast<float>(height) : kStandardBannerHeight;
     Post(
-        [this, slot, request, h] {
+        [this, slot, unit, request, h] {
             if (bannerRequest_[Index(slot)] != request) {
                 return;  // hidden or replaced while loading
             }
-            if (!kit_.Online() || !kit_.Chance(kit_.config.fillRate)) {
-                kit_.Log(std::string("Ads (desktop): banner ") + kSlotNames[Index(slot)] +
-                         " not loaded");
+            const std::string what = std::string("Ads (desktop): banner ") +
+                                     kSlotNames[Index(slot)] + " for " + UnitName(unit);
+            if (!KnownUnit(unit) || !kit_.Online() || !kit_.Chance(kit_.config.fillRate)) {
+                kit_.Log(what + " not loaded");
                 return;
             }
+            kit_.Log(what + " shown");
             Node& node = BannerNode(slot);
             if (slot == BannerSlot::kRectangle) {
                 node.Anchor({0.5f, 1.0f}, {0.0f, -kRectangleSize.y / 2.0f}, kRectangleSize);

@@ -4,6 +4,7 @@
 // strips at the screen's edges that let touches through, so they never hide game buttons.
 
 #include <array>
+#include <string>
 
 #include "services/ad_network.h"
 #include "services/desktop/service_overlay.h"
@@ -21,12 +22,13 @@ class SimulatedAdNetwork final : public AdNetwork {
 
     void Initialize(LivenessToken owner, std::function<void()> done) override;
     bool Initialized() const override { return initialized_; }
-    void Load(FullScreenAd kind, LivenessToken owner, AdLoadDone done) override;
+    void Load(FullScreenAd kind, const std::string& unit, LivenessToken owner,
+              AdLoadDone done) override;
     bool IsLoaded(FullScreenAd kind) const override;
     void ShowInterstitial(LivenessToken owner, InterstitialEvents events) override;
     void ShowRewarded(LivenessToken owner, RewardedEvents events) override;
     void ShowAppOpen(LivenessToken owner, AppOpenEvents events) override;
-    void ShowBanner(BannerSlot slot, int height) override;
+    void ShowBanner(BannerSlot slot, const std::string& unit, int height) override;
     void HideBanner(BannerSlot slot) override;
     bool BannerShown(BannerSlot slot) const override;
 
@@ -48,7 +50,8 @@ class SimulatedAdNetwork final : public AdNetwork {
     Node& bannerParent_;
     bool initialized_ = false;
     std::array<bool, kKinds> loaded_{};
-    std::array<int, kSlots> bannerRequest_{};  // bumps on each show or hide of the slot
+    std::array<std::string, kKinds> loadedUnit_{};  // the unit each loaded advert came for
+    std::array<int, kSlots> bannerRequest_{};       // bumps on each show or hide of the slot
     std::array<Node*, kSlots> banners_{};
     SimulatorLife life_;
 };
