@@ -71,8 +71,18 @@ void FairDiceView::ShowFairDice() {
     ui::SetShown(FairDicePanel, true);
 }
 
+void TakesPlaceOf::OnEnable() {
+    ui::SetShown(other, false);
+}
+
+void TakesPlaceOf::OnDisable() {
+    if (!BeingDestroyed()) {
+        ui::SetShown(other, true);
+    }
+}
+
 void BuildFairDiceView(Node& root, OfflineGameController& controller,
-                       const std::array<Node*, 2>& finishCards) {
+                       const std::array<Node*, 2>& finishCards, Node* autoPlayPanel) {
     Node& owner = root.CreateChild("FairDice");
     FairDiceView& view = owner.AddComponent<FairDiceView>();
     controller.fairDiceHooks = &view;
@@ -91,6 +101,9 @@ void BuildFairDiceView(Node& root, OfflineGameController& controller,
                                   32, Color{0xDD, 0xE3, 0xFF, 0xFF});
     view.badgeText->SetBestFit(true, 28);
     bind(badge.AddComponent<Button>());
+    if (autoPlayPanel != nullptr) {
+        autoPlayPanel->AddComponent<TakesPlaceOf>().other = &badge;
+    }
 
     Node& card =
         ui::AddModal(root, "FairDicePanel", {540.0f, 960.0f}, {900.0f, 1000.0f}, "Fair Dice");

@@ -37,7 +37,22 @@ class FairDiceView : public Component, public FairDiceHooks {
 };
 
 // Builds the badge, the panel and the finish panels' seed lines, and ties them to the match.
+// The badge shares its place under the player's seat with `autoPlayPanel` (may be null),
+// which it gives way to while the panel shows.
 void BuildFairDiceView(Node& root, OfflineGameController& controller,
-                       const std::array<Node*, 2>& finishCards);
+                       const std::array<Node*, 2>& finishCards, Node* autoPlayPanel);
+
+// On a panel that shows in another's place: the other one goes while this one shows.
+class TakesPlaceOf : public Component {
+  public:
+    Node* other = nullptr;
+
+    const char* TypeName() const override { return "TakesPlaceOf"; }
+    bool HasFrameCalls() const override { return false; }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
 
 }  // namespace korvallo

@@ -8,6 +8,7 @@
 #include "ludo/match/setup_values.h"
 #include "ludo/screen/chat_controller.h"
 #include "ludo/screen/match_dressing.h"
+#include "ludo/screen/match_layout.h"
 #include "ludo/screen/pass_and_play_dressing.h"
 #include "platform/app.h"
 #include "platform/motion/particle_burst.h"
@@ -73,7 +74,7 @@ bool GameGuiControllerOffline::SetPicture(Image* image, const std::string& sprit
 
 void GameGuiControllerOffline::OnEnable() {
     bannersHidden_ = false;
-    Banners().ShowAdaptiveBannerTop(60);
+    Banners().ShowAdaptiveBannerTop(match_layout::kTopBannerHeight);
 }
 
 void GameGuiControllerOffline::Start() {

@@ -636,7 +636,8 @@ void BuildGameOfflineScene(Node& root) {
     BuildFinishPanel(root, views, gui, false);
     controller.ShowOn(views);
     BuildFairDiceView(root, controller,
-                      {root.Find("FinishPanelOffline/Card"), root.Find("FinishPanelOnline/Card")});
+                      {root.Find("FinishPanelOffline/Card"), root.Find("FinishPanelOnline/Card")},
+                      controller.AutoPlayPanel);
     BuildPausePanel(root, gui, controller);
     BuildOnlineQuitPanel(root, gui);
 

@@ -14,7 +14,10 @@ inline constexpr float kDiceSize = 150.0f;
 inline constexpr float kAvatarFrameSize = 150.0f;
 inline constexpr float kAvatarSize = 128.0f;
 inline constexpr float kNameWidth = 180.0f;
-// Pause button and pot above the top seats.
+// The adaptive advert banner across the top while the screen is open; nothing of the match
+// lies under it.
+inline constexpr int kTopBannerHeight = 60;
+// Pause button and pot above the top seats, below the banner.
 inline constexpr Vec2 kPauseButtonCentre{90.0f, 150.0f};
 inline constexpr Vec2 kPotCentre{540.0f, 150.0f};
 inline constexpr Vec2 kPawnSize{62.0f, 84.0f};
