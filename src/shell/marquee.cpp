@@ -1,5 +1,6 @@
 #include "shell/marquee.h"
 
+#include "platform/node.h"
 #include "platform/widgets/scroll_rect.h"
 #include "platform/widgets/text.h"
 
@@ -20,7 +21,18 @@ void Marquee::OnEnable() {
             line += kPiece;
         }
         text->SetText(line);
+        FitContent();
     }
+}
+
+void Marquee::FitContent() {
+    Node* content = scroll != nullptr ? scroll->Content() : nullptr;
+    if (content == nullptr) {
+        return;
+    }
+    // The whole line on one strip, so the view scrolls from its first piece to its last.
+    content->GetLayout().size.x = text->PreferredSize().x + kLinePadding;
+    SetPosition(position_);
 }
 
 void Marquee::Update(float /*deltaTime*/) {

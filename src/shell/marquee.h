@@ -15,11 +15,13 @@ class Marquee : public Component {
   public:
     static constexpr int kRepeats = 13;
     static constexpr const char* kPiece = " Coming Soon !!! ";
+    static constexpr float kLinePadding = 40.0f;
 
     Text* text = nullptr;
-    ScrollRect* scroll = nullptr;  // shows `Position()` when set
-    float speed = 0.002f;          // of the whole width, per frame
-    double refreshdelay = 1.0;     // seconds at the end before starting over
+    // Shows `Position()` when set; its content, when it has one, is made as wide as the line.
+    ScrollRect* scroll = nullptr;
+    float speed = 0.002f;       // of the whole width, per frame
+    double refreshdelay = 1.0;  // seconds at the end before starting over
 
     // 0 (start) to 1 (end).
     float Position() const { return position_; }
@@ -33,6 +35,7 @@ class Marquee : public Component {
     void Update(float deltaTime) override;
 
   private:
+    void FitContent();
     Task Refresh();
     float position_ = 0.0f;
     TaskId refresh_ = 0;

@@ -8,10 +8,14 @@
 #include "platform/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/mask.h"
 #include "platform/widgets/panel_binding.h"
+#include "platform/widgets/rounded_rect.h"
+#include "platform/widgets/scroll_rect.h"
 #include "platform/widgets/text.h"
 #include "shell/bottom_tabs.h"
 #include "shell/launcher.h"
+#include "shell/marquee.h"
 #include "shell/menu_panels.h"
 #include "shell/menu_widgets.h"
 #include "shop/shop_handler.h"
@@ -83,9 +87,42 @@ void BuildRewardsPage(Node& pages, Node& overlay, Launcher& launcher) {
     launcher.rewardPanel = rewards.page;
 }
 
+// What else is on its way, running along a strip under the page's title.
+void BuildComingEventsMarquee(Node& card) {
+    constexpr float kMarqueeInset = 30.0f;
+    Node& strip = ui::Child(card, "Marquee", {510.0f, 200.0f}, {820.0f, 84.0f});
+    strip.AddComponent<RoundedRect>(Color{0x2A, 0x2F, 0x5A, 0xFF}, Color{0x14, 0x17, 0x30, 0xFF},
+                                    42.0f);
+    // Inset from the rounded ends, so a piece comes and goes inside the strip.
+    Node& view = strip.CreateChild("View");
+    view.Stretch();
+    view.GetLayout().size = {-2.0f * kMarqueeInset, 0.0f};
+    view.AddComponent<Mask>();
+    Node& line = view.CreateChild("Line");
+    line.GetLayout().anchorMin = {0.0f, 0.0f};
+    line.GetLayout().anchorMax = {0.0f, 1.0f};
+    line.GetLayout().pivot = {0.0f, 0.5f};
+    line.GetLayout().size = {820.0f, 0.0f};
+    Text& text = line.AddComponent<Text>();
+    text.SetSize(40);
+    text.SetColor(ui::kGold);
+    text.SetAlignment(HAlign::kLeft, VAlign::kMiddle);
+    text.SetOutline(0.0f);
+    ScrollRect& scroll = view.AddComponent<ScrollRect>();
+    scroll.SetContent(line);
+    scroll.SetVertical(false);
+    Marquee& marquee = view.AddComponent<Marquee>();
+    marquee.text = &text;
+    marquee.scroll = &scroll;
+    // A slow drift of a couple of pieces a second, readable as it passes.
+    marquee.speed = 0.0005f;
+    marquee.refreshdelay = 1.0;
+}
+
 void BuildEventsPage(Node& pages, Launcher& launcher) {
     Page events = AddTabPage(pages, launcher, "eventPanel", "Events", 1260.0f);
     Node& card = *events.card;
+    BuildComingEventsMarquee(card);
     ui::AddImage(card, "Cup", "ui/tournament_cup", {510.0f, 470.0f}, {360.0f, 360.0f});
     AddCaption(card, "Message", "Play tournaments against seven players for a big prize.",
                {510.0f, 760.0f}, {800.0f, 130.0f}, 42);

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "menu_fixture.h"
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/widgets/text.h"
+#include "shell/bottom_tabs.h"
 
 namespace korvallo {
 namespace {
@@ -53,6 +55,28 @@ TEST(Marquee, ExactlyAtTheEndItRests) {
     scene.marquee->SetPosition(1.0f);
     scene.app.RunFor(3.0);
     EXPECT_FLOAT_EQ(scene.marquee->Position(), 1.0f);
+}
+
+// On the menu's Events page the line runs along its strip, clipped to it, and stops moving
+// when the page is left.
+TEST(Marquee, RunsAlongTheEventsPageStrip) {
+    testing::MenuScreen menu = testing::MenuScreen::SignedIn();
+    menu.PassCover();
+    menu.launcher->botSetter->SelectTab(1);
+    menu.app.RunFrame();
+    Node& view = *menu.Find("Marquee").Find("View");
+    Node& line = *view.Find("Line");
+    ASSERT_TRUE(line.ActiveInHierarchy());
+    const Marquee& marquee = *view.GetComponent<Marquee>();
+    EXPECT_GT(line.World().rect.w, 5.0f * view.World().rect.w) << "one line of every piece";
+    const float start = line.World().rect.x;
+    menu.app.RunFor(2.0);
+    EXPECT_GT(marquee.Position(), 0.0f);
+    EXPECT_LT(line.World().rect.x, start - 100.0f);
+    menu.launcher->botSetter->SelectTab(2);
+    const float left = marquee.Position();
+    menu.app.RunFor(1.0);
+    EXPECT_FLOAT_EQ(marquee.Position(), left);
 }
 
 }  // namespace
