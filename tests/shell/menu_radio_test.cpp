@@ -240,5 +240,51 @@ TEST_F(MenuRadio, LeavingTheMenuStopsTheStation) {
         *menu, [&] { return server_.OpenStreams() == 0; }, std::chrono::milliseconds(1000)));
 }
 
+TEST_F(MenuRadio, NothingPlaysInTheBackgroundAndWhatPlayedComesBack) {
+    const struct {
+        const char* name;
+        bool onlineBefore;
+        bool onlineAfter;
+        bool radioAfter;  // else the local track
+    } cases[] = {
+        {"StationBack", true, true, true},
+        {"StationUnreachableOnReturn", true, false, false},
+        {"LocalTrackBack", false, false, false},
+    };
+    for (const auto& c : cases) {
+        auto menu = Open(1, c.onlineBefore);
+        ASSERT_TRUE(FramesUntil(*menu, [&] {
+            return c.onlineBefore ? menu->app.Radio().State() == RadioState::kPlaying
+                                  : LocalPlays(*menu);
+        })) << c.name;
+        const int requests = server_.Requests("/one");
+        menu->app.SetPaused(true);
+        EXPECT_FALSE(menu->app.Radio().Active()) << c.name;
+        EXPECT_FALSE(LocalPlays(*menu)) << c.name;
+        EXPECT_TRUE(FramesUntil(
+            *menu, [&] { return server_.OpenStreams() == 0; }, std::chrono::milliseconds(1000)))
+            << c.name;
+        menu->app.Net().Set(c.onlineAfter);
+        menu->app.SetPaused(false);
+        EXPECT_EQ(menu->app.Radio().Active(), c.radioAfter) << c.name;
+        EXPECT_EQ(LocalPlays(*menu), !c.radioAfter) << c.name;
+        if (c.radioAfter) {
+            EXPECT_TRUE(FramesUntil(*menu, [&] { return server_.Requests("/one") > requests; }))
+                << c.name;
+        }
+    }
+}
+
+TEST_F(MenuRadio, MusicSwitchedOffMeanwhileKeepsTheMenuQuietOnReturn) {
+    auto menu = Open(1);
+    ASSERT_TRUE(
+        FramesUntil(*menu, [&] { return menu->app.Radio().State() == RadioState::kPlaying; }));
+    menu->app.SetPaused(true);
+    menu->app.Store().SetInt("PlayerMusic", 0);
+    menu->app.SetPaused(false);
+    EXPECT_FALSE(menu->app.Radio().Active());
+    EXPECT_FALSE(LocalPlays(*menu));
+}
+
 }  // namespace
 }  // namespace korvallo::testing

@@ -28,6 +28,23 @@ void AudioMangerOverall::OnDestroy() {
     }
 }
 
+void AudioMangerOverall::OnApplicationPause(bool paused) {
+    if (paused) {
+        beforeBackground_ = Source();
+        StopAllMusic();
+        return;
+    }
+    const MenuMusicSource played = beforeBackground_;
+    beforeBackground_ = MenuMusicSource::kNone;
+    if (played == MenuMusicSource::kNone ||
+        Store().GetInt(keys::kPlayerMusic, keys::kSwitchOnDefault) != 1) {
+        return;
+    }
+    if (played == MenuMusicSource::kLocal || !PlayRadio()) {
+        PlayMusic();
+    }
+}
+
 void AudioMangerOverall::PlayMusic() {
     StopRadio();
     if (GetApp().GetAudio().CurrentMusic() != kMusicClip) {

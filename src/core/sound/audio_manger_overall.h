@@ -45,6 +45,10 @@ class AudioMangerOverall : public Component {
   protected:
     void Start() override;
     void OnDestroy() override;
+    // In the background nothing plays: the station is let go (a live stream cannot wait) and
+    // the local track stops. Back in front, what played comes back if the music switch is
+    // still on, the local track standing in for a station that cannot be reached now.
+    void OnApplicationPause(bool paused) override;
 
   private:
     void PlayEffect(const char* clip);
@@ -53,6 +57,7 @@ class AudioMangerOverall : public Component {
 
     bool startedRadio_ = false;
     TaskId watch_ = 0;
+    MenuMusicSource beforeBackground_ = MenuMusicSource::kNone;
 };
 
 AudioMangerOverall* FindAudioMangerOverall(class App& app);
