@@ -73,6 +73,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     cli.add_flag("--check-layout", o.checkLayout,
                  "Open every screen and panel headless (at --size), print the layout faults "
                  "found and exit 1 if there are any");
+    cli.add_flag("--larger-text", o.largerText,
+                 "With --check-layout: check every screen with the larger-text setting on");
 
     CLI::App* simulate = cli.add_subcommand(
         "simulate", "Play matches headless without drawing and print statistics");

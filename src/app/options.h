@@ -62,6 +62,8 @@ struct RunOptions {
     bool checkStore = false;
     // Open every screen and panel headless, print the layout faults, exit 1 on any.
     bool checkLayout = false;
+    // The layout check with the larger-text setting on.
+    bool largerText = false;
     SimulateOptions simulate;
     VerifyOptions verify;
     ReplayOptions replay;

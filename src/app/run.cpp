@@ -18,6 +18,7 @@
 #include "app/scenes.h"
 #include "app/simulate.h"
 #include "app/verify.h"
+#include "core/display_settings.h"
 #include "core/open_bet.h"
 #include "core/sound/radio_stations.h"
 #include "core/store_keys.h"
@@ -79,7 +80,14 @@ int RunLayoutCheckMain(RunOptions options) {
     }
     InstallToastOverlay(app);
     RegisterScenes(app);
-    const std::string size = std::to_string(options.width) + "x" + std::to_string(options.height);
+    // Every screen is opened on an empty store, so the setting is the app's, not a stored key.
+    if (options.largerText) {
+        app.Display().textScale = display_settings::kLargerTextScale;
+    }
+    std::string size = std::to_string(options.width) + "x" + std::to_string(options.height);
+    if (options.largerText) {
+        size += " (larger text)";
+    }
     const int findings =
         RunLayoutCheck(app, LayoutCheckSetups(app, ScreensWithSetups()), size, std::cout);
     return findings == 0 ? 0 : 1;
@@ -174,6 +182,8 @@ int RunMain(int argc, char** argv) {
     }
     app.Store().Open(dataDir);
     app.SetDataDir(dataDir);
+    // Text size and animation pace follow the player's settings from the first frame on.
+    display_settings::Follow(app);
     SettleOpenBetAtStart(app, ResumableBetMatch(app.Store()));
 
     InstallPictureImport(InstallDesktopServices(

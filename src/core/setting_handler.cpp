@@ -1,5 +1,6 @@
 #include "core/setting_handler.h"
 
+#include "core/display_settings.h"
 #include "core/sound/audio_manger_overall.h"
 #include "core/store_keys.h"
 #include "platform/app.h"
@@ -46,6 +47,10 @@ AudioMangerOverall* SettingHandler::Music() {
 void SettingHandler::OnEnable() {
     const bool musicOn = SwitchOn(GetApp(), keys::kPlayerMusic);
     Put(musicImage, musicOn);
+    // Another panel (the match's or the menu's) may have changed these since.
+    Put(pawnMarksImage, display_settings::PawnMarksOn(Store()));
+    Put(largerTextImage, display_settings::LargerTextOn(Store()));
+    ShowSpeed(display_settings::StoredSpeed(display_settings::StoredPace(Store())));
     if (OnMainMenu() && Music() != nullptr) {
         // Opening the panel never starts the local track over a playing station.
         if (musicOn) {
@@ -107,6 +112,39 @@ void SettingHandler::ToggleUndo() {
     const bool nowOn = Flip(undoImage, keys::kUndoButton);
     if (InRemoteMatch()) {
         ShowReroll(nowOn);
+    }
+}
+
+void SettingHandler::TogglePawnMarks() {
+    Flip(pawnMarksImage, keys::kPawnMarks);
+}
+
+void SettingHandler::ToggleLargerText() {
+    Flip(largerTextImage, keys::kLargerText);
+}
+
+void SettingHandler::SetAnimationSpeed(int choice) {
+    if (choice < 0 || choice >= display_settings::kSpeedChoices) {
+        return;
+    }
+    Store().SetInt(keys::kAnimationSpeed, choice);
+    ShowSpeed(choice);
+}
+
+int SettingHandler::ShownSpeed() const {
+    for (size_t i = 0; i < speedImages.size(); ++i) {
+        if (speedImages[i] != nullptr && speedImages[i]->Sprite() == chosen) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void SettingHandler::ShowSpeed(int choice) {
+    for (size_t i = 0; i < speedImages.size(); ++i) {
+        if (speedImages[i] != nullptr) {
+            speedImages[i]->SetSprite(static_cast<int>(i) == choice ? chosen : notChosen);
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The player's switches: sound, music, vibration, notifications and, on the match screen, the
-// paid re-roll. Each shows "on" or "off" from its stored key (absent is on) and flips on a tap;
-// the parts that act on a switch read the key when they act.
+// The player's switches: sound, music, vibration, notifications, the accessibility choices
+// and, on the match screen, the paid re-roll. Each shows "on" or "off" from its stored key
+// and flips on a tap; the parts that act on a switch read the key when they act, or follow it
+// through the store's change signal (the accessibility choices apply at once).
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -21,6 +23,13 @@ class SettingHandler : public Component {
     Image* musicImage = nullptr;
     Image* vibrationImage = nullptr;
     Image* notificationImage = nullptr;
+    // Accessibility (absent is off): a shape on every pawn, larger text, and the animation
+    // pace's three choices, whose pictures show which is chosen.
+    Image* pawnMarksImage = nullptr;
+    Image* largerTextImage = nullptr;
+    std::array<Image*, 3> speedImages{};
+    std::string chosen = "ui/button_orange_small";
+    std::string notChosen = "ui/button_grey";
     // Only on the match screen's settings.
     Image* undoImage = nullptr;
     Node* rerollButton = nullptr;
@@ -38,6 +47,12 @@ class SettingHandler : public Component {
     void ToggleVibrate();
     void ToggleNotification();
     void ToggleUndo();
+    void TogglePawnMarks();
+    void ToggleLargerText();
+    // 0 normal, 1 fast, 2 reduced motion; any other choice is refused.
+    void SetAnimationSpeed(int choice);
+    // The pace choice whose picture shows it chosen, or -1.
+    int ShownSpeed() const;
 
     bool Shows(const Image* image) const;
 
@@ -55,6 +70,7 @@ class SettingHandler : public Component {
     // Writes the switch's new value and flips its picture; the new value.
     bool Flip(Image* image, std::string_view key);
     void ShowReroll(bool shown);
+    void ShowSpeed(int choice);
 };
 
 }  // namespace korvallo

@@ -24,8 +24,16 @@ inline constexpr int kCommonSwitchRows = 4;
 const SwitchRow* CommonSwitchRows();
 // The paid re-roll's switch (match screens only).
 const SwitchRow& RerollSwitchRow();
+// The accessibility switches: pawn marks and larger text.
+inline constexpr int kAccessibilitySwitchRows = 2;
+const SwitchRow* AccessibilitySwitchRows();
+
+inline constexpr float kSwitchRowHeight = 104.0f;
 
 void AddSwitchRow(Node& card, SettingHandler& settings, const SwitchRow& row, Vec2 centre,
-                  float width);
+                  float width, float height = kSwitchRowHeight);
+// The animation pace: "Motion" and its three choices (Normal, Fast, Reduced).
+void AddSpeedRow(Node& card, SettingHandler& settings, Vec2 centre, float width,
+                 float height = kSwitchRowHeight);
 
 }  // namespace korvallo

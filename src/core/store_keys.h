@@ -49,6 +49,12 @@ inline constexpr std::string_view kPlayerMusic = "PlayerMusic";
 inline constexpr std::string_view kPlayerVibration = "PlayerVibration";
 inline constexpr std::string_view kPlayerNotification = "PlayerNotification";
 inline constexpr std::string_view kUndoButton = "UndoButton";
+// Accessibility: a shape on every pawn besides its colour (1 on), the animation pace
+// (0 normal, 1 fast, 2 reduced motion) and larger text (1 on); absent or anything else is
+// the first choice.
+inline constexpr std::string_view kPawnMarks = "PawnMarks";
+inline constexpr std::string_view kAnimationSpeed = "AnimationSpeed";
+inline constexpr std::string_view kLargerText = "LargerText";
 inline constexpr std::string_view kReviewdone = "Reviewdone";
 
 // Ludo set-up and match.

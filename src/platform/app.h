@@ -12,6 +12,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/device_services.h"
+#include "platform/display_preferences.h"
 #include "platform/draw_context.h"
 #include "platform/draw_list.h"
 #include "platform/frame_time.h"
@@ -72,6 +73,9 @@ class App final : public NodeHost, public InputHost {
     // The internet radio's one player, moved on after the HTTP client every frame.
     RadioPlayer& Radio() { return *radio_; }
     ProcessValues& Process() { return process_; }
+    // Text scale and animation pace the screens draw with.
+    DisplayPreferences& Display() { return display_; }
+    const DisplayPreferences& Display() const { return display_; }
     VideoBackend& Video() { return *video_; }
     void SetVideo(std::unique_ptr<VideoBackend> video);
     InputRouter& Input() override { return input_; }
@@ -174,6 +178,7 @@ class App final : public NodeHost, public InputHost {
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<RadioPlayer> radio_;
     Audio audio_;
+    DisplayPreferences display_;
     ProcessValues process_;
     std::unique_ptr<VideoBackend> video_;
     InputRouter input_{*this};

@@ -66,7 +66,10 @@ void CoinAnimation::AnimateCoin() {
     // Where the target stands now: a target that moves later does not bend this flight.
     const Vec2 to =
         targetposition != nullptr ? targetposition->WorldCenter() : GetNode().WorldCenter();
-    Tween::MoveTo(coin, coin.WorldToParentPosition(to), seconds, easeType)
+    const MotionPace pace = GetApp().Display().motion;
+    // Reduced motion: no overshooting or bouncing on the way.
+    Tween::MoveTo(coin, coin.WorldToParentPosition(to), PacedSeconds(pace, seconds),
+                  ReducedMotion(pace) ? Ease::kInOutQuad : easeType)
         .OnComplete([this, &coin] { Land(coin); });
 }
 

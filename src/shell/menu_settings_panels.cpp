@@ -24,43 +24,49 @@ namespace korvallo::menu {
 
 namespace {
 
-constexpr Vec2 kSettingsCard{940.0f, 1600.0f};
+constexpr Vec2 kSettingsCard{940.0f, 1700.0f};
+// Seven rows: the four switches, then pawn shapes, larger text and the animation pace.
+constexpr float kFirstRowY = 226.0f;
+constexpr float kRowPitch = 104.0f;
+constexpr float kRowHeight = 92.0f;
+constexpr float kRadioHeight = 270.0f;
 constexpr Color kRadioTop{0x3A, 0x1C, 0x71, 0xFF};
 constexpr Color kRadioBottom{0x1E, 0x5A, 0xA8, 0xFF};
 
 // The radio: a disk that spins while music plays, the station, its status and the buttons.
 void AddRadio(Node& card, Node& holder, AudioMangerOverall& sound, float y) {
-    Node& box = ui::Child(card, "Radio", {470.0f, y}, {820.0f, 300.0f});
+    constexpr float kMiddle = kRadioHeight / 2.0f;
+    Node& box = ui::Child(card, "Radio", {470.0f, y}, {820.0f, kRadioHeight});
     box.AddComponent<RoundedRect>(kRadioTop, kRadioBottom, 48.0f);
 
-    Node& diskNode = ui::Child(box, "RadioDisk", {150.0f, 150.0f}, {240.0f, 240.0f});
-    diskNode.AddComponent<RoundedRect>(Color{0x14, 0x16, 0x26, 0xFF}, 120.0f);
-    for (const float ring : {200.0f, 160.0f}) {
-        Node& groove = ui::Child(diskNode, "Groove", {120.0f, 120.0f}, {ring, ring});
+    Node& diskNode = ui::Child(box, "RadioDisk", {150.0f, kMiddle}, {224.0f, 224.0f});
+    diskNode.AddComponent<RoundedRect>(Color{0x14, 0x16, 0x26, 0xFF}, 112.0f);
+    for (const float ring : {186.0f, 150.0f}) {
+        Node& groove = ui::Child(diskNode, "Groove", {112.0f, 112.0f}, {ring, ring});
         groove.AddComponent<RoundedRect>(Color{0x2C, 0x30, 0x4A, 0xFF}, ring / 2.0f);
         Node& gap =
             ui::Child(groove, "Gap", {ring / 2.0f, ring / 2.0f}, {ring - 8.0f, ring - 8.0f});
         gap.AddComponent<RoundedRect>(Color{0x14, 0x16, 0x26, 0xFF}, (ring - 8.0f) / 2.0f);
     }
-    Node& label = ui::Child(diskNode, "Label", {120.0f, 120.0f}, {104.0f, 104.0f});
+    Node& label = ui::Child(diskNode, "Label", {112.0f, 112.0f}, {98.0f, 98.0f});
     label.AddComponent<RoundedRect>(Color{0xFF, 0x9A, 0x1F, 0xFF}, Color{0xFF, 0x5E, 0x3A, 0xFF},
-                                    52.0f);
-    ui::AddImage(label, "Note", "ui/glyph/music", {52.0f, 52.0f}, {64.0f, 64.0f})
+                                    49.0f);
+    ui::AddImage(label, "Note", "ui/glyph/music", {49.0f, 49.0f}, {60.0f, 60.0f})
         .SetPreserveAspect(true);
     Button& diskButton = diskNode.AddComponent<Button>();
 
-    Text& station = ui::AddText(box, "StationName", "Radio", {560.0f, 70.0f}, {440.0f, 64.0f}, 46);
+    Text& station = ui::AddText(box, "StationName", "Radio", {560.0f, 60.0f}, {440.0f, 64.0f}, 46);
     station.SetBestFit(true, 30);
-    Text& status = ui::AddText(box, "RadioStatus", "Radio off", {560.0f, 130.0f}, {440.0f, 48.0f},
+    Text& status = ui::AddText(box, "RadioStatus", "Radio off", {560.0f, 114.0f}, {440.0f, 48.0f},
                                34, Color{0xD8, 0xDE, 0xFF, 0xFF});
     status.SetBold(false);
     status.SetBestFit(true, 28);
     Button& previous =
-        ui::AddIconButton(box, "PreviousButton", "ui/buttons/back", {420.0f, 225.0f}, 96.0f);
+        ui::AddIconButton(box, "PreviousButton", "ui/buttons/back", {420.0f, 200.0f}, 96.0f);
     Button& play =
-        ui::AddIconButton(box, "RadioButton", "ui/buttons/play", {560.0f, 225.0f}, 120.0f);
+        ui::AddIconButton(box, "RadioButton", "ui/buttons/play", {560.0f, 200.0f}, 110.0f);
     Button& next =
-        ui::AddIconButton(box, "NextButton", "ui/buttons/arrow", {700.0f, 225.0f}, 96.0f);
+        ui::AddIconButton(box, "NextButton", "ui/buttons/arrow", {700.0f, 200.0f}, 96.0f);
 
     RadioDiskManger& disk = holder.AddComponent<RadioDiskManger>();
     disk.disk = &diskNode;
@@ -145,12 +151,20 @@ void BuildSettingsPanel(Node& overlay, Launcher& launcher, Node& radioHolder) {
     Node& card = *modal.card;
     SettingHandler& settings = modal.panel->AddComponent<SettingHandler>();
     settings.audiomanager = launcher.audiomanager;
+    auto rowCentre = [](int row) {
+        return Vec2{470.0f, kFirstRowY + kRowPitch * static_cast<float>(row)};
+    };
     for (int i = 0; i < kCommonSwitchRows; ++i) {
-        AddSwitchRow(card, settings, CommonSwitchRows()[i],
-                     {470.0f, 235.0f + 118.0f * static_cast<float>(i)}, 820.0f);
+        AddSwitchRow(card, settings, CommonSwitchRows()[i], rowCentre(i), 820.0f, kRowHeight);
     }
+    for (int i = 0; i < kAccessibilitySwitchRows; ++i) {
+        AddSwitchRow(card, settings, AccessibilitySwitchRows()[i], rowCentre(kCommonSwitchRows + i),
+                     820.0f, kRowHeight);
+    }
+    AddSpeedRow(card, settings, rowCentre(kCommonSwitchRows + kAccessibilitySwitchRows), 820.0f,
+                kRowHeight);
     if (launcher.audiomanager != nullptr) {
-        AddRadio(card, radioHolder, *launcher.audiomanager, 845.0f);
+        AddRadio(card, radioHolder, *launcher.audiomanager, 1050.0f);
     }
 
     struct Link {
@@ -168,9 +182,9 @@ void BuildSettingsPanel(Node& overlay, Launcher& launcher, Node& radioHolder) {
     for (size_t i = 0; i < links.size(); ++i) {
         const Link& link = links[i];
         const Vec2 centre{255.0f + 430.0f * static_cast<float>(i % 2),
-                          1105.0f + 145.0f * static_cast<float>(i / 2)};
+                          1255.0f + 130.0f * static_cast<float>(i / 2)};
         Button& button = ui::AddButton(card, link.name, "ui/button_blue", link.label, centre,
-                                       {400.0f, 124.0f}, 42);
+                                       {400.0f, 120.0f}, 42);
         if (Node* labelNode = button.GetNode().Find("Label")) {
             labelNode->GetComponent<Text>()->SetBestFit(true, 30);
         }
@@ -178,7 +192,7 @@ void BuildSettingsPanel(Node& overlay, Launcher& launcher, Node& radioHolder) {
         Bind(button, link.handler, [&launcher, call] { (launcher.*call)(); });
     }
     Button& logout = AddModeButton(card, "LogOutButton", "ui/button_red_wide", "ui/glyph/logout",
-                                   "Log Out", "", {470.0f, 1420.0f}, {640.0f, 140.0f});
+                                   "Log Out", "", {470.0f, 1530.0f}, {640.0f, 130.0f});
     BindShowHide(logout, {launcher.LogoutPanel}, {modal.panel, launcher.Modeselectpanel});
     launcher.settingpanel = modal.panel;
 }

@@ -4,6 +4,7 @@
 
 #include "core/opponent_roster.h"
 #include "core/player_picture.h"
+#include "core/ui/pawn_mark.h"
 #include "core/ui/ui_kit.h"
 #include "ludo/screen/round_image.h"
 #include "platform/app.h"
@@ -59,7 +60,9 @@ FollowThePath& AddPawn(Node& board, const std::string& name, const std::string& 
                        float offset) {
     Node& node = board.CreateChild(name);
     node.Place(SquarePoint(kStartSpot, offset), {kPawnPixels, kPawnPixels});
-    node.AddComponent<Image>(sprite).SetRaycastTarget(false);
+    Image& picture = node.AddComponent<Image>(sprite);
+    picture.SetRaycastTarget(false);
+    AddPawnMark(node, picture, {0.5f, 0.5f}, kPawnPixels * 0.5f);
     FollowThePath& pawn = node.AddComponent<FollowThePath>();
     pawn.moveSpeed = kPawnSpeed;
     for (int square = 0; square < kWaypointCount; ++square) {

@@ -2,6 +2,7 @@
 // announcements, each as a table of stored values before and what the menu does.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,83 @@ TEST(SettingsPanel, TheSwitchesArePressedByTheirHandlers) {
     for (const char* key :
          {"PlayerSound", "PlayerVibration", "PlayerNotification", "PlayerMusic"}) {
         EXPECT_EQ(menu.app.Store().GetInt(key, -1), 0) << key;
+    }
+}
+
+TEST(SettingsPanel, TheAccessibilityChoicesShowTheirStoredValueAndWriteTheirKeys) {
+    const struct {
+        const char* name;
+        const char* key;
+        int before;  // -1: absent
+        std::function<void(SettingHandler&)> press;
+        int after;
+        // What the panel shows afterwards: the switch's picture, or the chosen pace.
+        Image* SettingHandler::*picture;
+        int shownSpeed;
+    } cases[] = {
+        {"pawn shapes start off and turn on", "PawnMarks", -1,
+         [](SettingHandler& s) { s.TogglePawnMarks(); }, 1, &SettingHandler::pawnMarksImage, -1},
+        {"pawn shapes turn off", "PawnMarks", 1, [](SettingHandler& s) { s.TogglePawnMarks(); }, 0,
+         &SettingHandler::pawnMarksImage, -1},
+        {"a damaged pawn-shapes value shows off", "PawnMarks", 5,
+         [](SettingHandler& s) { s.TogglePawnMarks(); }, 1, &SettingHandler::pawnMarksImage, -1},
+        {"larger text starts off and turns on", "LargerText", -1,
+         [](SettingHandler& s) { s.ToggleLargerText(); }, 1, &SettingHandler::largerTextImage, -1},
+        {"larger text turns off", "LargerText", 1, [](SettingHandler& s) { s.ToggleLargerText(); },
+         0, &SettingHandler::largerTextImage, -1},
+        {"fast", "AnimationSpeed", -1, [](SettingHandler& s) { s.SetAnimationSpeed(1); }, 1,
+         nullptr, 1},
+        {"reduced motion", "AnimationSpeed", 1, [](SettingHandler& s) { s.SetAnimationSpeed(2); },
+         2, nullptr, 2},
+        {"back to normal", "AnimationSpeed", 2, [](SettingHandler& s) { s.SetAnimationSpeed(0); },
+         0, nullptr, 0},
+        {"a damaged pace shows normal and stays", "AnimationSpeed", 77, [](SettingHandler&) {}, 77,
+         nullptr, 0},
+        {"a choice the panel does not have is refused", "AnimationSpeed", 2,
+         [](SettingHandler& s) { s.SetAnimationSpeed(3); }, 2, nullptr, 2},
+    };
+    for (const auto& c : cases) {
+        MenuScreen menu = MenuScreen::SignedIn([&](App& app) {
+            if (c.before >= 0) {
+                app.Store().SetInt(c.key, c.before);
+            }
+        });
+        menu.PassCover();
+        OpenSettings(menu);
+        SettingHandler& settings = Settings(menu);
+        c.press(settings);
+        EXPECT_EQ(menu.app.Store().GetInt(c.key, -1), c.after) << c.name;
+        if (c.picture != nullptr) {
+            EXPECT_EQ(settings.Shows(settings.*c.picture), c.after == 1) << c.name;
+        } else {
+            EXPECT_EQ(settings.ShownSpeed(), c.shownSpeed) << c.name;
+        }
+    }
+}
+
+TEST(SettingsPanel, TheAccessibilityChoicesArePressedByTheirHandlers) {
+    MenuScreen menu = MenuScreen::SignedIn();
+    menu.PassCover();
+    OpenSettings(menu);
+    std::vector<Button*> buttons;
+    menu.Find("settingpanel").GetComponentsInChildren<Button>(buttons);
+    auto press = [&](const std::string& handler) {
+        for (Button* candidate : buttons) {
+            if (candidate->HandlerName() == handler) {
+                candidate->Click();
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(press("TogglePawnMarks()"));
+    EXPECT_TRUE(press("ToggleLargerText()"));
+    EXPECT_EQ(menu.app.Store().GetInt("PawnMarks", -1), 1);
+    EXPECT_EQ(menu.app.Store().GetInt("LargerText", -1), 1);
+    for (int choice : {2, 1, 0}) {
+        EXPECT_TRUE(press("SetAnimationSpeed(" + std::to_string(choice) + ")"));
+        EXPECT_EQ(menu.app.Store().GetInt("AnimationSpeed", -1), choice);
+        EXPECT_EQ(Settings(menu).ShownSpeed(), choice);
     }
 }
 

@@ -148,6 +148,9 @@ std::vector<std::string> RequiredFiles() {
             f.push_back("Pawns/" + std::to_string(set) + "/" + c + ".png");
         }
     }
+    for (const char* shape : {"circle", "square", "triangle", "diamond"}) {
+        f.push_back(std::string("Pawns/marks/") + shape + ".png");
+    }
     Numbered(f, "Emojis/", 0, kEmojis - 1, ".png");
     Numbered(f, "Stickers/", 0, kStickers - 1, ".png");
     Numbered(f, "Snakes/Boards/", 0, kSnakeBoards - 1, ".png");

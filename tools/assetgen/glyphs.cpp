@@ -133,6 +133,37 @@ const std::map<std::string, GlyphFn>& Table() {
              Line(cr, 14, 14, 86, 86);
              Stroke(cr, c, 8);
          }},
+        // Accessibility rows of the settings: the pawn marks, larger text, the animation pace.
+        {"shapes",
+         [](cairo_t* cr, Rgba c) {
+             Circle(cr, 28, 28, 18);
+             RoundedRect(cr, 56, 12, 32, 32, 4);
+             Poly(cr, {{28, 54}, {48, 88}, {8, 88}});
+             Poly(cr, {{72, 52}, {92, 72}, {72, 92}, {52, 72}});
+             Fill(cr, c);
+         }},
+        {"text_size",
+         [](cairo_t* cr, Rgba c) {
+             cairo_move_to(cr, 10, 86);
+             cairo_line_to(cr, 36, 14);
+             cairo_line_to(cr, 62, 86);
+             Line(cr, 20, 62, 52, 62);
+             Stroke(cr, c, 10);
+             cairo_move_to(cr, 62, 86);
+             cairo_line_to(cr, 77, 44);
+             cairo_line_to(cr, 92, 86);
+             Line(cr, 67, 72, 87, 72);
+             Stroke(cr, c, 7);
+         }},
+        {"motion",
+         [](cairo_t* cr, Rgba c) {
+             Circle(cr, 66, 50, 22);
+             Fill(cr, c);
+             Line(cr, 10, 36, 34, 36);
+             Line(cr, 4, 50, 34, 50);
+             Line(cr, 10, 64, 34, 64);
+             Stroke(cr, c, 7);
+         }},
         {"vibration",
          [](cairo_t* cr, Rgba c) {
              RoundedRect(cr, 34, 16, 32, 68, 7);

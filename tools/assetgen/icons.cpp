@@ -55,8 +55,13 @@ const ButtonTones& TonesFor(const std::string& name) {
 }
 
 void DrawGlyphFamilies(Output& out) {
+    // Pictograms only a settings row shows get no round button of their own.
+    const std::set<std::string> rowOnly{"shapes", "text_size", "motion"};
     for (const std::string& name : GlyphNames()) {
         out.Png(GlyphPicture(name, 128, Hex(0xFFFFFF)), {"ui/glyph/" + name});
+        if (rowOnly.count(name) != 0) {
+            continue;
+        }
         Canvas button(160, 160);
         cairo_t* cr = button.Cr();
         DropShadow(

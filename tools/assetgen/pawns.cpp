@@ -207,9 +207,47 @@ void DrawSet(Output& out, int set) {
     out.Png(preview, {"shop/Pawns/" + k});
 }
 
+// The seat marks drawn over pawns and tokens when the player asks for them: a white shape
+// with a dark rim, readable on every seat colour and at the smallest screen.
+constexpr int kMarkSide = 64;
+
+void MarkPath(cairo_t* cr, const std::string& shape) {
+    const double c = kMarkSide / 2.0;
+    if (shape == "circle") {
+        Circle(cr, c, c, 23);
+    } else if (shape == "square") {
+        RoundedRect(cr, c - 21, c - 21, 42, 42, 5);
+    } else if (shape == "triangle") {
+        cairo_move_to(cr, c, 6);
+        cairo_line_to(cr, c + 27, c + 24);
+        cairo_line_to(cr, c - 27, c + 24);
+        cairo_close_path(cr);
+    } else {
+        cairo_move_to(cr, c, 4);
+        cairo_line_to(cr, c + 26, c);
+        cairo_line_to(cr, c, kMarkSide - 4);
+        cairo_line_to(cr, c - 26, c);
+        cairo_close_path(cr);
+    }
+}
+
+void DrawMarks(Output& out) {
+    for (const char* shape : {"circle", "square", "triangle", "diamond"}) {
+        Canvas canvas(kMarkSide, kMarkSide);
+        cairo_t* cr = canvas.Cr();
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        MarkPath(cr, shape);
+        Stroke(cr, Hex(0x1F2340), 7);
+        MarkPath(cr, shape);
+        Fill(cr, Hex(0xFFFFFF));
+        out.Png(canvas, {std::string("Pawns/marks/") + shape});
+    }
+}
+
 }  // namespace
 
 void AddPawnJobs(JobList& jobs) {
+    jobs.push_back({"pawn marks", DrawMarks, 1});
     for (int set = 0; set < kPawnSets; ++set) {
         jobs.push_back(
             {"pawns " + std::to_string(set), [set](Output& out) { DrawSet(out, set); }, 2});

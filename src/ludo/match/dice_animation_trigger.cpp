@@ -43,7 +43,12 @@ void DiceAnimationTrigger::ShowFrame() {
     if (animator_ == nullptr || state_.empty()) {
         return;
     }
-    const int frame = static_cast<int>(clock_ * kFramesPerSecond) % kFrames;
+    const MotionPace pace = GetApp().Display().motion;
+    // Reduced motion rests on one tumbling picture instead of flickering through six; a fast
+    // pace tumbles as much faster as the roll is shorter.
+    const float framesPerSecond = kFramesPerSecond / PacedSeconds(pace, 1.0f);
+    const int frame =
+        ReducedMotion(pace) ? 0 : static_cast<int>(clock_ * framesPerSecond) % kFrames;
     animator_->SetSprite("DiceRoll/" + std::to_string(skin_) + "/" + std::to_string(frame));
 }
 

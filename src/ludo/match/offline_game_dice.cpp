@@ -191,13 +191,13 @@ void OfflineGameController::RollDice(int val) {
 }
 
 Task OfflineGameController::StopDiceandShowResult(int val, int value) {
-    co_await Wait(ludo::kDiceFaceDelay);
+    co_await Wait(PacedSeconds(GetApp().Display().motion, ludo::kDiceFaceDelay));
     ShowFace(val, value);
     HightlightPawn();
 }
 
 Task OfflineGameController::StopDiceandShowResultReroll(int val, int value) {
-    co_await Wait(ludo::kDiceFaceDelay);
+    co_await Wait(PacedSeconds(GetApp().Display().motion, ludo::kDiceFaceDelay));
     ShowFace(val, value);
     StartTask(RerollTimer(val, value), "RerollTimer");
 }

@@ -68,7 +68,7 @@ Task OfflineGameController::PlayReplay() {
                 if (views_.sound != nullptr) {
                     views_.sound->DiceRoll();
                 }
-                co_await Wait(ludo::kDiceFaceDelay);
+                co_await Wait(PacedSeconds(GetApp().Display().motion, ludo::kDiceFaceDelay));
                 ShowFace(seat - 1, face);
                 break;
             case ludo::StepKind::kEvaluate:

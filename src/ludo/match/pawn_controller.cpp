@@ -106,19 +106,34 @@ void PawnController::PlaceAt(Vec2 spot) {
     GetNode().SetPosition(spot);
 }
 
+MotionPace PawnController::Pace() {
+    return GetApp().Display().motion;
+}
+
 void PawnController::AnimateWalk(const std::vector<Vec2>& points, int pawnsBefore, Vec2 target) {
     Tween::Kill(GetNode());
-    Sequence walk(GetNode());
-    walk.Append(Tween::MoveAlong(GetNode(), points, ludo::kPawnWalkTime, Ease::kLinear));
-    if (pawnsBefore >= 1 && pawnsBefore <= 3) {
-        walk.Append(Tween::MoveTo(GetNode(), target, ludo::kPawnStackShiftTime, Ease::kLinear));
+    const MotionPace pace = Pace();
+    const float walk = PacedSeconds(pace, ludo::kPawnWalkTime);
+    const bool shifts = pawnsBefore >= 1 && pawnsBefore <= 3;
+    if (ReducedMotion(pace) && !points.empty()) {
+        // One calm glide to where the pawn ends instead of a run around the corners.
+        Tween::MoveTo(GetNode(), shifts ? target : points.back(), walk, Ease::kInOutQuad);
+    } else {
+        Sequence steps(GetNode());
+        steps.Append(Tween::MoveAlong(GetNode(), points, walk, Ease::kLinear));
+        if (shifts) {
+            steps.Append(Tween::MoveTo(
+                GetNode(), target, PacedSeconds(pace, ludo::kPawnStackShiftTime), Ease::kLinear));
+        }
     }
-    StartTask(StepSounds(static_cast<int>(points.size()) - 1), "MakePawnStepsSound");
+    StartTask(StepSounds(static_cast<int>(points.size()) - 1, walk), "MakePawnStepsSound");
 }
 
 void PawnController::AnimateLeaveYard(Vec2 target) {
     Tween::Kill(GetNode());
-    Tween::MoveTo(GetNode(), target, ludo::kPawnWalkTime, Ease::kLinear);
+    const MotionPace pace = Pace();
+    Tween::MoveTo(GetNode(), target, PacedSeconds(pace, ludo::kPawnWalkTime),
+                  ReducedMotion(pace) ? Ease::kInOutQuad : Ease::kLinear);
 }
 
 void PawnController::AnimateCapturedBack(std::vector<Vec2> wayBack) {
@@ -128,21 +143,28 @@ void PawnController::AnimateCapturedBack(std::vector<Vec2> wayBack) {
     StartTask(CapturedBack(std::move(wayBack)), "Killpawnandmoveit");
 }
 
-Task PawnController::StepSounds(int count) {
+Task PawnController::StepSounds(int count, float walkSeconds) {
     AudioManager* audio = controller_ != nullptr ? controller_->Sound() : nullptr;
     for (int i = 0; i < count; ++i) {
         if (audio != nullptr) {
             audio->TokenMove();
         }
-        co_await Wait(ludo::StepSoundWait(count));
+        co_await Wait(ludo::StepSoundWait(count, walkSeconds));
     }
 }
 
 Task PawnController::CapturedBack(std::vector<Vec2> wayBack) {
     co_await Wait(kCaptureStartWait);
     Tween::Kill(GetNode());
-    Tween::MoveAlong(GetNode(), std::move(wayBack), kCaptureRunTime, Ease::kLinear);
-    co_await Wait(kCaptureRunTime + kCaptureEffectTime);
+    const MotionPace pace = Pace();
+    const float run = PacedSeconds(pace, kCaptureRunTime);
+    if (ReducedMotion(pace) && !wayBack.empty()) {
+        // Straight back to the yard rather than the long way round the board.
+        Tween::MoveTo(GetNode(), wayBack.back(), run, Ease::kInOutQuad);
+    } else {
+        Tween::MoveAlong(GetNode(), std::move(wayBack), run, Ease::kLinear);
+    }
+    co_await Wait(run + kCaptureEffectTime);
     if (Node* effect = KillEffect()) {
         effect->SetActive(false);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/display_preferences.h"
 #include "platform/geometry.h"
 
 namespace korvallo {
@@ -66,7 +67,10 @@ class PawnController : public Component {
     void Start() override;
 
   private:
-    Task StepSounds(int steps);
+    // One step sound per square, spread over the walk's time.
+    Task StepSounds(int steps, float walkSeconds);
+    // The animation pace the player chose.
+    MotionPace Pace();
     Task CapturedBack(std::vector<Vec2> wayBack);
     // The node's first Button, as GetComponent finds it. Components are only ever added to
     // a node, so a found one stays first and only newly added ones need looking at.

@@ -27,9 +27,10 @@ inline constexpr std::array<float, 3> kStackOffsets = {6.0f, 12.0f, 18.0f};
 constexpr float StackOffset(int pawnsBefore) {
     return pawnsBefore >= 1 && pawnsBefore <= 3 ? kStackOffsets[pawnsBefore - 1] : 0.0f;
 }
-// One step sound per square, each followed by this share of the walk.
-constexpr float StepSoundWait(int roll) {
-    return roll > 0 ? kPawnWalkTime / roll : 0.0f;
+// One step sound per square, each followed by this share of the walk (of `walkSeconds` when
+// the animation pace changes the walk's time).
+constexpr float StepSoundWait(int roll, float walkSeconds = kPawnWalkTime) {
+    return roll > 0 ? walkSeconds / static_cast<float>(roll) : 0.0f;
 }
 
 // A captured pawn: waits, runs its way back to the yard, then its capture effect stays a while.

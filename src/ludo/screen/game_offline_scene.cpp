@@ -11,6 +11,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/store_keys.h"
 #include "core/ui/confetti.h"
+#include "core/ui/pawn_mark.h"
 #include "core/ui/ui_kit.h"
 #include "core/wallet.h"
 #include "ludo/geometry/board_geometry.h"
@@ -109,6 +110,8 @@ void BuildPawns(Node& board, MatchViews& views, const std::vector<PathObject*>& 
             picture.SetPreserveAspect(true);
             picture.SetRaycastTarget(false);
             bodies[seat - 1].push_back(&picture);
+            // On the pawn's head, so a fanned stack still shows every pawn's mark.
+            AddPawnMark(body, picture, kPawnMarkAnchor, kPawnMarkSide);
             Node& effect = node.CreateChild("KillEffect");
             effect.Anchor({0.5f, 0.5f}, {}, {120.0f, 120.0f});
             effect.AddComponent<Image>("ui/glow", Color{0xFF, 0x5A, 0x4E, 0xFF})

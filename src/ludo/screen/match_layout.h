@@ -21,6 +21,9 @@ inline constexpr int kTopBannerHeight = 60;
 inline constexpr Vec2 kPauseButtonCentre{90.0f, 150.0f};
 inline constexpr Vec2 kPotCentre{540.0f, 150.0f};
 inline constexpr Vec2 kPawnSize{62.0f, 84.0f};
+// The seat's mark sits on the pawn's head (the pictures' heads are centred near a third down).
+inline constexpr Vec2 kPawnMarkAnchor{0.5f, 0.30f};
+inline constexpr float kPawnMarkSide = 42.0f;
 
 // Seat panels: seat 1 bottom-left, then clockwise (2 top-left, 3 top-right, 4 bottom-right).
 constexpr Vec2 SeatPanelCentre(int seat) {

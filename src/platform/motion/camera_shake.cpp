@@ -37,7 +37,8 @@ void CameraShake::Shake(float seconds, float magnitude, float frequency) {
     shaking_ = true;
     elapsed_ = 0.0;
     seconds_ = seconds > 0.0f ? seconds : 0.0f;
-    magnitude_ = std::fabs(magnitude);
+    // Reduced motion keeps the shake's timing and draws but moves nothing.
+    magnitude_ = ReducedMotion(GetApp().Display().motion) ? 0.0f : std::fabs(magnitude);
     frequency_ = frequency > 0.0f ? frequency : 24.0f;
     Random& random = Source();
     phaseX_ = random.Range(0.0f, kTwoPi);

@@ -96,7 +96,9 @@ void ParticleBurst::Update(float deltaTime) {
 }
 
 void ParticleBurst::Draw(DrawContext& context) {
-    if (context.list == nullptr) {
+    // Reduced motion: the burst still runs its course (its draws and its end stay the same)
+    // but nothing flies across the screen.
+    if (context.list == nullptr || ReducedMotion(GetApp().Display().motion)) {
         return;
     }
     for (const Particle& p : particles_) {

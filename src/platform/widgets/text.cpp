@@ -33,7 +33,8 @@ void Text::Draw(DrawContext& context) {
     TextCommand command;
     command.text = text_;
     command.bold = bold_;
-    command.size = ScaledSize(size_, scale);
+    const float grow = GetApp().Display().textScale;
+    command.size = ScaledSize(size_, scale * grow);
     command.color = color;
     command.dest = world.rect;
     command.hAlign = hAlign_;
@@ -41,6 +42,12 @@ void Text::Draw(DrawContext& context) {
     command.wrap = wrap_;
     command.bestFit = bestFit_;
     command.minSize = std::min(ScaledSize(minSize_, scale), command.size);
+    if (grow > 1.0f && !bestFit_) {
+        // Larger text grows as far as its box allows and never below the size it was made
+        // for, which fits: the same fitting rule as best-fit text.
+        command.bestFit = true;
+        command.minSize = std::min(ScaledSize(size_, scale), command.size);
+    }
     command.outlineWidth = outlineWidth_ * scale;
     command.outlineColor = outlineColor_.WithAlpha(context.alpha);
     command.rotationDegrees = world.rotation;
