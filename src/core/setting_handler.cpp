@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* kMainMenu = "Launcher";
 
-bool SwitchOn(App& app, std::string_view key) {
-    return app.Store().GetInt(key, keys::kSwitchOnDefault) == 1;
+bool SwitchOn(const SettingsStore& store, std::string_view key) {
+    return store.GetInt(key, keys::kSwitchOnDefault) == 1;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void SettingHandler::Put(Image* image, bool shownOn) {
 }
 
 bool SettingHandler::OnMainMenu() const {
-    return GetApp().Scenes().ActiveName() == kMainMenu;
+    return Scenes().ActiveName() == kMainMenu;
 }
 
 bool SettingHandler::InRemoteMatch() {
@@ -45,7 +45,7 @@ AudioMangerOverall* SettingHandler::Music() {
 }
 
 void SettingHandler::OnEnable() {
-    const bool musicOn = SwitchOn(GetApp(), keys::kPlayerMusic);
+    const bool musicOn = SwitchOn(Store(), keys::kPlayerMusic);
     Put(musicImage, musicOn);
     // Another panel (the match's or the menu's) may have changed these since.
     Put(pawnMarksImage, display_settings::PawnMarksOn(Store()));
@@ -62,12 +62,11 @@ void SettingHandler::OnEnable() {
 }
 
 void SettingHandler::Start() {
-    App& app = GetApp();
-    Put(soundImage, SwitchOn(app, keys::kPlayerSound));
-    Put(vibrationImage, SwitchOn(app, keys::kPlayerVibration));
-    Put(notificationImage, SwitchOn(app, keys::kPlayerNotification));
+    Put(soundImage, SwitchOn(Store(), keys::kPlayerSound));
+    Put(vibrationImage, SwitchOn(Store(), keys::kPlayerVibration));
+    Put(notificationImage, SwitchOn(Store(), keys::kPlayerNotification));
     if (undoImage != nullptr) {
-        const bool undoOn = SwitchOn(app, keys::kUndoButton);
+        const bool undoOn = SwitchOn(Store(), keys::kUndoButton);
         Put(undoImage, undoOn);
         ShowReroll(InRemoteMatch() && undoOn);
     }
@@ -75,7 +74,7 @@ void SettingHandler::Start() {
 
 bool SettingHandler::Flip(Image* image, std::string_view key) {
     const bool nowOn = !Shows(image);
-    GetApp().Store().SetInt(key, nowOn ? 1 : 0);
+    Store().SetInt(key, nowOn ? 1 : 0);
     Put(image, nowOn);
     return nowOn;
 }
@@ -91,7 +90,7 @@ void SettingHandler::ToggleNotification() {
 void SettingHandler::ToggleVibrate() {
     if (!Shows(vibrationImage)) {
         // The confirmation buzz comes whatever the switch said a moment ago.
-        GetApp().GetVibration().Vibrate(VibrationPattern::kPop);
+        GetVibration().Vibrate(VibrationPattern::kPop);
     }
     Flip(vibrationImage, keys::kPlayerVibration);
 }

@@ -56,15 +56,14 @@ void LuckyDiceControl::OnDiceButtonClick() {
     if (rolling_) {
         return;
     }
-    App& app = GetApp();
     if (!rollAllowed) {
-        app.GetToasts().ShowPlatform("Please Select Option", false);
+        GetToasts().ShowPlatform("Please Select Option", false);
         return;
     }
-    SettingsStore& store = app.Store();
+    SettingsStore& store = Store();
     const int stake = store.GetInt(keys::kLuckyDiceValue, lucky::kLowestStake);
     if (Coins(store) < stake || !SpendCoins(store, stake)) {
-        app.GetToasts().ShowPlatform("Not Enough Money", false);
+        GetToasts().ShowPlatform("Not Enough Money", false);
         return;
     }
     // Until the payout the stake is an open bet: a kill during the roll gives it back at the
@@ -90,20 +89,19 @@ void LuckyDiceControl::OnDiceButtonClick() {
 
 Task LuckyDiceControl::CheckValue() {
     co_await Wait(kSettleSeconds);
-    App& app = GetApp();
     const int sum = dice1Thrown + dice2Thrown;
     if (sumTxt != nullptr) {
         sumTxt->SetText(std::to_string(dice1Thrown) + " + " + std::to_string(dice2Thrown) + " = " +
                         std::to_string(sum));
     }
     reward = lucky::Payout(rolledChoice_, dice1Thrown, dice2Thrown, coins);
-    CloseOpenBet(app.Store());
+    CloseOpenBet(Store());
     if (reward > 0) {
         // Winnings here are no match earnings: the lifetime counter stays as it is.
-        AddCoins(app.Store(), reward);
+        AddCoins(Store(), reward);
         PlaySound(WinAudio);
         if (rolledChoice_ == lucky::CardSelection::Upto6) {
-            app.GetLog().Write("You Win");
+            GetLog().Write("You Win");
         }
         if (rewardTxt != nullptr) {
             rewardTxt->SetText("+" + GetAbreviation(reward));

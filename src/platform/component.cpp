@@ -29,6 +29,26 @@ Log& Component::GetLog() const {
     return GetApp().GetLog();
 }
 
+Random& Component::Rand() const {
+    return GetApp().Rand();
+}
+
+Toasts& Component::GetToasts() const {
+    return GetApp().GetToasts();
+}
+
+Vibration& Component::GetVibration() const {
+    return GetApp().GetVibration();
+}
+
+Reachability& Component::Net() const {
+    return GetApp().Net();
+}
+
+ProcessValues& Component::Process() const {
+    return GetApp().Process();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
         return;

@@ -16,8 +16,13 @@ class FrameTime;
 class InputRouter;
 class Log;
 class Node;
+class ProcessValues;
+class Random;
+class Reachability;
 class SceneManager;
 class SettingsStore;
+class Toasts;
+class Vibration;
 struct DrawContext;
 struct HitContext;
 
@@ -34,6 +39,13 @@ class Component {
     SceneManager& Scenes() const;
     InputRouter& Input() const;
     Log& GetLog() const;
+    Random& Rand() const;
+    Toasts& GetToasts() const;
+    Vibration& GetVibration() const;
+    // Whether the device is online.
+    Reachability& Net() const;
+    // The values that outlive a screen change (set-up choices, requests to the next screen).
+    ProcessValues& Process() const;
     App& GetApp() const;
 
     // Enabled components of active nodes get Update and draw; disabling one calls OnDisable.

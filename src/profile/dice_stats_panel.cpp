@@ -78,7 +78,7 @@ void DiceStatsPanel::OnEnable() {
 }
 
 void DiceStatsPanel::Refresh() {
-    const SettingsStore& store = GetApp().Store();
+    const SettingsStore& store = Store();
     for (size_t r = 0; r < rows.size(); ++r) {
         const auto& keys = r == 0 ? keys::kDiceFacesMine : keys::kDiceFacesOthers;
         ludo::FaceCounts counts{};

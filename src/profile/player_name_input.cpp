@@ -31,16 +31,15 @@ bool PlayerNameInputField::SetPlayerName(const std::string& value) {
 }
 
 void PlayerNameInputField::setname() {
-    App& app = GetApp();
     const std::string typed = field != nullptr ? field->GetText() : std::string();
     const std::string name = profile::CleanName(typed);
     if (name.empty()) {
         // Told whatever the vibration setting: the panel cannot be left without a name.
-        app.GetVibration().Vibrate(VibrationPattern::kError);
-        app.GetToasts().ShowPlatform(kEmptyName, true);
+        GetVibration().Vibrate(VibrationPattern::kError);
+        GetToasts().ShowPlatform(kEmptyName, true);
         return;
     }
-    app.Store().SetString(keys::kPlayerName, name);
+    Store().SetString(keys::kPlayerName, name);
     if (field != nullptr) {
         field->SetTextWithoutNotify(name);
     }

@@ -56,7 +56,7 @@ void CoinAnimation::AnimateCoin() {
     inFlight_.push_back(&coin);
     coin.SetActive(true);
 
-    Random& random = GetApp().Rand();
+    Random& random = Rand();
     const Vec2 from =
         initialposition != nullptr ? initialposition->WorldCenter() : GetNode().WorldCenter();
     const float spread = random.Range(-kStartSpreadWorldUnits, kStartSpreadWorldUnits);

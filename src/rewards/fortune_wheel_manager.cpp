@@ -66,8 +66,7 @@ void FortuneWheelManager::OnDisable() {
 }
 
 void FortuneWheelManager::TurnWheel() {
-    App& app = GetApp();
-    SettingsStore& store = app.Store();
+    SettingsStore& store = Store();
     // One spin at a time: a second press while turning would take another allowance and cost
     // for a turn that is then thrown away.
     if (_isStarted) {
@@ -75,9 +74,8 @@ void FortuneWheelManager::TurnWheel() {
     }
     const int turns = Turns();
     if (turns <= 0) {
-        app.GetVibration().VibrateIf(
-            store.GetInt(keys::kPlayerVibration, keys::kSwitchOnDefault) == 1,
-            VibrationPattern::kError);
+        GetVibration().VibrateIf(store.GetInt(keys::kPlayerVibration, keys::kSwitchOnDefault) == 1,
+                                 VibrationPattern::kError);
         if (TurnButton != nullptr) {
             TurnButton->SetInteractable(false);
         }
@@ -85,14 +83,13 @@ void FortuneWheelManager::TurnWheel() {
     }
     // The cost goes through the wallet, which never lets the balance go below zero.
     if (Coins(store) < TurnCost) {
-        app.GetVibration().VibrateIf(
-            store.GetInt(keys::kPlayerVibration, keys::kSwitchOnDefault) == 1,
-            VibrationPattern::kError);
-        app.GetToasts().ShowPlatform(kNotEnoughCoins, true);
+        GetVibration().VibrateIf(store.GetInt(keys::kPlayerVibration, keys::kSwitchOnDefault) == 1,
+                                 VibrationPattern::kError);
+        GetToasts().ShowPlatform(kNotEnoughCoins, true);
         return;
     }
     _currentLerpRotationTime = 0.0f;
-    const int sector = app.Rand().Range(1, kFortuneSectors + 1);
+    const int sector = Rand().Range(1, kFortuneSectors + 1);
     _finalAngle = FortuneFinalAngle(sector);
     _isStarted = true;
     PreviousCoinsAmount = Coins(store);
@@ -144,8 +141,7 @@ void FortuneWheelManager::GiveAwardByAngle() {
 }
 
 void FortuneWheelManager::RewardCoins(int awardCoins) {
-    App& app = GetApp();
-    EarnCoins(app.Store(), awardCoins, awardCoins);
+    EarnCoins(Store(), awardCoins, awardCoins);
     SetLabel(CoinsDeltaText, "+" + std::to_string(awardCoins));
     if (CoinsDeltaText != nullptr) {
         CoinsDeltaText->GetNode().SetActive(true);

@@ -144,7 +144,6 @@ void GoldenDiceController::OnDisable() {
 }
 
 void GoldenDiceController::ShowResult(int thrown) {
-    App& app = GetApp();
     resultShown_ = true;
     const GoldenPrize prize = GoldenPrizeFor(thrown);
     if (prize.coins > 0) {
@@ -153,7 +152,7 @@ void GoldenDiceController::ShowResult(int thrown) {
             audioManager->WinSoundPlay();
         }
         // A bonus prize, not an earning: the lifetime counter stays as it is.
-        AddCoins(app.Store(), prize.coins);
+        AddCoins(Store(), prize.coins);
         if (WinText != nullptr) {
             WinText->SetText(prize.label);
         }
@@ -163,7 +162,7 @@ void GoldenDiceController::ShowResult(int thrown) {
         return;
     }
     Show(losePanel, true);
-    app.GetToasts().ShowPlatform(kBetterLuck, false);
+    GetToasts().ShowPlatform(kBetterLuck, false);
 }
 
 void GoldenDiceController::ClosePanel() {

@@ -34,8 +34,7 @@ void PiggyBank::ShowSaved() {
 }
 
 void PiggyBank::OnPiggyButtonClick() {
-    App& app = GetApp();
-    SettingsStore& store = app.Store();
+    SettingsStore& store = Store();
     const int saved = ReadCount(store, keys::kPiggyBank);
     EarnCoins(store, saved, saved);
     // Emptied in the same frame as the payout, so both reach the file in one commit.
@@ -47,8 +46,8 @@ void PiggyBank::OnPiggyButtonClick() {
         onBalanceChanged();
     }
     PiggyBankOpen();
-    app.GetVibration().Vibrate(VibrationPattern::kPop);
-    app.GetToasts().ShowPlatform(std::to_string(saved) + " Coins Added", false);
+    GetVibration().Vibrate(VibrationPattern::kPop);
+    GetToasts().ShowPlatform(std::to_string(saved) + " Coins Added", false);
     ShowSaved();
 }
 

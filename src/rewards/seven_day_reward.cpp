@@ -130,8 +130,7 @@ void SevenDayReward::Update(float /*deltaTime*/) {
 }
 
 void SevenDayReward::ClaimReward(int buttonIndex) {
-    App& app = GetApp();
-    SettingsStore& store = app.Store();
+    SettingsStore& store = Store();
     store.SetInt(keys::kCurrentDay, currentDay_);
     const bool claimed = Claimed();
     if (buttonIndex == currentDay_ && !claimed) {
@@ -144,7 +143,7 @@ void SevenDayReward::ClaimReward(int buttonIndex) {
         return;
     }
     if (!claimed) {
-        app.GetToasts().ShowPlatform(kTakeCurrentDay, false);
+        GetToasts().ShowPlatform(kTakeCurrentDay, false);
         return;
     }
     if (buttonIndex != currentDay_) {
@@ -152,7 +151,7 @@ void SevenDayReward::ClaimReward(int buttonIndex) {
     }
     const double remaining = timeBetweenRewards - static_cast<double>(Now() - lastRewardTime_);
     if (remaining > 0.0) {
-        app.GetToasts().ShowPlatform(kComeBackToast + ConvertSecondsToTime(remaining), false);
+        GetToasts().ShowPlatform(kComeBackToast + ConvertSecondsToTime(remaining), false);
         return;
     }
     timeSinceLastReward_ = static_cast<double>(Now() - lastRewardTime_);
@@ -160,14 +159,13 @@ void SevenDayReward::ClaimReward(int buttonIndex) {
 }
 
 void SevenDayReward::GetReward(int rewardIndex) {
-    App& app = GetApp();
     const std::optional<DayReward> reward = DayRewardFor(rewardIndex);
     if (!reward) {
-        app.GetLog().Write("Testing");
+        GetLog().Write("Testing");
         return;
     }
-    AddCoins(app.Store(), reward->coins);
-    AddGems(app.Store(), reward->gems);
+    AddCoins(Store(), reward->coins);
+    AddGems(Store(), reward->gems);
     ShowBalances();
     if (onBalanceChanged) {
         onBalanceChanged();

@@ -85,13 +85,12 @@ void SpinWheelManager::OnSpinButtonClick() {
     if (motion.Spinning()) {
         return;
     }
-    App& app = GetApp();
-    SettingsStore& store = app.Store();
+    SettingsStore& store = Store();
     const int turns = store.GetInt(keys::kSpinnerTurns, keys::kSpinnerTurnsDefault);
     if (turns < 1) {
-        app.GetVibration().VibrateIf(store.GetInt(keys::kPlayerVibration, 1) == 1,
-                                     VibrationPattern::kError);
-        app.GetToasts().ShowPlatform("Win a Game to Get Spin", true);
+        GetVibration().VibrateIf(store.GetInt(keys::kPlayerVibration, 1) == 1,
+                                 VibrationPattern::kError);
+        GetToasts().ShowPlatform("Win a Game to Get Spin", true);
         return;
     }
     // The allowance pays for a turning wheel only: a spin the wheel refuses keeps it.
@@ -245,7 +244,7 @@ bool SpinWheelManager::RemoveSlice(int index) {
 }
 
 void SpinWheelManager::TestAddRandomSlice() {
-    Random& random = GetApp().Rand();
+    Random& random = Rand();
     const std::string icon =
         items.empty()
             ? std::string("ui/coin")

@@ -74,19 +74,18 @@ void IntegrationTimedRewards::OnDisable() {
 }
 
 void IntegrationTimedRewards::OnClaimPrizeTimedRewards(int index) {
-    App& app = GetApp();
     const std::shared_ptr<TimedRewardsFacility> facility = facility_.lock();
     const std::optional<TimedPrize> prize =
         facility ? facility->Prize(index) : std::optional<TimedPrize>{};
     // A prize the facility does not know has no amount to record.
     if (!prize) {
-        app.GetLog().Write("Timed reward " + std::to_string(index) + " is not a prize; ignored");
+        GetLog().Write("Timed reward " + std::to_string(index) + " is not a prize; ignored");
         return;
     }
-    app.GetLog().Write(prize->unit);
-    app.GetLog().Write(std::to_string(prize->amount));
-    AddToCount(app.Store(), keys::kMyRewardKey, prize->amount);
-    app.Store().Flush();
+    GetLog().Write(prize->unit);
+    GetLog().Write(std::to_string(prize->amount));
+    AddToCount(Store(), keys::kMyRewardKey, prize->amount);
+    Store().Flush();
 }
 
 void OneTimeAnimation::OnEnable() {

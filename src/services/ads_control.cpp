@@ -15,8 +15,8 @@ namespace korvallo {
 
 namespace {
 
-bool VibrationOn(App& app) {
-    return app.Store().GetInt(keys::kPlayerVibration, 1) == 1;
+bool VibrationOn(const SettingsStore& store) {
+    return store.GetInt(keys::kPlayerVibration, 1) == 1;
 }
 
 }  // namespace
@@ -24,9 +24,8 @@ bool VibrationOn(App& app) {
 // --- the 250-coin video ---
 
 void AdsControl::ShowRewarded() {
-    App& app = GetApp();
-    if (!app.Net().IsReachable()) {
-        app.GetToasts().ShowPlatform(kOffline, true);
+    if (!Net().IsReachable()) {
+        GetToasts().ShowPlatform(kOffline, true);
         return;
     }
     Ads().ShowRewarded(LivenessToken::Of(*this), {[this] { Grant(); }, {}, {}, {}});
@@ -35,7 +34,7 @@ void AdsControl::ShowRewarded() {
 void AdsControl::Grant() {
     App& app = GetApp();
     EarnCoins(app.Store(), kRewardCoins, kRewardCoins);
-    app.GetVibration().VibrateIf(VibrationOn(app), VibrationPattern::kPop);
+    app.GetVibration().VibrateIf(VibrationOn(app.Store()), VibrationPattern::kPop);
     if (menuRefresh) {
         menuRefresh();
     }
@@ -46,17 +45,17 @@ void AdsControl::Grant() {
 }
 
 void AdsControl::Vibratepopup() {
-    GetApp().GetVibration().VibrateIf(VibrationOn(GetApp()), VibrationPattern::kPop);
+    GetVibration().VibrateIf(VibrationOn(Store()), VibrationPattern::kPop);
 }
 
 // --- the reward ladder ---
 
 int& RewardedAds::position() {
-    return GetApp().Process().Get<RewardLadderValues>().rewardStaticBtn;
+    return Process().Get<RewardLadderValues>().rewardStaticBtn;
 }
 
 int RewardedAds::Position() const {
-    return GetApp().Process().Get<RewardLadderValues>().rewardStaticBtn;
+    return Process().Get<RewardLadderValues>().rewardStaticBtn;
 }
 
 void RewardedAds::OnEnable() {

@@ -132,8 +132,7 @@ void AdsManager::Showinterstitial() {
 bool AdsManager::AdvertReady(AdKind kind) const {
     switch (kind) {
         case AdKind::kAppOpen:
-            return GetApp().Net().IsReachable() &&
-                   services_->Ads().IsLoaded(FullScreenAd::kAppOpen);
+            return Net().IsReachable() && services_->Ads().IsLoaded(FullScreenAd::kAppOpen);
         case AdKind::kInterstitial:
             return services_->Ads().IsLoaded(FullScreenAd::kInterstitial);
         case AdKind::kFallbackInterstitial:
@@ -180,7 +179,7 @@ void AdsManager::ShowAdvert(AdKind kind) {
     };
     switch (kind) {
         case AdKind::kAppOpen:
-            if (!GetApp().Net().IsReachable()) {
+            if (!Net().IsReachable()) {
                 return;
             }
             HideAllBanners();
@@ -252,14 +251,13 @@ void AdsManager::LoadFallback(const std::string& placement) {
 // --- rewarded videos ---
 
 void AdsManager::ShowRewarded(LivenessToken owner, RewardedCallbacks callbacks) {
-    App& app = GetApp();
     if (!EnsureStarted()) {
-        app.GetLog().Write("No advertising service: no rewarded video");
+        GetLog().Write("No advertising service: no rewarded video");
         return;
     }
     // A second request while one video is still out would take its callbacks away.
     if (RewardedPending()) {
-        app.GetLog().Write("A rewarded video is already showing");
+        GetLog().Write("A rewarded video is already showing");
         return;
     }
     rewardOwner_ = std::move(owner);

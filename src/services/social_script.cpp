@@ -92,19 +92,18 @@ void SocialScript::SocialGameRequest() {
 }
 
 void SocialScript::Rewarded(bool sent, const char* failed) {
-    App& app = GetApp();
     // Both vibrations come whatever the vibration switch says.
     if (!sent) {
-        app.GetToasts().ShowInApp(failed, kToastSeconds, ToastPosition::kMiddleCenter);
-        app.GetVibration().Vibrate(VibrationPattern::kError);
+        GetToasts().ShowInApp(failed, kToastSeconds, ToastPosition::kMiddleCenter);
+        GetVibration().Vibrate(VibrationPattern::kError);
         return;
     }
-    app.GetVibration().Vibrate(VibrationPattern::kPop);
-    AddCoins(app.Store(), kShareCoins);
+    GetVibration().Vibrate(VibrationPattern::kPop);
+    AddCoins(Store(), kShareCoins);
     if (menuRefresh) {
         menuRefresh();
     }
-    app.GetToasts().ShowInApp("250 Coins Added", kToastSeconds, ToastPosition::kMiddleCenter);
+    GetToasts().ShowInApp("250 Coins Added", kToastSeconds, ToastPosition::kMiddleCenter);
 }
 
 }  // namespace korvallo

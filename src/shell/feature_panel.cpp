@@ -31,7 +31,7 @@ std::vector<FeatureAnnouncement> MenuFeatureAnnouncements() {
 
 void FeaturePanelScript::OnEnable() {
     // A damaged index shows nothing new rather than reading past the list.
-    const int f = ReadCount(GetApp().Store(), keys::kCurrentFeature);
+    const int f = ReadCount(Store(), keys::kCurrentFeature);
     if (f >= static_cast<int>(features.size())) {
         return;
     }
@@ -48,11 +48,11 @@ void FeaturePanelScript::OnEnable() {
 }
 
 void FeaturePanelScript::OnPanelClose() {
-    AddToCount(GetApp().Store(), keys::kCurrentFeature, 1);
+    AddToCount(Store(), keys::kCurrentFeature, 1);
 }
 
 void FeaturePanelScript::OnUIButtonClick() {
-    SettingsStore& store = GetApp().Store();
+    SettingsStore& store = Store();
     const int f = ReadCount(store, keys::kCurrentFeature);
     if (f >= static_cast<int>(features.size())) {
         return;  // beyond the list: only the close button leaves

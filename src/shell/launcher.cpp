@@ -58,9 +58,8 @@ GameContext& Launcher::Context() {
 }
 
 void Launcher::OnEnable() {
-    App& app = GetApp();
-    SettingsStore& store = app.Store();
-    app.GetLog().Write("Launcher Enabled");
+    SettingsStore& store = Store();
+    GetLog().Write("Launcher Enabled");
     ApplyFirstRunDefaults(store);
     ApplyCoinFloor(store);
     SetLabel(PlayerRank, std::to_string(ReadCount(store, keys::kRank, keys::kRankDefault)));
@@ -116,7 +115,7 @@ void Launcher::ShowWelcome() {
 }
 
 Task Launcher::NetworkCheck() {
-    while (!GetApp().Net().IsReachable()) {
+    while (!Net().IsReachable()) {
         Show(internetnotconnectedImage, true);
         co_await NextFrame();
     }
@@ -136,7 +135,7 @@ void Launcher::ButtonSound() {
 }
 
 void Launcher::ErrorVibration() {
-    GetApp().GetVibration().Vibrate(VibrationPattern::kError);
+    GetVibration().Vibrate(VibrationPattern::kError);
 }
 
 void Launcher::SettleContextReset() {
@@ -155,8 +154,8 @@ void Launcher::SetButtons(const std::vector<Button*>& buttons, bool interactable
 // --- remote play ---
 
 void Launcher::OnlinePlaybtnpressed() {
-    if (!GetApp().Net().IsReachable()) {
-        GetApp().GetToasts().ShowPlatform(kNoInternetPlay, true);
+    if (!Net().IsReachable()) {
+        GetToasts().ShowPlatform(kNoInternetPlay, true);
         ErrorVibration();
         Show(internetnotconnectedImage, true);
         return;
@@ -171,9 +170,8 @@ void Launcher::BetPlacedNFindPlayerPanel(const std::string& bet) {
     if (startInProgress_) {
         return;
     }
-    App& app = GetApp();
-    if (!app.Net().IsReachable()) {
-        app.GetToasts().ShowPlatform(kNoInternetPlay, true);
+    if (!Net().IsReachable()) {
+        GetToasts().ShowPlatform(kNoInternetPlay, true);
         ErrorVibration();
         return;
     }
@@ -181,7 +179,7 @@ void Launcher::BetPlacedNFindPlayerPanel(const std::string& bet) {
     if (!stake) {
         return;
     }
-    if (Coins(app.Store()) >= *stake) {
+    if (Coins(Store()) >= *stake) {
         startInProgress_ = true;
         SettleContextReset();
         PlaceRemoteBet(Context(), *stake);
@@ -189,9 +187,9 @@ void Launcher::BetPlacedNFindPlayerPanel(const std::string& bet) {
         reduceCoins(*stake);
         return;
     }
-    app.GetVibration().VibrateIf(app.Store().GetInt(keys::kPlayerVibration, 1) == 1,
-                                 VibrationPattern::kError);
-    app.GetToasts().ShowPlatform(kNotEnoughCoins, true);
+    GetVibration().VibrateIf(Store().GetInt(keys::kPlayerVibration, 1) == 1,
+                             VibrationPattern::kError);
+    GetToasts().ShowPlatform(kNotEnoughCoins, true);
 }
 
 bool Launcher::reduceCoins(int coins) {
@@ -230,7 +228,7 @@ void Launcher::PlayerSelectorComputer() {
     }
     SettingsStore& store = Store();
     if (!SpendCoins(store, kComputerMatchFee)) {
-        GetApp().GetToasts().ShowPlatform(kNotEnoughCoins, true);
+        GetToasts().ShowPlatform(kNotEnoughCoins, true);
         Show(NotenoughcoinsPanel, true);
         ButtonSound();
         return;
@@ -310,7 +308,7 @@ Task Launcher::CoverThenShow(Node* panel) {
 }
 
 void Launcher::ShowComingSoonToast() {
-    GetApp().GetToasts().ShowInApp("Coming Soon!", 2.0, ToastPosition::kBottomCenter);
+    GetToasts().ShowInApp("Coming Soon!", 2.0, ToastPosition::kBottomCenter);
 }
 
 void Launcher::LoadGameScreen(const std::string& scene) {
@@ -325,7 +323,7 @@ void Launcher::LoadGameScreen(const std::string& scene) {
 }
 
 void Launcher::SnakeAndLadder() {
-    GetApp().Process().Get<MenuBannerValues>().gameplayOpen = true;
+    Process().Get<MenuBannerValues>().gameplayOpen = true;
     Scenes().Load("S&L MainMenu");
 }
 
@@ -357,16 +355,16 @@ void Launcher::Quit() {
 // --- outward links ---
 
 void Launcher::OpenLink(const std::string& address) {
-    if (!GetApp().Net().IsReachable()) {
+    if (!Net().IsReachable()) {
         ErrorVibration();
-        GetApp().GetToasts().ShowPlatform(kNoInternetLink, false);
+        GetToasts().ShowPlatform(kNoInternetLink, false);
         return;
     }
     GetApp().Device().OpenAddress(address);
 }
 
 void Launcher::Rateus() {
-    const bool online = GetApp().Net().IsReachable();
+    const bool online = Net().IsReachable();
     OpenLink(links.StoreListing());
     if (online) {
         Store().SetInt(keys::kReviewdone, 1);

@@ -41,7 +41,7 @@ void SplashTips::OnEnable() {
     if (text == nullptr || tips.empty()) {
         return;
     }
-    const int index = GetApp().Rand().Range(0, static_cast<int>(tips.size()));
+    const int index = Rand().Range(0, static_cast<int>(tips.size()));
     if (index >= 0 && index < static_cast<int>(tips.size())) {
         text->SetText(tips[static_cast<size_t>(index)]);
     }

@@ -20,8 +20,7 @@ constexpr int kReviewAfterOpenings = 3;
 }  // namespace
 
 void MainMenuBanner::Start() {
-    App& app = GetApp();
-    SettingsStore& store = app.Store();
+    SettingsStore& store = Store();
     // 1.
     const SevenDayReward* reward =
         dailyrewards != nullptr ? dailyrewards->GetComponent<SevenDayReward>() : nullptr;
@@ -32,7 +31,7 @@ void MainMenuBanner::Start() {
         RequestReview();
     }
     // 3.
-    MenuBannerValues& banner = app.Process().Get<MenuBannerValues>();
+    MenuBannerValues& banner = Process().Get<MenuBannerValues>();
     if (banner.gameplayOpen && (store.GetInt(keys::kFirstTimeReward, 0) != 1 ||
                                 (reward != nullptr && reward->CheckReward()))) {
         if (dailyrewards != nullptr && dailyrewards->ChildCount() > 0) {
@@ -60,7 +59,7 @@ void MainMenuBanner::RequestReview() {
         }
         review.LaunchReviewFlow(result.flow, token, [](bool) {});
     });
-    GetApp().GetLog().Write("Review requested");
+    GetLog().Write("Review requested");
 }
 
 }  // namespace korvallo

@@ -19,24 +19,24 @@ constexpr const char* kNoInternet = "Internet Not Connected";
 constexpr const char* kNoStation = "No radio station set";
 constexpr double kToastSeconds = 2.0;
 
-bool MusicSwitchOn(App& app) {
-    return app.Store().GetInt(keys::kPlayerMusic, keys::kSwitchOnDefault) == 1;
+bool MusicSwitchOn(const SettingsStore& store) {
+    return store.GetInt(keys::kPlayerMusic, keys::kSwitchOnDefault) == 1;
 }
 
 // The menu starts music by itself only when the player turned it on: like the menu music,
 // an absent key is off here, so a fresh install opens quietly.
-bool MusicChosen(App& app) {
-    return app.Store().GetInt(keys::kPlayerMusic, 0) == 1;
+bool MusicChosen(const SettingsStore& store) {
+    return store.GetInt(keys::kPlayerMusic, 0) == 1;
 }
 
-const RadioStation* Station(App& app) {
-    return app.Process().Get<RadioStations>().Current();
+const RadioStation* Station(ProcessValues& values) {
+    return values.Get<RadioStations>().Current();
 }
 
 }  // namespace
 
 std::string RadioStatusText(App& app) {
-    const RadioStation* station = Station(app);
+    const RadioStation* station = Station(app.Process());
     if (station == nullptr) {
         return kNoStation;
     }
@@ -68,10 +68,9 @@ void RadioDiskManger::Awake() {
     if (audiomanager == nullptr) {
         return;
     }
-    App& app = GetApp();
-    if (audiomanager->RadioReachable() && MusicChosen(app)) {
+    if (audiomanager->RadioReachable() && MusicChosen(Store())) {
         audiomanager->PauseMusic();  // the station takes over once the menu has started
-    } else if (MusicChosen(app)) {
+    } else if (MusicChosen(Store())) {
         audiomanager->PlayMusic();
     }
 }
@@ -83,7 +82,7 @@ void RadioDiskManger::Start() {
     // Only a reachable station with the music on is tuned; without one the local track
     // the wake step started stays alone.
     if (audiomanager->RadioReachable()) {
-        if (MusicChosen(GetApp())) {
+        if (MusicChosen(Store())) {
             audiomanager->PlayRadio();
         } else {
             audiomanager->StopRadio();
@@ -101,28 +100,27 @@ void RadioDiskManger::ToggleMusic() {
     if (audiomanager == nullptr) {
         return;
     }
-    App& app = GetApp();
     if (audiomanager->RadioReachable()) {
         if (!Spinning()) {
-            app.Store().SetInt(keys::kPlayerMusic, 1);
+            Store().SetInt(keys::kPlayerMusic, 1);
             audiomanager->PlayRadio();
         } else {
-            app.Store().SetInt(keys::kPlayerMusic, 0);
+            Store().SetInt(keys::kPlayerMusic, 0);
             audiomanager->StopRadio();
         }
         audiomanager->PauseMusic();
         return;
     }
-    if (MusicSwitchOn(app)) {
+    if (MusicSwitchOn(Store())) {
         if (audiomanager->LocalPlaying()) {
-            app.Store().SetInt(keys::kPlayerMusic, 0);
+            Store().SetInt(keys::kPlayerMusic, 0);
             audiomanager->PauseMusic();
         } else {
-            app.GetToasts().ShowInApp(kPlayingLocal, kToastSeconds, ToastPosition::kBottomCenter);
+            GetToasts().ShowInApp(kPlayingLocal, kToastSeconds, ToastPosition::kBottomCenter);
             audiomanager->PlayMusic();  // stops the radio first
         }
     } else {
-        app.GetToasts().ShowInApp(kTurnOnMusic, kToastSeconds, ToastPosition::kBottomCenter);
+        GetToasts().ShowInApp(kTurnOnMusic, kToastSeconds, ToastPosition::kBottomCenter);
         audiomanager->PauseMusic();
     }
 }
@@ -134,7 +132,7 @@ int RadioPlayerManager::status() const {
 }
 
 void RadioPlayerManager::Start() {
-    if (!GetApp().Net().IsReachable()) {
+    if (!Net().IsReachable()) {
         StopRadio();
     }
     Refresh();
@@ -152,7 +150,7 @@ void RadioPlayerManager::Refresh() {
     App& app = GetApp();
     seenChanges_ = app.Radio().Changes();
     seenReachable_ = app.Net().IsReachable();
-    const RadioStation* station = Station(app);
+    const RadioStation* station = Station(app.Process());
     if (stationText != nullptr) {
         stationText->SetText(station != nullptr ? station->name : "Radio");
     }
@@ -165,8 +163,8 @@ void RadioPlayerManager::Refresh() {
 }
 
 void RadioPlayerManager::RadioButtonPressed() {
-    if (!GetApp().Net().IsReachable()) {
-        GetApp().GetToasts().ShowPlatform(kNoInternet, true);
+    if (!Net().IsReachable()) {
+        GetToasts().ShowPlatform(kNoInternet, true);
         return;
     }
     if (status() == 1) {
@@ -184,17 +182,16 @@ void RadioPlayerManager::StopRadio() {
 }
 
 void RadioPlayerManager::Playradio() {
-    App& app = GetApp();
     if (audiomanager == nullptr) {
         return;
     }
-    if (!app.Net().IsReachable()) {
-        app.GetToasts().ShowPlatform(kNoInternet, true);
-    } else if (Station(app) == nullptr) {
-        app.GetToasts().ShowInApp(kNoStation, kToastSeconds, ToastPosition::kBottomCenter);
-    } else if (!MusicSwitchOn(app)) {
+    if (!Net().IsReachable()) {
+        GetToasts().ShowPlatform(kNoInternet, true);
+    } else if (Station(Process()) == nullptr) {
+        GetToasts().ShowInApp(kNoStation, kToastSeconds, ToastPosition::kBottomCenter);
+    } else if (!MusicSwitchOn(Store())) {
         // The radio is music: with the music switch off it stays silent.
-        app.GetToasts().ShowInApp(kTurnOnMusic, kToastSeconds, ToastPosition::kBottomCenter);
+        GetToasts().ShowInApp(kTurnOnMusic, kToastSeconds, ToastPosition::kBottomCenter);
     } else {
         audiomanager->PlayRadio();
     }
@@ -202,8 +199,7 @@ void RadioPlayerManager::Playradio() {
 }
 
 void RadioPlayerManager::Step(int by) {
-    App& app = GetApp();
-    app.Process().Get<RadioStations>().Step(by);
+    Process().Get<RadioStations>().Step(by);
     if (audiomanager != nullptr && audiomanager->RadioActive()) {
         audiomanager->PlayRadio();  // the next station at once
     }

@@ -44,11 +44,11 @@ std::string OfferText(const SavedMatch& match) {
 }  // namespace
 
 void ResumeOffer::Start() {
-    saved_ = ReadSavedMatch(GetApp().Store());
+    saved_ = ReadSavedMatch(Store());
     if (!saved_) {
         // A record the game cannot read would be offered at every start: it goes.
-        if (GetApp().Store().HasKey(keys::kLudoMatchInProgress)) {
-            ForgetSavedMatch(GetApp().Store());
+        if (Store().HasKey(keys::kLudoMatchInProgress)) {
+            ForgetSavedMatch(Store());
         }
         return;
     }
@@ -85,9 +85,9 @@ Task ResumeOffer::LoadMatch() {
 void ResumeOffer::DiscardMatch() {
     // A remote bet was taken when its match began: letting the match go leaves it lost.
     if (saved_ && saved_->online) {
-        ForfeitBetMatch(GetApp().Store(), saved_->betMatch);
+        ForfeitBetMatch(Store(), saved_->betMatch);
     }
-    ForgetSavedMatch(GetApp().Store());
+    ForgetSavedMatch(Store());
     saved_.reset();
     ui::SetShown(ContinueMatchPanel, false);
 }

@@ -39,7 +39,7 @@ Task SafeAreaDetection::Poll() {
         const RectF current = GetApp().Device().Safe().Get();
         if (!SameRect(current, known_)) {
             known_ = current;
-            GetApp().Process().Get<SafeAreaChangedEvent>().Raise(current);
+            Process().Get<SafeAreaChangedEvent>().Raise(current);
         }
     }
 }
@@ -59,14 +59,14 @@ void SafeAreaPanel::Awake() {
 }
 
 void SafeAreaPanel::OnEnable() {
-    auto& listeners = GetApp().Process().Get<SafeAreaChangedEvent>().listeners;
+    auto& listeners = Process().Get<SafeAreaChangedEvent>().listeners;
     if (std::find(listeners.begin(), listeners.end(), this) == listeners.end()) {
         listeners.push_back(this);
     }
 }
 
 void SafeAreaPanel::OnDisable() {
-    auto& listeners = GetApp().Process().Get<SafeAreaChangedEvent>().listeners;
+    auto& listeners = Process().Get<SafeAreaChangedEvent>().listeners;
     listeners.erase(std::remove(listeners.begin(), listeners.end(), this), listeners.end());
 }
 

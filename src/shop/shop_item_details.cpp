@@ -18,7 +18,7 @@ constexpr Color kPriceInk{0xFF, 0xD3, 0x4E, 0xFF};
 
 void ShopItemDetails::OnEnable() {
     ShowLocked(true);
-    const double delay = GetApp().Rand().Range(0.0f, kMaxRevealSeconds);
+    const double delay = Rand().Range(0.0f, kMaxRevealSeconds);
     Invoke(kRefreshCall, delay, [this] { Refresh(); });
 }
 

@@ -53,7 +53,7 @@ void ShopPages::OnEnable() {
 }
 
 void ShopPages::ShowToastBotttom(const std::string& message) {
-    GetApp().GetToasts().ShowInApp(message, kToastSeconds, ToastPosition::kBottomCenter);
+    GetToasts().ShowInApp(message, kToastSeconds, ToastPosition::kBottomCenter);
 }
 
 void ShopPages::UpdateAllItems() {
@@ -150,10 +150,8 @@ void ShopPages::Select(Family family, int item) {
 }
 
 void ShopPages::ErrorVibration() {
-    App& app = GetApp();
-    app.GetVibration().VibrateIf(
-        app.Store().GetInt(keys::kPlayerVibration, keys::kSwitchOnDefault) == 1,
-        VibrationPattern::kError);
+    GetVibration().VibrateIf(Store().GetInt(keys::kPlayerVibration, keys::kSwitchOnDefault) == 1,
+                             VibrationPattern::kError);
 }
 
 void ShopPages::Buy(Family family) {

@@ -18,8 +18,8 @@ namespace korvallo {
 
 namespace {
 
-bool VibrationOn(App& app) {
-    return app.Store().GetInt(keys::kPlayerVibration, keys::kSwitchOnDefault) == 1;
+bool VibrationOn(const SettingsStore& store) {
+    return store.GetInt(keys::kPlayerVibration, keys::kSwitchOnDefault) == 1;
 }
 
 }  // namespace
@@ -33,11 +33,11 @@ void GifDetails::OnEnable() {
 }
 
 bool GifDetails::Unlocked() const {
-    return GetApp().Store().GetInt(keys::GifUnlockedKey(GifNum), 0) == 1;
+    return Store().GetInt(keys::GifUnlockedKey(GifNum), 0) == 1;
 }
 
 void GifDetails::Refresh() {
-    CurrentWatchedVideos = ReadCount(GetApp().Store(), keys::GifWatchVideoKey(GifNum));
+    CurrentWatchedVideos = ReadCount(Store(), keys::GifWatchVideoKey(GifNum));
     if (counterText != nullptr) {
         counterText->SetText(std::to_string(CurrentWatchedVideos) + "/" + std::to_string(Price));
     }
@@ -54,7 +54,7 @@ void GifDetails::WatchVideoNow() {
     App& app = GetApp();
     if (!app.Net().IsReachable()) {
         app.GetToasts().ShowInApp(kOfflineToast, 2.0, ToastPosition::kBottomCenter);
-        app.GetVibration().VibrateIf(VibrationOn(app), VibrationPattern::kError);
+        app.GetVibration().VibrateIf(VibrationOn(app.Store()), VibrationPattern::kError);
         return;
     }
     if (Unlocked()) {
@@ -83,16 +83,15 @@ void GifDetails::Success() {
             games.ReportAchievement(kAchievement, 100.0, LivenessToken::Of(*this), {});
         }
     }
-    app.GetVibration().VibrateIf(VibrationOn(app), VibrationPattern::kPop);
+    app.GetVibration().VibrateIf(VibrationOn(app.Store()), VibrationPattern::kPop);
     Refresh();
 }
 
 void GifDetails::Failure(bool sayWhy) {
-    App& app = GetApp();
     if (sayWhy) {
-        app.GetToasts().ShowInApp(kNoVideoToast, 2.0, ToastPosition::kBottomCenter);
+        GetToasts().ShowInApp(kNoVideoToast, 2.0, ToastPosition::kBottomCenter);
     }
-    app.GetVibration().VibrateIf(VibrationOn(app), VibrationPattern::kError);
+    GetVibration().VibrateIf(VibrationOn(Store()), VibrationPattern::kError);
 }
 
 namespace {

@@ -75,10 +75,9 @@ bool FollowThePath::Sliding() const {
 }
 
 Task FollowThePath::SnakeAndLadderMovement(Vec2 posB, std::function<void()> done) {
-    App& app = GetApp();
-    const double start = app.Time().GameTime();
+    const double start = Clock().GameTime();
     for (;;) {
-        const double elapsed = app.Time().GameTime() - start;
+        const double elapsed = Clock().GameTime() - start;
         if (elapsed > kSlideSeconds) {
             break;
         }

@@ -94,7 +94,7 @@ void GameControl::Start() {
 }
 
 bool GameControl::IsComputer(int player) const {
-    if (GetApp().Process().Get<SnakesAutoplay>().enabled) {
+    if (Process().Get<SnakesAutoplay>().enabled) {
         return true;
     }
     return player == 2 && computer_;
@@ -210,13 +210,12 @@ Task GameControl::ComputerTurn() {
     if (gameOver) {
         co_return;
     }
-    App& app = GetApp();
-    const SnakesAutoplay& autoplay = app.Process().Get<SnakesAutoplay>();
+    const SnakesAutoplay& autoplay = Process().Get<SnakesAutoplay>();
     double wait = kComputerWait;
     if (autoplay.enabled) {
         wait = autoplay.wait;
     } else if (online_) {
-        wait = app.Rand().Range(kRemoteShortestWait, kRemoteLongestWait + 1);
+        wait = Rand().Range(kRemoteShortestWait, kRemoteLongestWait + 1);
     }
     co_await Wait(wait);
     if (!gameOver && dice != nullptr) {

@@ -75,7 +75,7 @@ Task OnlineMatchMaking::Search() {
     co_await Wait(kRevealSeconds);
     AddToCount(store, keys::kGamesPlayed, 1);
     BeginBetMatch(store, BetGame::kSnakes);
-    WriteMatchMode(app, true, true);
+    WriteMatchMode(store, true, true);
     app.Scenes().Load(kRemoteScene);
 }
 

@@ -16,8 +16,7 @@ namespace {
 constexpr const char* kWatchTag = "ConnectivityWatch";
 }  // namespace
 
-void WriteMatchMode(App& app, bool computer, bool online) {
-    SettingsStore& store = app.Store();
+void WriteMatchMode(SettingsStore& store, bool computer, bool online) {
     store.SetInt(keys::kComputer, computer ? 1 : 0);
     store.SetInt(keys::kActivePlayer, 2);
     store.SetInt(keys::kOnlineWin, online ? 1 : 0);
@@ -25,7 +24,7 @@ void WriteMatchMode(App& app, bool computer, bool online) {
 
 void SceneChanger::OnEnable() {
     betPlaced_ = false;
-    if (!GetApp().Net().IsReachable()) {
+    if (!Net().IsReachable()) {
         StartConnectivityWatch();
     } else if (noConnectionImage != nullptr) {
         noConnectionImage->SetActive(false);
@@ -42,7 +41,7 @@ void SceneChanger::StartConnectivityWatch() {
 }
 
 Task SceneChanger::ConnectivityWatch() {
-    while (!GetApp().Net().IsReachable()) {
+    while (!Net().IsReachable()) {
         co_await NextFrame();
     }
     if (noConnectionImage != nullptr) {
@@ -51,7 +50,7 @@ Task SceneChanger::ConnectivityWatch() {
 }
 
 void SceneChanger::ComputerScene() {
-    WriteMatchMode(GetApp(), true, false);
+    WriteMatchMode(Store(), true, false);
     Scenes().Load(kComputerScene);
 }
 
@@ -62,12 +61,12 @@ void SceneChanger::PlaywithFriendScene() {
 }
 
 void SceneChanger::OfflinePlay() {
-    WriteMatchMode(GetApp(), false, false);
+    WriteMatchMode(Store(), false, false);
     Scenes().Load(kTwoPlayerScene);
 }
 
 void SceneChanger::OnlineScene() {
-    if (!GetApp().Net().IsReachable()) {
+    if (!Net().IsReachable()) {
         StartConnectivityWatch();
         return;
     }
@@ -78,29 +77,28 @@ void SceneChanger::OnlineScene() {
 }
 
 void SceneChanger::OnlineLobby() {
-    App& app = GetApp();
-    if (!app.Net().IsReachable()) {
-        app.GetToasts().ShowPlatform("Internet Not Connected", false);
+    if (!Net().IsReachable()) {
+        GetToasts().ShowPlatform("Internet Not Connected", false);
         return;
     }
     // The screen change happens at the end of the frame: a second press before it must not
     // take the stake again.
     if (betPlaced_) {
-        app.GetLog().Write("SceneChanger: the bet is already placed");
+        GetLog().Write("SceneChanger: the bet is already placed");
         return;
     }
-    SettingsStore& store = app.Store();
+    SettingsStore& store = Store();
     const int bet = store.GetInt(keys::kSnakeCoinValue, 0);
     // The stake, the open bet a kill refunds and the match's line in the bet ledger go
     // together.
     if (bet <= 0 || StakeBetMatch(store, BetGame::kSnakes, bet) == 0) {
-        app.GetLog().Write("Not Enough Money");
-        app.GetToasts().ShowPlatform("Not Enough Coins", false);
+        GetLog().Write("Not Enough Money");
+        GetToasts().ShowPlatform("Not Enough Coins", false);
         return;
     }
     betPlaced_ = true;
     store.SetInt(keys::kTotalBetMoneySAndL, SaturatingCount(2LL * bet));
-    app.Scenes().Load(kSearchScene);
+    Scenes().Load(kSearchScene);
 }
 
 void SceneChanger::LuckySeven() {

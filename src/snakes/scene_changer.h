@@ -22,7 +22,7 @@ inline constexpr const char* kSearchScene = "Online joiningLobby";
 inline constexpr const char* kLuckyScene = "LuckyDiceRoll";
 
 // The mode keys every handler that starts a match writes.
-void WriteMatchMode(App& app, bool computer, bool online);
+void WriteMatchMode(SettingsStore& store, bool computer, bool online);
 
 class SceneChanger : public Component {
   public:

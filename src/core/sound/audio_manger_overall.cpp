@@ -65,8 +65,7 @@ void AudioMangerOverall::ResumeMusic() {
 }
 
 bool AudioMangerOverall::RadioReachable() {
-    App& app = GetApp();
-    return app.Net().IsReachable() && !app.Process().Get<RadioStations>().Empty();
+    return Net().IsReachable() && !Process().Get<RadioStations>().Empty();
 }
 
 bool AudioMangerOverall::PlayRadio() {

@@ -99,7 +99,7 @@ void OfflineGameController::Start() {
         SetOverlay(seat, true);
     }
     // 1. The menu banner learns that a match was opened.
-    GetApp().Process().Get<MenuBannerValues>().gameplayOpen = true;
+    Process().Get<MenuBannerValues>().gameplayOpen = true;
     // 2. The paid re-roll is offered only in remote matches with the switch on.
     const bool remote = context.isbot && context.isOnlinneMode;
     const bool reroll = remote && store.GetInt(keys::kUndoButton, 1) == 1;
@@ -124,13 +124,13 @@ void OfflineGameController::Start() {
         name->SetText(ShownPlayerName(store));
     }
     // 5. The remote opponent's dice skin.
-    rand = GetApp().Rand().Range(1, kRemoteDiceSkins + 1);
+    rand = Rand().Range(1, kRemoteDiceSkins + 1);
     // A fresh seed before the seats are drawn, so its commitment shows before the first roll;
     // a match cut off by a kill keeps its own.
-    toResume_ = std::move(GetApp().Process().Get<LudoResumeRequest>().match);
-    GetApp().Process().Get<LudoResumeRequest>().match.reset();
-    toReplay_ = std::move(GetApp().Process().Get<LudoReplayRequest>().match);
-    GetApp().Process().Get<LudoReplayRequest>().match.reset();
+    toResume_ = std::move(Process().Get<LudoResumeRequest>().match);
+    Process().Get<LudoResumeRequest>().match.reset();
+    toReplay_ = std::move(Process().Get<LudoReplayRequest>().match);
+    Process().Get<LudoReplayRequest>().match.reset();
     if (!toResume_ && !toReplay_) {
         DrawDiceSeed();
     }
@@ -185,7 +185,7 @@ void OfflineGameController::playerSelector() {
         if (StartReplay(replay)) {
             return;
         }
-        GetApp().GetLog().Write("The replay could not be played");
+        GetLog().Write("The replay could not be played");
         DrawDiceSeed();
     }
     if (toResume_) {
@@ -195,17 +195,17 @@ void OfflineGameController::playerSelector() {
             return;
         }
         // A record the rules cannot follow: a new match instead, and the record is gone.
-        GetApp().GetLog().Write("The saved match could not be continued");
+        GetLog().Write("The saved match could not be continued");
         DrawDiceSeed();
     }
     int first = 1;
     if (isbot && isOnlinneMode) {
-        first = GetApp().Rand().Range(0, 2) == 0 ? 1 : 3;
+        first = Rand().Range(0, 2) == 0 ? 1 : 3;
     }
     // The quick rule ends a remote match at the first pawn home; its opening layout (two
     // pawns out) is skipped when the pass-and-play colour choice dresses the match.
     const bool quick =
-        isbot && isOnlinneMode && GetApp().Process().Get<OnlineModeSelection>().mode == Mode::Quick;
+        isbot && isOnlinneMode && Process().Get<OnlineModeSelection>().mode == Mode::Quick;
     const bool quickLayout = quick && Store().GetInt(keys::kOfflinePinSelection, 0) != 1;
     auto made = ludo::MakeStartState(
         sides, quick ? ludo::RuleMode::kQuick : ludo::RuleMode::kClassic, first,
@@ -281,14 +281,14 @@ void OfflineGameController::ResetTimers() {
 }
 
 bool OfflineGameController::DemoPlays(int seat) const {
-    return GetApp().Process().Get<DemoAutoplay>().enabled && (IsPassAndPlay() || seat == 1);
+    return Process().Get<DemoAutoplay>().enabled && (IsPassAndPlay() || seat == 1);
 }
 
 void OfflineGameController::ScheduleDemoRoll(int seat) {
     if (!DemoPlays(seat)) {
         return;
     }
-    Invoke("DemoRoll", GetApp().Process().Get<DemoAutoplay>().rollWait, [this, seat] {
+    Invoke("DemoRoll", Process().Get<DemoAutoplay>().rollWait, [this, seat] {
         Node* dice = views_.seats[seat - 1].dice;
         Button* button = dice != nullptr ? dice->GetComponent<Button>() : nullptr;
         if (OnTurn(seat) && button != nullptr && button->Interactable() &&
@@ -323,7 +323,7 @@ void OfflineGameController::startGame() {
         SetTurnIndicator(s, true);
         SetTurnIndicator(p, false);
         if ((s == 1 || s == 2) && Vibrates()) {
-            GetApp().GetVibration().Vibrate(VibrationPattern::kPop);
+            GetVibration().Vibrate(VibrationPattern::kPop);
         }
         if (TotalPlayers >= 3) {
             GetLog().Write("Player " + std::to_string(s) + " started");
@@ -338,7 +338,7 @@ void OfflineGameController::startGame() {
         SetDiceTappable(1, true);
         SetDiceTappable(3, false);
         if (Vibrates()) {
-            GetApp().GetVibration().Vibrate(VibrationPattern::kPop);
+            GetVibration().Vibrate(VibrationPattern::kPop);
         }
         SetOverlay(1, false);
         SetOverlay(3, true);

@@ -113,7 +113,7 @@ void OfflineGameController::ShowFace(int val, int value) {
 }
 
 void OfflineGameController::DrawDiceSeed() {
-    Random& random = GetApp().Rand();
+    Random& random = Rand();
     const std::uint64_t high = random.Bits64();
     diceSeed_ = ludo::SeedText(high, random.Bits64());
     diceCommitment_ = ludo::Commitment(diceSeed_);
@@ -228,7 +228,7 @@ void OfflineGameController::RerollDice(int val) {
         return;
     }
     if (Gems(store) < RerollPrice()) {
-        GetApp().GetToasts().ShowPlatform("Not Enough Gems", false);
+        GetToasts().ShowPlatform("Not Enough Gems", false);
         GetApp().Tasks().StopTagged(this, "RerollTimer");
         SetRerollWindow(false);
         StartTask(StopDiceandShowResult(val, heldRoll_), "StopDiceandShowResult");

@@ -40,8 +40,7 @@ Task WaitOnly(double seconds) {
 }  // namespace
 
 void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) {
-    App& app = GetApp();
-    SettingsStore& store = app.Store();
+    SettingsStore& store = Store();
     GameContext& context = Context();
     const FinishView& panel = views_.finishOffline;
     if (panel.panel != nullptr) {
@@ -50,7 +49,7 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
     RevealDiceSeed();
     // The payout below and the end of the saved match reach the file in one commit.
     EndSavedMatch();
-    app.GetLog().Write("earthquake");
+    GetLog().Write("earthquake");
     StartTask(WaitOnly(3.0), "earthquake");
 
     const std::string playerName = ShownPlayerName(store);
@@ -109,13 +108,12 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
 }
 
 void OfflineGameController::EndGame() {
-    App& app = GetApp();
-    SettingsStore& store = app.Store();
+    SettingsStore& store = Store();
     GameContext& context = Context();
     if (context.GameFinished) {
         return;  // a second end in the same match changes nothing
     }
-    app.Time().SetTimeScale(0.0f);
+    Clock().SetTimeScale(0.0f);
     context.GameFinished = true;
     const FinishView& panel = views_.finishOnline;
     if (panel.panel != nullptr) {
@@ -160,8 +158,8 @@ void OfflineGameController::EndGame() {
             AddGems(store, payout.gems);
             AddToCount(store, keys::kGamesWon, payout.gamesWon);
         } else {
-            app.GetLog().Write("EndGame: bet match " + std::to_string(context.betMatch) +
-                               " is not being played; nothing paid");
+            GetLog().Write("EndGame: bet match " + std::to_string(context.betMatch) +
+                           " is not being played; nothing paid");
         }
         if (views_.sound != nullptr) {
             views_.sound->CoinSoundPlay();

@@ -88,7 +88,7 @@ void OfflineGameController::HightlightPawn() {
         }
     }
     if (DemoPlays(seat) && options_.AnyMovable()) {
-        Invoke("DemoMove", GetApp().Process().Get<DemoAutoplay>().moveWait,
+        Invoke("DemoMove", Process().Get<DemoAutoplay>().moveWait,
                [this, seat] { RunPolicy(seat, false); });
     }
     if (!options_.handsOver) {
@@ -119,7 +119,7 @@ void OfflineGameController::RunPolicy(int seat, bool delayedTries) {
 }
 
 Task OfflineGameController::BotDiceRoll(int val) {
-    co_await Wait(GetApp().Rand().Range(ludo::kComputerRollWaitMin, ludo::kComputerRollWaitMax));
+    co_await Wait(Rand().Range(ludo::kComputerRollWaitMin, ludo::kComputerRollWaitMax));
     RollDice(val);
 }
 
@@ -127,13 +127,12 @@ Task OfflineGameController::OnlinePlayerDiceRoll(int val) {
     if (Context().GameFinished) {
         co_return;
     }
-    co_await Wait(GetApp().Rand().Range(ludo::kRemoteRollWaitMin, ludo::kRemoteRollWaitMax));
+    co_await Wait(Rand().Range(ludo::kRemoteRollWaitMin, ludo::kRemoteRollWaitMax));
     RollDice(val);
 }
 
 Task OfflineGameController::computerDesicions() {
-    co_await Wait(
-        GetApp().Rand().Range(ludo::kRemoteDecisionWaitMin, ludo::kRemoteDecisionWaitMax));
+    co_await Wait(Rand().Range(ludo::kRemoteDecisionWaitMin, ludo::kRemoteDecisionWaitMax));
     RunPolicy(3, false);
 }
 
@@ -197,7 +196,7 @@ void OfflineGameController::ApplyMoveEffects(PawnController& pawn,
     }
     if (outcome.victim != ludo::kNoPawn) {
         log.Write("Kill");
-        GetApp().GetVibration().Vibrate(VibrationPattern::kPop);
+        GetVibration().Vibrate(VibrationPattern::kPop);
         if (views_.sound != nullptr) {
             views_.sound->KillSoundPlay();
         }

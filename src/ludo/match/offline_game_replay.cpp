@@ -43,7 +43,7 @@ bool OfflineGameController::StartReplay(const SavedMatch& replay) {
     if (fairDiceHooks != nullptr) {
         fairDiceHooks->ShowCommitment(diceCommitment_);
     }
-    GetApp().GetLog().Write("Replay of " + std::to_string(replaySteps_.size()) + " steps");
+    GetLog().Write("Replay of " + std::to_string(replaySteps_.size()) + " steps");
     StartTask(PlayReplay(), "PlayReplay");
     return true;
 }
@@ -110,7 +110,7 @@ void OfflineGameController::SetTurnIndicatorsFor(int seat) {
 void OfflineGameController::FinishReplay() {
     replayFinished_ = true;
     RevealDiceSeed();
-    GetApp().GetLog().Write("Replay finished: " + ludo::Print(state_));
+    GetLog().Write("Replay finished: " + ludo::Print(state_));
     const FinishView& panel = views_.finishOffline;
     if (panel.panel != nullptr) {
         panel.panel->SetActive(true);

@@ -20,7 +20,7 @@ void OfflineGameController::Record(ludo::LogStep step) {
 void OfflineGameController::SaveProgress() {
     progressPending_ = true;
     if (!progressWrite_.Watching()) {
-        progressWrite_ = GetApp().Store().BeforeCommit([this] { WriteProgress(); });
+        progressWrite_ = Store().BeforeCommit([this] { WriteProgress(); });
     }
 }
 
@@ -30,7 +30,7 @@ void OfflineGameController::WriteProgress() {
         return;
     }
     progressPending_ = false;
-    progressRecord_.Write(GetApp().Store(), RecordHead(), startState_, steps_);
+    progressRecord_.Write(Store(), RecordHead(), startState_, steps_);
 }
 
 SavedMatch OfflineGameController::MatchRecord() const {
@@ -50,7 +50,7 @@ SavedMatch OfflineGameController::RecordHead() const {
     saved.persona = context.botSelectedNum;
     saved.bet = context.betamount;
     saved.betMatch = context.betMatch;
-    saved.opponent = GetApp().Store().GetInt(keys::kOnlinePlayerNum, 0);
+    saved.opponent = Store().GetInt(keys::kOnlinePlayerNum, 0);
     saved.opponentSkin = rand;
     saved.opponentPawns = screenHooks != nullptr ? screenHooks->OpponentPawnSet() : 0;
     saved.rerollCounter = gemToDeduct;
@@ -100,8 +100,8 @@ bool OfflineGameController::ContinueSaved(const SavedMatch& saved) {
         fairDiceHooks->ShowCommitment(diceCommitment_);
     }
     SaveProgress();
-    GetApp().GetLog().Write("Match continued at step " + std::to_string(steps_.size()) + ": " +
-                            ludo::Print(state_));
+    GetLog().Write("Match continued at step " + std::to_string(steps_.size()) + ": " +
+                   ludo::Print(state_));
     StartTask(PlaceContinuedMatch(), "PlaceContinuedMatch");
     return true;
 }
@@ -131,8 +131,8 @@ void OfflineGameController::EndSavedMatch() {
         return;
     }
     savedMatchEnded_ = true;
-    ForgetSavedMatch(GetApp().Store());
-    KeepReplay(GetApp().Store(), MatchRecord());
+    ForgetSavedMatch(Store());
+    KeepReplay(Store(), MatchRecord());
 }
 
 void OfflineGameController::OnDestroy() {
@@ -141,9 +141,9 @@ void OfflineGameController::OnDestroy() {
     if (GetApp().QuitRequested()) {
         WriteProgress();  // the quit's own commit comes after this screen is gone
     } else {
-        ForgetSavedMatch(GetApp().Store());
+        ForgetSavedMatch(Store());
         if (IsRemoteMatch() && !replaying_) {
-            ForfeitBetMatch(GetApp().Store(), Context().betMatch);
+            ForfeitBetMatch(Store(), Context().betMatch);
         }
     }
     progressWrite_.Cancel();

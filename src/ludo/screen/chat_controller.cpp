@@ -62,7 +62,7 @@ void ChatController::Update(float /*deltaTime*/) {
     if (!Shown(TextChatPanel)) {
         return;
     }
-    const InputRouter& input = GetApp().Input();
+    const InputRouter& input = Input();
     if (input.KeyPressed("Return") || input.KeyPressed("KP_Enter")) {
         chatkeyboardbtnsendclicked();
     }
@@ -107,7 +107,7 @@ void ChatController::openGIFWindow() {
 }
 
 void ChatController::ComingSoon() {
-    GetApp().GetToasts().ShowInApp(kComingSoonToast, 2.0, ToastPosition::kBottomCenter);
+    GetToasts().ShowInApp(kComingSoonToast, 2.0, ToastPosition::kBottomCenter);
 }
 
 std::string ChatController::PhraseAt(int num) const {
@@ -185,8 +185,8 @@ void ChatController::chatkeyboardbtnsendclicked() {
     const std::string text =
         inputText != nullptr ? chat::CleanChatText(inputText->GetText()) : std::string();
     if (text.empty()) {
-        GetApp().GetLog().Write("empty");
-        GetApp().GetToasts().ShowPlatform(kEmptyTextToast, true);
+        GetLog().Write("empty");
+        GetToasts().ShowPlatform(kEmptyTextToast, true);
         return;
     }
     PlaySend();
@@ -218,7 +218,7 @@ void ChatController::ShowOtherEmoji(const std::string& picture) {
 }
 
 Task ChatController::OtherMessageRandom(chat::ReplyKind kind) {
-    const chat::ReplyDraw draw = chat::DrawReply(GetApp().Rand(), kind);
+    const chat::ReplyDraw draw = chat::DrawReply(Rand(), kind);
     if (!draw.replies) {
         co_return;
     }
@@ -233,8 +233,7 @@ Task ChatController::OtherMessageRandom(chat::ReplyKind kind) {
 
 Task ChatController::SendAfterTimeMessages() {
     for (;;) {
-        co_await Wait(
-            GetApp().Rand().Range(chat::kUnpromptedWait.min, chat::kUnpromptedWait.maxExclusive));
+        co_await Wait(Rand().Range(chat::kUnpromptedWait.min, chat::kUnpromptedWait.maxExclusive));
         StartTask(OtherMessageRandom(chat::ReplyKind::kEmogi), "OtherMessageRandom");
     }
 }

@@ -18,7 +18,7 @@ void ColorSelectPanel::ShowTick(int index) {
 
 void ColorSelectPanel::OnEnable() {
     ShowTick(selectedNumber);
-    GetApp().Process().Get<ColorSelectPanelValues>() = ColorSelectPanelValues{};
+    Process().Get<ColorSelectPanelValues>() = ColorSelectPanelValues{};
 }
 
 void ColorSelectPanel::selectColor(int color) {
@@ -26,7 +26,7 @@ void ColorSelectPanel::selectColor(int color) {
     if (!corners) {
         return;
     }
-    GetApp().Process().Get<ColorSelectPanelValues>() = *corners;
+    Process().Get<ColorSelectPanelValues>() = *corners;
     ShowTick(color);
 }
 
@@ -39,14 +39,13 @@ void ColorPickerOpenPanel::OnEnable() {
 void OfflinePinSelecter::OnEnable() {
     SelecterImageEnabled(2);
     Store().SetInt(keys::kOfflinePinSelection, 1);
-    GetApp().Process().Get<OfflinePinSelecterValues>().PinColorVariable = PinColor::Yellow;
+    Process().Get<OfflinePinSelecterValues>().PinColorVariable = PinColor::Yellow;
 }
 
 void OfflinePinSelecter::Choose(int num, int color) {
     SelecterImageEnabled(num);
     GetLog().Write("Working");
-    GetApp().Process().Get<OfflinePinSelecterValues>().PinColorVariable =
-        static_cast<PinColor>(color);
+    Process().Get<OfflinePinSelecterValues>().PinColorVariable = static_cast<PinColor>(color);
 }
 
 void OfflinePinSelecter::Red(int num) {

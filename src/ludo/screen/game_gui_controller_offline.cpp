@@ -212,9 +212,9 @@ void GameGuiControllerOffline::setPins() {
         return;
     }
     SetPinsForAll(Store().GetInt(keys::kPawnNum, 0));
-    SetBoardOrientation(GetApp().Process().Get<ColorSelectPanelValues>().bottomLeft);
+    SetBoardOrientation(Process().Get<ColorSelectPanelValues>().bottomLeft);
     if (IsRemote()) {
-        SetOpponentPawnSet(GetApp().Rand().Range(0, match_dressing::kOpponentPawnSets));
+        SetOpponentPawnSet(Rand().Range(0, match_dressing::kOpponentPawnSets));
     }
 }
 
@@ -227,7 +227,7 @@ void GameGuiControllerOffline::SetPinsForAll(int pinNumber) {
     if (!match_dressing::InRange(pinNumber, static_cast<int>(pinsSprites.size()))) {
         return;
     }
-    const ColorSelectPanelValues& corners = GetApp().Process().Get<ColorSelectPanelValues>();
+    const ColorSelectPanelValues& corners = Process().Get<ColorSelectPanelValues>();
     const auto& set = pinsSprites[pinNumber].pinSprite;
     auto dress = [&](const std::vector<Image*>& pawns, int pictureIndex) {
         if (!match_dressing::InRange(pictureIndex, match_dressing::kPictureColours)) {
@@ -244,7 +244,7 @@ void GameGuiControllerOffline::SetPinsForAll(int pinNumber) {
 }
 
 void GameGuiControllerOffline::SetPinsForOnlineEnemy(int pinNumber) {
-    const int corner = GetApp().Process().Get<ColorSelectPanelValues>().topRight;
+    const int corner = Process().Get<ColorSelectPanelValues>().topRight;
     if (!match_dressing::InRange(pinNumber, static_cast<int>(pinsSprites.size())) ||
         !match_dressing::InRange(corner, match_dressing::kPictureColours)) {
         return;
@@ -424,10 +424,9 @@ Task GameGuiControllerOffline::LoadScene(std::string scene) {
 // --- finish panels ---
 
 void GameGuiControllerOffline::rematch() {
-    App& app = GetApp();
-    app.GetVibration().VibrateIf(app.Store().GetInt(keys::kPlayerVibration, 1) == 1,
-                                 VibrationPattern::kError);
-    app.GetToasts().ShowPlatform("Other player has left!", true);
+    GetVibration().VibrateIf(Store().GetInt(keys::kPlayerVibration, 1) == 1,
+                             VibrationPattern::kError);
+    GetToasts().ShowPlatform("Other player has left!", true);
     if (rematchbutton != nullptr) {
         rematchbutton->SetInteractable(false);
     }

@@ -165,11 +165,11 @@ void OtherGifScript::OnEnded() {
 
 Task OtherGifScript::SendRandomGifs() {
     for (;;) {
-        const chat::OpponentStickerDraw draw = chat::DrawOpponentSticker(GetApp().Rand());
+        const chat::OpponentStickerDraw draw = chat::DrawOpponentSticker(Rand());
         co_await Wait(draw.waitSeconds);
         if (draw.sends) {
             randGifNum = draw.pick;
-            GetApp().GetLog().Write(kLogPrefix + std::to_string(draw.pick));
+            GetLog().Write(kLogPrefix + std::to_string(draw.pick));
             SendGif(draw.sticker);
         }
     }
@@ -187,7 +187,7 @@ void GifButton::GifButtonPressed() {
         return;
     }
     if (gifScript->IsPlayingGif) {
-        GetApp().GetToasts().ShowPlatform(kWaitToast, true);
+        GetToasts().ShowPlatform(kWaitToast, true);
         return;
     }
     if (EmogiChatPanel != nullptr) {

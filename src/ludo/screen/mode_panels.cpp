@@ -8,14 +8,14 @@ namespace korvallo {
 
 namespace {
 
-void SetMode(App& app, Mode mode) {
-    app.Process().Get<OnlineModeSelection>().mode = mode;
+void SetMode(ProcessValues& values, Mode mode) {
+    values.Get<OnlineModeSelection>().mode = mode;
 }
 
 }  // namespace
 
 void OnlineModeSelectionPanel::ShowMarkers() {
-    const Mode mode = GetApp().Process().Get<OnlineModeSelection>().mode;
+    const Mode mode = Process().Get<OnlineModeSelection>().mode;
     const std::pair<Node*, Mode> markers[] = {
         {quick, Mode::Quick}, {classic, Mode::Classic}, {master, Mode::Master}};
     for (const auto& [marker, its] : markers) {
@@ -26,26 +26,26 @@ void OnlineModeSelectionPanel::ShowMarkers() {
 }
 
 void OnlineModeSelectionPanel::OnEnable() {
-    SetMode(GetApp(), Mode::Classic);
+    SetMode(Process(), Mode::Classic);
     ShowMarkers();
 }
 
 void OnlineModeSelectionPanel::OnQuickButtonClicked() {
-    SetMode(GetApp(), Mode::Quick);
+    SetMode(Process(), Mode::Quick);
     ShowMarkers();
 }
 
 void OnlineModeSelectionPanel::OnClassicButtonClicked() {
-    SetMode(GetApp(), Mode::Classic);
+    SetMode(Process(), Mode::Classic);
     ShowMarkers();
 }
 
 void OnlineModeSelectionPanel::OnMasterButtonClicked() {
-    GetApp().GetToasts().ShowInApp("Coming Soon", kComingSoonSeconds, ToastPosition::kBottomCenter);
+    GetToasts().ShowInApp("Coming Soon", kComingSoonSeconds, ToastPosition::kBottomCenter);
 }
 
 void OfflineModeSetter::OnEnable() {
-    SetMode(GetApp(), Mode::Classic);
+    SetMode(Process(), Mode::Classic);
 }
 
 }  // namespace korvallo

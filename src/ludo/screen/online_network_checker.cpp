@@ -27,12 +27,12 @@ void OnlineNetworkChecker::OnEnable() {
 
 Task OnlineNetworkChecker::Reachability() {
     for (;;) {
-        if (!GetApp().Net().IsReachable()) {
+        if (!Net().IsReachable()) {
             if (!sceneLoaded_ && !leaving_) {
                 sceneLoaded_ = true;
                 leaving_ = true;
-                GetApp().GetToasts().ShowInApp("Internet Not Connected", kNotConnectedToastSeconds,
-                                               ToastPosition::kBottomCenter);
+                GetToasts().ShowInApp("Internet Not Connected", kNotConnectedToastSeconds,
+                                      ToastPosition::kBottomCenter);
                 StartTask(LoadSceneAsync(), "LoadSceneAsync");
             }
             co_return;
@@ -42,8 +42,7 @@ Task OnlineNetworkChecker::Reachability() {
 }
 
 Task OnlineNetworkChecker::LoadSceneAsync() {
-    App& app = GetApp();
-    std::shared_ptr<AsyncLoad> load = app.Scenes().LoadAsync(sceneName);
+    std::shared_ptr<AsyncLoad> load = Scenes().LoadAsync(sceneName);
     if (load->isDone) {
         co_return;  // not registered; the scene manager has logged it
     }
@@ -54,7 +53,7 @@ Task OnlineNetworkChecker::LoadSceneAsync() {
         co_await NextFrame();
     }
     co_await Wait(kLostToastDelay);
-    app.GetToasts().ShowInApp("Connection Lost", kLostToastSeconds, ToastPosition::kBottomCenter);
+    GetToasts().ShowInApp("Connection Lost", kLostToastSeconds, ToastPosition::kBottomCenter);
     co_await Wait(kLeaveDelay);
     load->allowSceneActivation = true;
 }

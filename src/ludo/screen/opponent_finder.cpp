@@ -315,7 +315,7 @@ Task PlayerFinder::Coinanim() {
 }
 
 void CityDataOnline::Start() {
-    count_ = GetApp().Rand().Range(MinimumPlayrs, MaximumPlayrs);
+    count_ = Rand().Range(MinimumPlayrs, MaximumPlayrs);
     // Besides the step started on being shown: on its first appearance two steps drift the
     // one count, each with its own draws.
     StartTask(CountStep());
@@ -336,13 +336,13 @@ Task CityDataOnline::CountStep() {
     ShowCount();
     for (;;) {
         co_await Wait(kDriftEvery);
-        count_ += GetApp().Rand().Range(kSmallestDrift, kLargestDriftExclusive);
+        count_ += Rand().Range(kSmallestDrift, kLargestDriftExclusive);
         ShowCount();
         co_await Wait(kDriftEvery);
         // The drift is a random walk; left alone it would in time show fewer players than
         // the table's floor, or a negative count.
-        count_ = std::max(MinimumPlayrs,
-                          count_ - GetApp().Rand().Range(kSmallestDrift, kLargestDriftExclusive));
+        count_ =
+            std::max(MinimumPlayrs, count_ - Rand().Range(kSmallestDrift, kLargestDriftExclusive));
         ShowCount();
     }
 }

@@ -120,8 +120,8 @@ void UserProfilegamplay::LoadProfile(int num) {
             [[fallthrough]];
         case 2:
         case 4:
-            GetApp().GetVibration().Vibrate(VibrationPattern::kError);
-            GetApp().GetToasts().ShowPlatform(kNotOnlineToast, true);
+            GetVibration().Vibrate(VibrationPattern::kError);
+            GetToasts().ShowPlatform(kNotOnlineToast, true);
             return;
         default:
             return;
@@ -129,8 +129,7 @@ void UserProfilegamplay::LoadProfile(int num) {
 }
 
 void UserProfilegamplay::updateotherProfile() {
-    App& app = GetApp();
-    SettingsStore& store = app.Store();
+    SettingsStore& store = Store();
     if (fbrequestobject != nullptr) {
         fbrequestobject->SetActive(true);
     }
@@ -144,8 +143,8 @@ void UserProfilegamplay::updateotherProfile() {
     }
 
     if (firstTime) {
-        const OpponentStats s = DrawOpponentStats(app.Rand());
-        app.GetLog().Write(std::to_string(s.currentCoins));
+        const OpponentStats s = DrawOpponentStats(Rand());
+        GetLog().Write(std::to_string(s.currentCoins));
         SetText(TotalCoins, GetAbreviation(s.totalCoins));
         SetText(CurrentMoney, GetAbreviation(s.currentCoins));
         SetText(GamesPlayed, std::to_string(s.gamesPlayed));
@@ -206,7 +205,7 @@ void UserProfilegamplay::sendFbRequest() {
             }
         }
         GetLog().Write(kRequestSent);
-        GetApp().GetToasts().ShowPlatform(kRequestSentToast, true);
+        GetToasts().ShowPlatform(kRequestSentToast, true);
     });
 }
 

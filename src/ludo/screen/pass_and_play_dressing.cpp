@@ -32,7 +32,7 @@ void OfflinePinSetter::Apply() {
         return;
     }
     const match_dressing::PassAndPlayLayout layout = match_dressing::PassAndPlayLayoutFor(
-        GetApp().Process().Get<OfflinePinSelecterValues>().PinColorVariable);
+        Process().Get<OfflinePinSelecterValues>().PinColorVariable);
     // The layout's turn is counter-clockwise; node rotation runs clockwise.
     turn(board, layout.boardTurn == 0.0f ? 0.0f : 360.0f - layout.boardTurn);
     auto dress = [this](const std::vector<Image*>& pawns, int pictureIndex) {

@@ -25,14 +25,14 @@ Task TournamentButton::CountPlayers() {
     while (true) {
         const auto [low, high] = tournament::PlayersRange(MinPlayers, MaxPlayrs);
         if (Players != nullptr) {
-            Players->SetText(FormatFullNumber(GetApp().Rand().Range(low, high)));
+            Players->SetText(FormatFullNumber(Rand().Range(low, high)));
         }
         co_await Wait(kPlayersRefreshSeconds);
     }
 }
 
 void TournamentButton::ComingSoonToast() {
-    GetApp().GetToasts().ShowInApp("Coming Soon!!!", 2.0, ToastPosition::kMiddleCenter);
+    GetToasts().ShowInApp("Coming Soon!!!", 2.0, ToastPosition::kMiddleCenter);
 }
 
 }  // namespace korvallo

@@ -82,7 +82,7 @@ Task TournamentUsers::Pace() {
 }
 
 void TournamentUsers::AddPlayer() {
-    const int draw = bracket_.NextStepNeedsDraw() ? GetApp().Rand().Range(0, 2) : 0;
+    const int draw = bracket_.NextStepNeedsDraw() ? Rand().Range(0, 2) : 0;
     for (const std::string& line : bracket_.AddPlayer(draw)) {
         GetLog().Write(line);
     }

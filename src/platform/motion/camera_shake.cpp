@@ -13,7 +13,7 @@ constexpr float kTwoPi = 6.28318530717959f;
 }  // namespace
 
 Random& CameraShake::Source() {
-    return random_ != nullptr ? *random_ : GetApp().Rand();
+    return random_ != nullptr ? *random_ : Rand();
 }
 
 void CameraShake::FollowOutsideMoves() {

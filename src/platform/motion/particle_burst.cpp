@@ -20,7 +20,7 @@ ParticleBurst::ParticleBurst(ParticleSettings settings, Random& random)
 ParticleBurst::ParticleBurst(ParticleSettings settings) : settings_(std::move(settings)) {}
 
 Random& ParticleBurst::Source() {
-    return random_ != nullptr ? *random_ : GetApp().Rand();
+    return random_ != nullptr ? *random_ : Rand();
 }
 
 void ParticleBurst::Emit(int count) {

@@ -27,7 +27,7 @@ bool IsWithin(const Node& node, const Node& ancestor) {
 }  // namespace
 
 std::vector<ModalPanel*>& ModalPanel::OpenModals() {
-    return GetApp().Process().Get<OpenModalList>().order;
+    return Process().Get<OpenModalList>().order;
 }
 
 void ModalPanel::Restack(const std::vector<ModalPanel*>& open) {

@@ -184,11 +184,10 @@ void ServiceOverlay::Act(OverlayAction action) {
 }
 
 Task ServiceOverlay::Countdown() {
-    App& app = GetApp();
     bool counting = request_.countdownSeconds > 0.0;
     while (open_) {
         co_await WaitRealtime(kTickSeconds);
-        const double elapsed = app.Time().RealTime() - openedAt_;
+        const double elapsed = Clock().RealTime() - openedAt_;
         if (counting) {
             ShowCountdown(request_.countdownSeconds - elapsed);
             if (elapsed >= request_.countdownSeconds - 1e-9) {
