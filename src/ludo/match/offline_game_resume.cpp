@@ -55,9 +55,8 @@ SavedMatch OfflineGameController::RecordHead() const {
     saved.opponentPawns = screenHooks != nullptr ? screenHooks->OpponentPawnSet() : 0;
     saved.rerollCounter = gemToDeduct;
     saved.autoplay = MyAutoPlaybool;
-    saved.pinColour =
-        static_cast<int>(GetApp().Process().Get<OfflinePinSelecterValues>().PinColorVariable);
-    const ColorSelectPanelValues& corners = GetApp().Process().Get<ColorSelectPanelValues>();
+    saved.pinColour = static_cast<int>(Process().Get<OfflinePinSelecterValues>().PinColorVariable);
+    const ColorSelectPanelValues& corners = Process().Get<ColorSelectPanelValues>();
     saved.corners = {corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight};
     saved.seed = diceSeed_;
     return saved;
