@@ -24,6 +24,7 @@
 #include "rewards/seven_day_reward.h"
 #include "rewards/spin_wheel_manager.h"
 #include "rewards/spin_wheel_panel.h"
+#include "services/ad_screen_components.h"
 #include "services/social_script.h"
 #include "shell/bottom_tabs.h"
 #include "shell/launcher.h"
@@ -55,6 +56,8 @@ void BuildLoginPanels(Node& overlay, Launcher& launcher, SocialScript& social) {
 
     Modal namePanel = AddModal(overlay, "namePanel", {900.0f, 760.0f}, "Your Name", {login.panel});
     Node& nameCard = *namePanel.card;
+    // Full-width banners above and below while the player types; closing takes them away.
+    namePanel.panel->AddComponent<BannerAdaptiveTopNBottom>();
     AddCaption(nameCard, "Message", "This name is shown to other players", {450.0f, 250.0f},
                {740.0f, 60.0f}, 36);
     Node& fieldNode =

@@ -145,6 +145,18 @@ TEST_P(BannerHides, TheGoingPanelTakesItsBanners) {
     EXPECT_EQ(network.BannerShown(BannerSlot::kAdaptiveBottom), !c.adaptiveGo);
 }
 
+TEST(NamePanelBanners, ShowAboveAndBelowWhileThePlayerTypes) {
+    AdvertMenu m;
+    AdNetwork& network = PlatformServices::Of(m.menu.app).Ads();
+    m.menu.launcher->namePanel->SetActive(true);
+    m.menu.app.RunFor(0.5);
+    EXPECT_TRUE(network.BannerShown(BannerSlot::kAdaptiveTop));
+    EXPECT_TRUE(network.BannerShown(BannerSlot::kAdaptiveBottom));
+    m.menu.launcher->namePanel->SetActive(false);
+    EXPECT_FALSE(network.BannerShown(BannerSlot::kAdaptiveTop));
+    EXPECT_FALSE(network.BannerShown(BannerSlot::kAdaptiveBottom));
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, BannerHides, ::testing::ValuesIn(kBannerHides),
                          [](const auto& info) { return std::string(info.param.name); });
 
