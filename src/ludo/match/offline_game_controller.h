@@ -199,6 +199,16 @@ class OfflineGameController : public Component {
     Task PlayReplay();
     void SetTurnIndicatorsFor(int seat);
     void FinishReplay();
+    // Who a finish panel shows when `winner` has won: each side's name and picture (an empty
+    // name or picture leaves the slot as it is). The match's finish and its replay share it.
+    struct FinishFaces {
+        std::string winnerName;
+        std::string winnerPicture;
+        std::string loserName;
+        std::string loserPicture;
+    };
+    FinishFaces FacesAtFinish(int winner) const;
+    static void ShowFaces(const FinishView& panel, const FinishFaces& faces);
     // This match as the store keeps it: for continuing it, and as a replay once it is over.
     SavedMatch MatchRecord() const;
     // The same without its opening position and steps.

@@ -39,6 +39,46 @@ Task WaitOnly(double seconds) {
 
 }  // namespace
 
+OfflineGameController::FinishFaces OfflineGameController::FacesAtFinish(int winner) const {
+    const SettingsStore& store = GetApp().Store();
+    const std::string playerName = ShownPlayerName(store);
+    const std::string playerPicture = PlayerPicture();
+    // The other side: the remote opponent of the roster, the computer's persona, or (with
+    // several people on the device) the seat by its number.
+    std::string otherName;
+    std::string otherPicture;
+    if (IsRemoteMatch()) {
+        const int n = store.GetInt(keys::kOnlinePlayerNum, 0);
+        const auto& names = OpponentRosterNames();
+        otherName = n >= 0 && n < static_cast<int>(names.size()) ? names[n] : "";
+        otherPicture = OpponentPicture(n);
+    } else if (IsComputerMatch()) {
+        if (const Persona* persona = PersonaOf(Context().botSelectedNum)) {
+            otherName = persona->name;
+            otherPicture = persona->picture;
+        }
+    } else if (winner == 1) {
+        return {playerName, playerPicture, "Remaining Players", ""};
+    } else {
+        otherName = "Player " + std::to_string(winner);
+    }
+    if (winner == 1) {
+        return {playerName, playerPicture, otherName, otherPicture};
+    }
+    return {otherName, otherPicture, playerName, playerPicture};
+}
+
+void OfflineGameController::ShowFaces(const FinishView& panel, const FinishFaces& faces) {
+    if (!faces.winnerName.empty()) {
+        SetText(panel.winnerName, faces.winnerName);
+    }
+    SetPicture(panel.winnerImage, faces.winnerPicture);
+    if (!faces.loserName.empty()) {
+        SetText(panel.loserName, faces.loserName);
+    }
+    SetPicture(panel.loserImage, faces.loserPicture);
+}
+
 void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) {
     SettingsStore& store = Store();
     GameContext& context = Context();
@@ -52,9 +92,6 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
     GetLog().Write("earthquake");
     StartTask(WaitOnly(3.0), "earthquake");
 
-    const std::string playerName = ShownPlayerName(store);
-    const std::string playerPicture = PlayerPicture();
-    const Persona* persona = PersonaOf(context.botSelectedNum);
     auto status = [this](const std::string& coins, const std::string& text) {
         SetText(views_.finishCoins, coins);
         SetText(views_.finishOffline.status, text);
@@ -64,12 +101,7 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
         if (pawn.Pawncolor != "yellow" || context.RewardGiven) {
             return;
         }
-        SetText(panel.winnerName, playerName);
-        SetPicture(panel.winnerImage, playerPicture);
-        if (persona != nullptr) {
-            SetText(panel.loserName, persona->name);
-            SetPicture(panel.loserImage, persona->picture);
-        }
+        ShowFaces(panel, FacesAtFinish(seat));
         status("1,000", "You Won");
         if (views_.sound != nullptr) {
             views_.sound->CoinSoundPlay();
@@ -83,27 +115,14 @@ void OfflineGameController::FinishOffline(int seat, const PawnController& pawn) 
         return;
     }
     if (seat == 3 && IsComputerMatch()) {
-        if (persona != nullptr) {
-            SetText(panel.winnerName, persona->name);
-            SetPicture(panel.winnerImage, persona->picture);
-        }
-        SetText(panel.loserName, playerName);
-        SetPicture(panel.loserImage, playerPicture);
+        ShowFaces(panel, FacesAtFinish(seat));
         status("0", "You Lose");
         return;
     }
     if (!IsPassAndPlay()) {
         return;
     }
-    if (seat == 1) {
-        SetText(panel.winnerName, playerName);
-        SetPicture(panel.winnerImage, playerPicture);
-        SetText(panel.loserName, "Remaining Players");
-    } else {
-        SetText(panel.winnerName, "Player " + std::to_string(seat));
-        SetText(panel.loserName, playerName);
-        SetPicture(panel.loserImage, playerPicture);
-    }
+    ShowFaces(panel, FacesAtFinish(seat));
     status("0", "You Won");
 }
 
@@ -121,19 +140,12 @@ void OfflineGameController::EndGame() {
     }
     RevealDiceSeed();
     EndSavedMatch();
-    const std::string playerName = ShownPlayerName(store);
-    const std::string playerPicture = PlayerPicture();
-    const int n = store.GetInt(keys::kOnlinePlayerNum, 0);
-    const auto& names = OpponentRosterNames();
-    const std::string opponentName = n >= 0 && n < static_cast<int>(names.size()) ? names[n] : "";
-    const std::string opponentPicture = OpponentPicture(n);
     const int bet = context.betamount;
     const std::string pot = FormatFullNumber(SaturatingCount(2LL * bet));
     // The seat that finished was recorded at the arrival; the turn may have moved since.
     const int finisher = state_.winner != 0 ? state_.winner : PlayerTurnNum;
     if (finisher == 1 && isbot && isOnlinneMode && !context.RewardGiven) {
-        SetText(panel.winnerName, playerName);
-        SetPicture(panel.winnerImage, playerPicture);
+        ShowFaces(panel, FacesAtFinish(finisher));
         SetText(views_.finishCoins, pot);
         SetText(views_.finishOffline.status, "You Won");
         SetText(panel.status, "You Won");
@@ -147,8 +159,6 @@ void OfflineGameController::EndGame() {
         if (screenHooks != nullptr) {
             screenHooks->LoadBadgesForGameFinishPanel(1);
         }
-        SetText(panel.loserName, opponentName);
-        SetPicture(panel.loserImage, opponentPicture);
         const ludo::FinishPayout payout =
             ludo::PayoutFor(ludo::MatchKind::kRemote, 1, bet, ReadCount(store, keys::kGamesWon));
         // The ledger pays a match once, however often its finish is reached.
@@ -170,8 +180,7 @@ void OfflineGameController::EndGame() {
     }
     if (finisher == 3 && isbot && isOnlinneMode) {
         ForfeitBetMatch(store, context.betMatch);
-        SetPicture(panel.winnerImage, opponentPicture);
-        SetText(panel.winnerName, opponentName);
+        ShowFaces(panel, FacesAtFinish(finisher));
         SetText(views_.finishCoins, pot);
         SetText(views_.finishOffline.status, "You Lose");
         SetText(panel.status, "You Lose");
@@ -181,8 +190,6 @@ void OfflineGameController::EndGame() {
         if (views_.sound != nullptr) {
             views_.sound->GameLoseSoundPlay();
         }
-        SetText(panel.loserName, playerName);
-        SetPicture(panel.loserImage, playerPicture);
     }
 }
 

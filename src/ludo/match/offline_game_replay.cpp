@@ -115,17 +115,9 @@ void OfflineGameController::FinishReplay() {
     if (panel.panel != nullptr) {
         panel.panel->SetActive(true);
     }
-    const int winner = state_.winner;
-    std::string name = winner == 0 ? "No one" : "Player " + std::to_string(winner);
-    const Text* seatName = ludo::IsSeat(winner) ? views_.seats[winner - 1].name : nullptr;
-    if (seatName != nullptr && (winner == 1 || (winner == 3 && isbot))) {
-        name = seatName->GetText();
-    }
-    if (panel.winnerName != nullptr) {
-        panel.winnerName->SetText(name);
-    }
-    if (panel.loserName != nullptr) {
-        panel.loserName->SetText("Replay of a past match");
+    // The same faces as the match's own finish, whichever panel that was.
+    if (ludo::IsSeat(state_.winner)) {
+        ShowFaces(panel, FacesAtFinish(state_.winner));
     }
     if (panel.status != nullptr) {
         panel.status->SetText("Replay Over");

@@ -319,7 +319,9 @@ class FinishSummary : public Component {
             coins_.SetText(coinSource_->GetText());
         }
         std::string note;
-        if (freeMatch) {
+        if (status_.GetText() == "Replay Over") {
+            note = "A replay: nothing is paid or counted";
+        } else if (freeMatch) {
             note = won || lost ? "A free match: no coins at stake" : "";
         } else if (won) {
             note = context.isOnlinneMode ? "The pot is yours!" : "Coins won";

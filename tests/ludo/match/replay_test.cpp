@@ -49,6 +49,14 @@ TEST_P(ReplayMatch, EndsInTheSameFinishAsTheMatchAndPaysNothing) {
     EXPECT_EQ(replay.game->DrawnRolls(), played.game->DrawnRolls());
     EXPECT_TRUE(replay.game->Views().finishOffline.panel->ActiveSelf());
     EXPECT_EQ(replay.game->Views().finishOffline.status->GetText(), "Replay Over");
+    // The faces the match's own finish showed, on whichever panel it used.
+    auto faces = [](const FinishView& panel) {
+        return panel.winnerName->GetText() + " " + panel.winnerImage->Sprite() + " / " +
+               panel.loserName->GetText() + " " + panel.loserImage->Sprite();
+    };
+    const MatchViews& shown = played.game->Views();
+    EXPECT_EQ(faces(replay.game->Views().finishOffline),
+              faces(c.kind == Kind::kRemote ? shown.finishOnline : shown.finishOffline));
     // Nothing paid, counted, saved or kept again.
     EXPECT_EQ(replay.Store("Coins"), 1234);
     EXPECT_EQ(replay.app.Store().GetInt(keys::kDiceFacesMine[0], 0) +
