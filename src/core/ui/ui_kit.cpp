@@ -1,5 +1,7 @@
 #include "core/ui/ui_kit.h"
 
+#include <cmath>
+
 #include "platform/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
@@ -8,6 +10,11 @@
 #include "platform/widgets/text.h"
 
 namespace korvallo::ui {
+
+namespace {
+// A line of text with room for accents above and descenders below.
+constexpr float kLineHeight = 1.4f;
+}  // namespace
 
 void SetShown(Node* node, bool shown) {
     if (node != nullptr) {
@@ -36,6 +43,16 @@ Text& AddText(Node& parent, const std::string& name, const std::string& text, Ve
     label.SetColor(color);
     label.SetBestFit(true, FitMinSize(fontSize));
     label.SetOutline(fontSize >= 36 ? 3.0f : 2.0f);
+    return label;
+}
+
+Text& AddNameUnderRing(Node& parent, const std::string& name, const std::string& text,
+                       float centreX, float ringBottom, float width, int fontSize) {
+    const float height = std::ceil(static_cast<float>(fontSize) * kLineHeight);
+    Text& label =
+        AddText(parent, name, text, {centreX, ringBottom + kNameGapUnderRing + height / 2.0f},
+                {width, height}, fontSize, kInk);
+    label.SetOutline(0.0f);
     return label;
 }
 

@@ -34,6 +34,13 @@ Image& AddImage(Node& parent, const std::string& name, const std::string& sprite
                 Vec2 size);
 Text& AddText(Node& parent, const std::string& name, const std::string& text, Vec2 centre,
               Vec2 size, int fontSize, Color color = kWhite);
+// The clear space between a round picture's ring (or the badge on it) and the name below.
+inline constexpr float kNameGapUnderRing = 24.0f;
+// A name in ink under a ring whose lowest point is `ringBottom`: the box starts the gap below
+// it and is one line of the name tall, so no name, however long or tall its letters, reaches
+// up to the ring (a long one shrinks to the width).
+Text& AddNameUnderRing(Node& parent, const std::string& name, const std::string& text,
+                       float centreX, float ringBottom, float width, int fontSize);
 // A glossy button ("ui/button_green", sliced) with a centred label.
 Button& AddButton(Node& parent, const std::string& name, const std::string& sprite,
                   const std::string& label, Vec2 centre, Vec2 size, int fontSize = 48);

@@ -171,9 +171,16 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
     const float h = kSeatPanelSize.y;
     const Vec2 avatarAt{left ? 105.0f : w - 105.0f, h / 2};
     const Vec2 diceAt{left ? w - 100.0f : 100.0f, h / 2};
-    const Vec2 nameAt{w / 2 + (left ? -5.0f : 5.0f), h / 2};
+    // The name and rank fill the space between the countdown ring and the dice, a gap from
+    // each, so a long name shrinks rather than running into the ring.
+    constexpr float kRingSize = 176.0f;
+    constexpr float kNameGap = 8.0f;
+    const float nameFrom = 105.0f + kRingSize / 2.0f + kNameGap;
+    const float nameTo = w - 100.0f - kDiceSize / 2.0f - kNameGap;
+    const float nameWidth = nameTo - nameFrom;
+    const Vec2 nameAt{left ? (nameFrom + nameTo) / 2.0f : w - (nameFrom + nameTo) / 2.0f, h / 2};
 
-    Image& ring = ui::AddImage(panel, "Timer", "ui/timer_ring", avatarAt, {176.0f, 176.0f});
+    Image& ring = ui::AddImage(panel, "Timer", "ui/timer_ring", avatarAt, {kRingSize, kRingSize});
     ring.SetFillMethod(FillMethod::kRadial360);
     ring.SetColor(Color{0x5B, 0xF0, 0x8A, 0xFF});
     ring.GetNode().SetActive(false);
@@ -185,7 +192,7 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
                  {kAvatarFrameSize, kAvatarFrameSize});
     Text& name = ui::AddText(panel, "Name",
                              seat == 1 ? std::string(kGuestName) : "Player " + std::to_string(seat),
-                             nameAt, {kNameWidth, 64.0f}, 36);
+                             nameAt, {nameWidth, 64.0f}, 36);
     seatOut.avatar = &avatar;
     seatOut.name = &name;
     seatOut.panel = &panel;
@@ -196,12 +203,13 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
         seatOut.badge = &ui::AddImage(panel, seat == 1 ? "myBadge" : "OtherBadge", "shop/Badges/0",
                                       badgeAt, {64.0f, 64.0f});
         Node& rank = ui::Child(panel, seat == 1 ? "MyRankPanel" : "OtherRankPanel",
-                               {nameAt.x, nameAt.y + 38.0f}, {150.0f, 50.0f});
+                               {nameAt.x, nameAt.y + 38.0f}, {nameWidth, 50.0f});
         rank.AddComponent<RoundedRect>(Color{0x2A, 0x2F, 0x5A, 0xE6}, Color{0x14, 0x17, 0x30, 0xE6},
                                        25.0f);
         ui::AddImage(rank, "Star", "ui/star", {28.0f, 25.0f}, {40.0f, 40.0f});
         seatOut.rankText = &ui::AddText(rank, seat == 1 ? "MyRankText" : "OtherRankText", "",
-                                        {88.0f, 25.0f}, {90.0f, 44.0f}, 32, ui::kGold);
+                                        {(48.0f + nameWidth) / 2.0f, 25.0f},
+                                        {nameWidth - 56.0f, 44.0f}, 32, ui::kGold);
         seatOut.rank = &rank;
         rank.SetActive(false);
     }
@@ -358,14 +366,16 @@ void BuildFinishPanel(Node& root, MatchViews& views, GameGuiControllerOffline& g
     winner.SetRaycastTarget(false);
     ui::AddImage(card, "WinnerFrame", "ui/avatar_frame", kWinner, {270.0f, 270.0f});
     ui::AddImage(card, "Crown", "ui/crown", {kWinner.x, kWinner.y - 155.0f}, {150.0f, 110.0f});
-    Text& winnerName = ui::AddText(card, "WinnerName" + suffix, "", {450.0f, 600.0f},
-                                   {700.0f, 76.0f}, 52, ui::kInk);
-    winnerName.SetOutline(0.0f);
+    // Below the ring and the badge on its lower edge in a remote match; the tag right under it.
+    Text& winnerName = ui::AddNameUnderRing(card, "WinnerName" + suffix, "", kWinner.x,
+                                            kWinner.y + 140.0f, 700.0f, 52);
     winnerName.SetBestFit(true, 30);
-    Text& winnerTag =
-        ui::AddText(card, "WinnerTag", "WINNER", {450.0f, 655.0f}, {400.0f, 44.0f}, 34, ui::kGold);
+    const Layout& nameBox = winnerName.GetNode().GetLayout();
+    Text& winnerTag = ui::AddText(card, "WinnerTag", "WINNER",
+                                  {450.0f, nameBox.position.y + nameBox.size.y / 2.0f + 26.0f},
+                                  {400.0f, 44.0f}, 34, ui::kGold);
     winnerTag.SetOutline(2.0f, Color{0x8A, 0x5A, 0x00, 0xFF});
-    Node& coins = ui::Child(card, "Coins", {450.0f, 745.0f}, {360.0f, 86.0f});
+    Node& coins = ui::Child(card, "Coins", {450.0f, 752.0f}, {360.0f, 86.0f});
     coins.AddComponent<Image>("ui/pill").SetSliced(40.0f);
     ui::AddImage(coins, "Coin", "ui/coin", {48.0f, 43.0f}, {66.0f, 66.0f});
     Text& coinLabel = ui::AddText(coins, online ? "WinnerBetCoinsonline" : "WinnerCoinsOffline",

@@ -13,7 +13,6 @@ inline constexpr float kDiceSize = 150.0f;
 // so the ring covers the picture's edge.
 inline constexpr float kAvatarFrameSize = 150.0f;
 inline constexpr float kAvatarSize = 128.0f;
-inline constexpr float kNameWidth = 180.0f;
 // The adaptive advert banner across the top while the screen is open; nothing of the match
 // lies under it.
 inline constexpr int kTopBannerHeight = 60;

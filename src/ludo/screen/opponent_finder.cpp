@@ -354,6 +354,10 @@ constexpr Vec2 kOtherSide{810.0f, 860.0f};
 constexpr Vec2 kPot{540.0f, 560.0f};
 constexpr float kFrame = 280.0f;
 constexpr float kPicture = 230.0f;
+constexpr float kBadge = 110.0f;
+constexpr float kBadgeOffset = 100.0f;
+// The names start below the badges on the frames' lower edges.
+constexpr float kNameAbove = kMySide.y + kBadgeOffset + kBadge / 2.0f;
 
 Node& AddFrame(Node& content, const std::string& name, Vec2 centre, const char* frameSprite) {
     Node& frame = ui::Child(content, name, centre, {kFrame, kFrame});
@@ -474,10 +478,9 @@ Node& BuildOpponentFinderPanel(Node& parent, Component& stepsOwner) {
     finder.MyAvatar = &AddPortrait(mine, "playerfinderpic");
     finder.MyProfileBadge =
         &ui::AddImage(content, "MyProfileBadge", "shop/Badges/0",
-                      {kMySide.x + 100.0f, kMySide.y + 100.0f}, {110.0f, 110.0f});
-    finder.MyName = &ui::AddText(content, "MyName", kGuestName, {kMySide.x, kMySide.y + 205.0f},
-                                 {400.0f, 80.0f}, 44, ui::kInk);
-    finder.MyName->SetOutline(0.0f);
+                      {kMySide.x + kBadgeOffset, kMySide.y + kBadgeOffset}, {kBadge, kBadge});
+    finder.MyName =
+        &ui::AddNameUnderRing(content, "MyName", kGuestName, kMySide.x, kNameAbove, 400.0f, 44);
 
     ui::AddImage(content, "Vs", "ui/vs", {540.0f, kMySide.y}, {170.0f, 170.0f})
         .SetPreserveAspect(true);
@@ -487,11 +490,9 @@ Node& BuildOpponentFinderPanel(Node& parent, Component& stepsOwner) {
     finder.ScrollAnimation = &BuildScroll(other);
     finder.OtherAvatarBadge =
         &ui::AddImage(content, "OtherAvatarBadge", "shop/Badges/0",
-                      {kOtherSide.x + 100.0f, kOtherSide.y + 100.0f}, {110.0f, 110.0f});
-    finder.otherPlayerName =
-        &ui::AddText(content, "otherPlayerName", kSearchingName,
-                     {kOtherSide.x, kOtherSide.y + 205.0f}, {400.0f, 80.0f}, 44, ui::kInk);
-    finder.otherPlayerName->SetOutline(0.0f);
+                      {kOtherSide.x + kBadgeOffset, kOtherSide.y + kBadgeOffset}, {kBadge, kBadge});
+    finder.otherPlayerName = &ui::AddNameUnderRing(content, "otherPlayerName", kSearchingName,
+                                                   kOtherSide.x, kNameAbove, 400.0f, 44);
 
     finder.SearchAnim = &BuildSearchIndicator(content);
     finder.foundNote = &BuildFoundNote(content);

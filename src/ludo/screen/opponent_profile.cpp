@@ -211,7 +211,7 @@ void UserProfilegamplay::sendFbRequest() {
 
 namespace {
 
-constexpr Vec2 kCardSize{900.0f, 1260.0f};
+constexpr Vec2 kCardSize{900.0f, 1320.0f};
 
 Text& AddStatRow(Node& card, const std::string& name, const std::string& caption, float y) {
     Node& row = ui::Child(card, name + "Row", {kCardSize.x / 2.0f, y}, {760.0f, 86.0f});
@@ -241,21 +241,21 @@ UserProfilegamplay& BuildOpponentProfilePanel(Node& parent) {
     profile.profilePic->SetRaycastTarget(false);
     Node& frame = ui::Child(card, "Frame", {kCardSize.x / 2.0f, 290.0f}, {240.0f, 240.0f});
     frame.AddComponent<Image>("ui/avatar_frame").SetRaycastTarget(false);
+    // On the frame's lower right, no lower than the frame, so the name keeps clear of both.
     profile.profileBadge =
-        &ui::AddImage(card, "profileBadge", "shop/Badges/0", {630.0f, 370.0f}, {110.0f, 110.0f});
-    profile.MyName = &ui::AddText(card, "MyName", kGuestName, {kCardSize.x / 2.0f, 460.0f},
-                                  {760.0f, 80.0f}, 54, ui::kInk);
-    profile.MyName->SetOutline(0.0f);
+        &ui::AddImage(card, "profileBadge", "shop/Badges/0", {545.0f, 360.0f}, {100.0f, 100.0f});
+    profile.MyName = &ui::AddNameUnderRing(card, "MyName", kGuestName, kCardSize.x / 2.0f,
+                                           290.0f + 120.0f, 760.0f, 54);
 
-    profile.TotalCoins = &AddStatRow(card, "TotalCoins", "Total Coins", 560.0f);
-    profile.CurrentMoney = &AddStatRow(card, "CurrentMoney", "Current Coins", 656.0f);
-    profile.GamesPlayed = &AddStatRow(card, "GamesPlayed", "Games Played", 752.0f);
-    profile.GamesWon = &AddStatRow(card, "GamesWon", "Games Won", 848.0f);
-    profile.WinRate = &AddStatRow(card, "WinRate", "Win Rate", 944.0f);
-    profile.Rank = &AddStatRow(card, "Rank", "Rank", 1040.0f);
+    profile.TotalCoins = &AddStatRow(card, "TotalCoins", "Total Coins", 574.0f);
+    profile.CurrentMoney = &AddStatRow(card, "CurrentMoney", "Current Coins", 670.0f);
+    profile.GamesPlayed = &AddStatRow(card, "GamesPlayed", "Games Played", 766.0f);
+    profile.GamesWon = &AddStatRow(card, "GamesWon", "Games Won", 862.0f);
+    profile.WinRate = &AddStatRow(card, "WinRate", "Win Rate", 958.0f);
+    profile.Rank = &AddStatRow(card, "Rank", "Rank", 1054.0f);
 
     Node& friendArea =
-        ui::Child(card, "fbrequestobject", {kCardSize.x / 2.0f, 1145.0f}, {520.0f, 110.0f});
+        ui::Child(card, "fbrequestobject", {kCardSize.x / 2.0f, 1180.0f}, {520.0f, 110.0f});
     profile.fbrequestobject = &friendArea;
     Button& add = ui::AddButton(friendArea, "fbrequestbutton", "ui/button_blue", "Add Friend",
                                 {260.0f, 55.0f}, {520.0f, 110.0f}, 44);
@@ -264,7 +264,7 @@ UserProfilegamplay& BuildOpponentProfilePanel(Node& parent) {
     profile.fbrequestbutton = &add;
 
     Button& close =
-        ui::AddIconButton(card, "Close", "ui/glyph/close", {kCardSize.x - 95.0f, 95.0f}, 96.0f);
+        ui::AddIconButton(card, "Close", "ui/buttons/close", {kCardSize.x - 95.0f, 95.0f}, 96.0f);
     close.SetHandler("Hide(UserProfilePanel)", [&panel] { panel.SetActive(false); });
 
     panel.SetActive(false);
