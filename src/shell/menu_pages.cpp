@@ -64,22 +64,24 @@ void BuildShopPage(Node& pages, Launcher& launcher) {
 }
 
 void BuildRewardsPage(Node& pages, Node& overlay, Launcher& launcher) {
-    Page rewards = AddTabPage(pages, launcher, "rewardPanel", "Rewards", 1260.0f);
+    Page rewards = AddTabPage(pages, launcher, "rewardPanel", "Rewards", 920.0f);
     Node& card = *rewards.card;
-    // Three tiles over two, a little smaller than the shop's four.
-    // The outer tiles keep inside the card's body.
-    constexpr float kTileScale = 0.72f;
-    Button& daily = AddTile(card, "DailyTile", "ui/calendar", "Daily Reward", {200.0f, 450.0f});
+    // Three tiles over two, a little smaller than the shop's four, right under the title and
+    // a clear margin inside the card's body.
+    constexpr float kTileScale = 0.68f;
+    constexpr float kTop = 330.0f;
+    constexpr float kBottom = 670.0f;
+    Button& daily = AddTile(card, "DailyTile", "ui/calendar", "Daily Reward", {210.0f, kTop});
     Bind(daily, "OpenDailyRewards()", [&launcher] { launcher.OpenDailyRewards(); });
-    Button& wheel = AddTile(card, "WheelTile", "ui/wheel", "Fortune Wheel", {510.0f, 450.0f});
+    Button& wheel = AddTile(card, "WheelTile", "ui/wheel", "Fortune Wheel", {510.0f, kTop});
     if (Node* panel = overlay.Find("FortuneWheelPanel")) {
         BindShow(wheel, *panel);
     }
-    Button& spin = AddTile(card, "SpinTile", "Wheels/spin", "Spin Wheel", {820.0f, 450.0f});
+    Button& spin = AddTile(card, "SpinTile", "Wheels/spin", "Spin Wheel", {810.0f, kTop});
     BindShow(spin, *launcher.SpinWheelPanel);
-    Button& video = AddTile(card, "VideoTile", "ui/buttons/video", "Free Coins", {345.0f, 820.0f});
+    Button& video = AddTile(card, "VideoTile", "ui/buttons/video", "Free Coins", {360.0f, kBottom});
     BindShowHide(video, {launcher.watchVideoPanel}, {rewards.page});
-    Button& piggy = AddTile(card, "PiggyTile", "ui/piggy", "Piggy Bank", {675.0f, 820.0f});
+    Button& piggy = AddTile(card, "PiggyTile", "ui/piggy", "Piggy Bank", {660.0f, kBottom});
     BindShow(piggy, *launcher.piggyBankPanel);
     for (Button* tile : {&daily, &wheel, &spin, &video, &piggy}) {
         tile->GetNode().SetScale(kTileScale);

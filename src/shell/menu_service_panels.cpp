@@ -106,7 +106,7 @@ void BuildServicePanels(Node& overlay, Launcher& launcher) {
     SpinWheelManager& spinWheel = BuildSpinWheelPanel(overlay);
     spinWheel.launcher = [&launcher] { launcher.UpdateCoins(); };
     launcher.SpinWheelPanel = spinWheel.GetNode().Parent();
-    Modal piggy = AddModal(overlay, "piggyBankPanel", {1000.0f, 1500.0f}, "Piggy Bank",
+    Modal piggy = AddModal(overlay, "piggyBankPanel", {1000.0f, 1400.0f}, "Piggy Bank",
                            {launcher.Modeselectpanel});
     const PiggyBankPanel piggyParts = BuildPiggyBankPanel(*piggy.panel, *piggy.card);
     piggyParts.piggy->onBalanceChanged = [&launcher] { launcher.UpdateCoins(); };
