@@ -9,6 +9,9 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
+#include "services/desktop/desktop_services.h"
+#include "services/service_fixture.h"
 #include "snakes/bet_ladder.h"
 #include "snakes/follow_the_path.h"
 #include "snakes/game_control.h"
@@ -344,6 +347,30 @@ TEST(SnakesBetTest, ASecondConfirmBeforeTheSearchLoadsTakesNothingMore) {
     EXPECT_GE(drawn, 0);
     EXPECT_LT(drawn, 240);
     EXPECT_EQ(screen.Coins(), 9'500);
+}
+
+// The menu's way back to Ludo is a loading cover that asks the advertising adapter for its
+// paced interstitial and stays until the Ludo menu shows.
+TEST(SnakesMenuTest, TheCoverBackToLudoAsksForAnInterstitial) {
+    Screen screen("S&L MainMenu");
+    SimulatorConfig quick;
+    quick.loadSeconds = 0.3;
+    quick.answerSeconds = 0.1;
+    InstallDesktopServices(screen.app, quick, 2);
+    AdsManager& ads = EnsureAdsManager(screen.app);
+    screen.app.RunFor(1.0);
+    ASSERT_EQ(ads.appopenCount, 0);
+    screen.Get<SceneChanger>().Ludo();
+    EXPECT_TRUE(screen.Shown("LoadingPanel"));
+    EXPECT_EQ(ads.appopenCount, 1);
+    EXPECT_TRUE(ads.OverlayShown());
+    // The game stands still under the advert, the cover's wait with it.
+    screen.app.RunFor(6.0);
+    EXPECT_EQ(screen.app.Scenes().ActiveName(), "S&L MainMenu");
+    EXPECT_TRUE(screen.Shown("LoadingPanel"));
+    ASSERT_TRUE(korvallo::testing::PressServiceButton(screen.app, "FakeClose"));
+    screen.app.RunFor(4.5);
+    EXPECT_EQ(screen.app.Scenes().ActiveName(), "Launcher");
 }
 
 }  // namespace
