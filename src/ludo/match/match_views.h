@@ -35,6 +35,7 @@ struct RerollView {
     Node* window = nullptr;
     Button* button = nullptr;
     Image* ring = nullptr;
+    Text* price = nullptr;
 };
 
 // A finish panel: who won and who did not, and the player's own result.
@@ -64,6 +65,7 @@ struct MatchViews {
     // The remote panel's coin label; the offline panel shows what it holds, for every kind.
     Text* finishCoins = nullptr;
     ChatButtonViews chat;
+    Node* autoPlayPanel = nullptr;  // shown while the player's turns play themselves
     AudioManager* sound = nullptr;
 };
 

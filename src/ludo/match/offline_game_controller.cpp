@@ -110,10 +110,8 @@ void OfflineGameController::Start() {
         rerollView.button->SetInteractable(false);
     }
     SetShown(rerollView.window, false);
-    gemToDeduct = -3;
-    if (gemsToDeductText != nullptr) {
-        gemsToDeductText->SetText(std::to_string(RerollPrice()));
-    }
+    rerollCounter_ = -3;
+    ShowRerollPrice();
     // 3.
     store.SetInt(keys::kCurrentFeaturePanel, 1);
     if (views_.sound == nullptr) {
@@ -124,7 +122,7 @@ void OfflineGameController::Start() {
         name->SetText(ShownPlayerName(store));
     }
     // 5. The remote opponent's dice skin.
-    rand = Rand().Range(1, kRemoteDiceSkins + 1);
+    opponentSkin_ = Rand().Range(1, kRemoteDiceSkins + 1);
     // A fresh seed before the seats are drawn, so its commitment shows before the first roll;
     // a match cut off by a kill keeps its own.
     toResume_ = std::move(Process().Get<LudoResumeRequest>().match);
@@ -139,7 +137,7 @@ void OfflineGameController::Start() {
     SetDices();
     // 7-9. Names and pictures by kind of match; the opponent of a two-sided match sits at 3.
     const SeatView& opponent = views_.seats[2];
-    const bool remoteMatch = isbot && isOnlinneMode;
+    const bool remoteMatch = IsRemoteMatch();
     if (IsPassAndPlay()) {
         for (const SeatView* seat : {&views_.seats[1], &views_.seats[2]}) {
             for (Component* part :
@@ -150,7 +148,7 @@ void OfflineGameController::Start() {
                 }
             }
         }
-    } else if (isbot && !isOnlinneMode) {
+    } else if (IsComputerMatch()) {
         if (const Persona* persona = PersonaOf(context.botSelectedNum)) {
             if (opponent.avatar != nullptr) {
                 opponent.avatar->SetSprite(persona->picture);
@@ -177,8 +175,7 @@ void OfflineGameController::Start() {
 void OfflineGameController::playerSelector() {
     const GameContext& context = Context();
     const int sides = context.playercount;
-    isbot = context.isbot;
-    isOnlinneMode = context.isOnlinneMode;
+    kind_ = ludo::MatchKindFrom(sides, context.isbot, context.isOnlinneMode);
     if (toReplay_) {
         const SavedMatch replay = std::move(*toReplay_);
         toReplay_.reset();
@@ -199,13 +196,12 @@ void OfflineGameController::playerSelector() {
         DrawDiceSeed();
     }
     int first = 1;
-    if (isbot && isOnlinneMode) {
+    if (IsRemoteMatch()) {
         first = Rand().Range(0, 2) == 0 ? 1 : 3;
     }
     // The quick rule ends a remote match at the first pawn home; its opening layout (two
     // pawns out) is skipped when the pass-and-play colour choice dresses the match.
-    const bool quick =
-        isbot && isOnlinneMode && Process().Get<OnlineModeSelection>().mode == Mode::Quick;
+    const bool quick = IsRemoteMatch() && Process().Get<OnlineModeSelection>().mode == Mode::Quick;
     const bool quickLayout = quick && Store().GetInt(keys::kOfflinePinSelection, 0) != 1;
     auto made = ludo::MakeStartState(
         sides, quick ? ludo::RuleMode::kQuick : ludo::RuleMode::kClassic, first,
@@ -302,7 +298,7 @@ void OfflineGameController::startGame() {
     if (Context().GameFinished) {
         return;
     }
-    if (!ludo::IsSides(TotalPlayers) || (isbot && TotalPlayers != 2)) {
+    if (!kind_ || !ludo::IsSides(TotalPlayers)) {
         return;
     }
     ShowSeats();
@@ -346,7 +342,7 @@ void OfflineGameController::startGame() {
         SetTurnIndicator(3, false);
         ScheduleDemoRoll(1);
         if (IsRemoteMatch()) {
-            if (MyAutoPlaybool) {
+            if (autoplay_) {
                 Invoke("MyAutoPlayOnline", ludo::kAutoplayDelay, [this] { MyAutoPlayOnline(); });
                 return;
             }

@@ -15,6 +15,7 @@
 #include "ludo/match/match_views.h"
 #include "ludo/match/saved_match.h"
 #include "ludo/rules/match_log.h"
+#include "ludo/rules/match_rules.h"
 #include "ludo/rules/move_rules.h"
 #include "ludo/rules/rules_state.h"
 #include "platform/component.h"
@@ -44,28 +45,19 @@ class OfflineGameController : public Component {
     // --- seats and turn: views of the rules state, which alone changes them ---
     const std::int32_t& PlayerTurnNum{state_.PlayerTurnNum};
     const std::int32_t& TotalPlayers{state_.TotalPlayers};
-    bool isbot = false;
-    bool isOnlinneMode = false;
-    int rand = 1;
 
     // --- move options: the rules' counters of sixes ---
     const std::int32_t& MytempSixes{state_.MytempSixes};
     const std::int32_t& OthertempSixes{state_.OthertempSixes};
 
-    // --- the paid re-roll and autoplay ---
-    int gemToDeduct = -3;
-    Text* gemsToDeductText = nullptr;
-    bool MyAutoPlaybool = false;
-    Node* AutoPlayPanel = nullptr;
-
-    // Later parts of the screen; they do nothing until set.
-    MatchScreenHooks* screenHooks = nullptr;
-    FairDiceHooks* fairDiceHooks = nullptr;
-
     // --- the screen: handed over once by its builder, before the match starts ---
     void ShowOn(MatchViews views);
     const MatchViews& Views() const { return views_; }
-    void Attach(RewardHooks& hooks) { rewardHooks_ = &hooks; }
+    // Later parts of the screen; each does nothing until attached.
+    void Attach(MatchScreenHooks& hooks) { hooks_.screen = &hooks; }
+    void Attach(RewardHooks& hooks) { hooks_.rewards = &hooks; }
+    void Attach(FairDiceHooks& hooks) { hooks_.fairDice = &hooks; }
+    bool HasScreenHooks() const { return hooks_.screen != nullptr; }
 
     // --- handlers and operations ---
     void RollDice(int val);
@@ -119,15 +111,22 @@ class OfflineGameController : public Component {
     PathObject* SquareObject(int squareId) const;
     // The board's squares, which from then on show this match's rules state.
     void SetSquareObjects(std::vector<PathObject*> squares);
-    // The match kind the game context asked for.
-    bool IsPassAndPlay() const { return !isbot && !isOnlinneMode; }
-    bool IsComputerMatch() const { return isbot && !isOnlinneMode && TotalPlayers == 2; }
-    bool IsRemoteMatch() const { return isbot && isOnlinneMode && TotalPlayers == 2; }
+    // The match kind the game context asked for as the match started; none for a set-up no
+    // seat can play (an unknown number of sides, a computer at more than two).
+    std::optional<ludo::MatchKind> Kind() const { return kind_; }
+    bool IsPassAndPlay() const { return kind_ == ludo::MatchKind::kPassAndPlay; }
+    bool IsComputerMatch() const { return kind_ == ludo::MatchKind::kComputer; }
+    bool IsRemoteMatch() const { return kind_ == ludo::MatchKind::kRemote; }
+    // Whether the player's turns play themselves (a remote match's idle player).
+    bool AutoPlayOn() const { return autoplay_; }
     // The player's picture resource, by the player-picture rule.
     std::string PlayerPicture() const;
     // Puts the match in a given position at once (set-up layouts, test fixtures): the rules
     // state, the pawns' flags and their places on the board.
     void LoadPosition(const ludo::RulesState& state);
+    // The kind of match, for a screen whose match never starts (fixtures); a started match
+    // takes it from the game context.
+    void PlayAs(ludo::MatchKind kind) { kind_ = kind; }
 
     const char* TypeName() const override { return "OfflineGameController"; }
 
@@ -158,6 +157,9 @@ class OfflineGameController : public Component {
     int RerollPrice() const;
     bool RerollWindowApplies(int val) const;
     void OpenRerollWindow(int val);
+    void ShowRerollPrice();
+    // The flag and its panel change together.
+    void SetAutoplay(bool on);
     // The window's button takes taps exactly while the window shows.
     void SetRerollWindow(bool open);
     void FinishOffline(int seat, const PawnController& pawn);
@@ -222,7 +224,18 @@ class OfflineGameController : public Component {
     static const Persona* PersonaOf(int botSelectedNum);
 
     MatchViews views_;
-    RewardHooks* rewardHooks_ = nullptr;
+    struct Hooks {
+        MatchScreenHooks* screen = nullptr;
+        RewardHooks* rewards = nullptr;
+        FairDiceHooks* fairDice = nullptr;
+    } hooks_;
+    std::optional<ludo::MatchKind> kind_;
+    // The remote opponent's dice skin, 1..16.
+    int opponentSkin_ = 1;
+    // Paid re-rolls of this match, counted from -3 as the saved match keeps it: the first three
+    // cost 2 gems, each after one more.
+    int rerollCounter_ = -3;
+    bool autoplay_ = false;
     int heldRoll_ = 0;
     ludo::RollOptions options_;
     std::vector<PathObject*> squares_;

@@ -28,12 +28,18 @@ bool ValidSkin(int skin) {
 }  // namespace
 
 int OfflineGameController::RerollPrice() const {
-    return std::max(2, gemToDeduct + 3);
+    return std::max(2, rerollCounter_ + 3);
+}
+
+void OfflineGameController::ShowRerollPrice() {
+    if (Text* price = views_.reroll.price) {
+        price->SetText(std::to_string(RerollPrice()));
+    }
 }
 
 int OfflineGameController::SkinForSeatOnTurn() const {
     if (!OnTurn(1) && IsRemoteMatch()) {
-        return rand;
+        return opponentSkin_;
     }
     return Store().GetInt(keys::kDiceNum, 1);
 }
@@ -41,13 +47,13 @@ int OfflineGameController::SkinForSeatOnTurn() const {
 void OfflineGameController::SetDices() {
     const int mine = Store().GetInt(keys::kDiceNum, 1);
     if (IsRemoteMatch()) {
-        if (Image* face = views_.seats[2].diceFace; face != nullptr && ValidSkin(rand)) {
-            face->SetSprite(DiceMainFace(rand));
+        if (Image* face = views_.seats[2].diceFace; face != nullptr && ValidSkin(opponentSkin_)) {
+            face->SetSprite(DiceMainFace(opponentSkin_));
         }
         if (Image* face = views_.seats[0].diceFace; face != nullptr && ValidSkin(mine)) {
             face->SetSprite(DiceMainFace(mine));
         }
-        GetLog().Write("Dice for online is :" + std::to_string(rand));
+        GetLog().Write("Dice for online is :" + std::to_string(opponentSkin_));
         return;
     }
     if (!ValidSkin(mine)) {
@@ -120,14 +126,14 @@ void OfflineGameController::DrawDiceSeed() {
     rollCount_ = 0;
     drawnRolls_.clear();
     steps_.clear();
-    if (fairDiceHooks != nullptr) {
-        fairDiceHooks->ShowCommitment(diceCommitment_);
+    if (hooks_.fairDice != nullptr) {
+        hooks_.fairDice->ShowCommitment(diceCommitment_);
     }
 }
 
 void OfflineGameController::RevealDiceSeed() {
-    if (fairDiceHooks != nullptr) {
-        fairDiceHooks->RevealSeed(diceSeed_, static_cast<unsigned>(rollCount_));
+    if (hooks_.fairDice != nullptr) {
+        hooks_.fairDice->RevealSeed(diceSeed_, static_cast<unsigned>(rollCount_));
     }
 }
 
@@ -235,10 +241,8 @@ void OfflineGameController::RerollDice(int val) {
         return;
     }
     SpendGems(store, RerollPrice());
-    ++gemToDeduct;
-    if (gemsToDeductText != nullptr) {
-        gemsToDeductText->SetText(std::to_string(RerollPrice()));
-    }
+    ++rerollCounter_;
+    ShowRerollPrice();
     Tumble(val);
     if (RerollWindowApplies(val)) {
         OpenRerollWindow(val);

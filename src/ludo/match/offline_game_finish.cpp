@@ -144,7 +144,7 @@ void OfflineGameController::EndGame() {
     const std::string pot = FormatFullNumber(SaturatingCount(2LL * bet));
     // The seat that finished was recorded at the arrival; the turn may have moved since.
     const int finisher = state_.winner != 0 ? state_.winner : PlayerTurnNum;
-    if (finisher == 1 && isbot && isOnlinneMode && !context.RewardGiven) {
+    if (finisher == 1 && IsRemoteMatch() && !context.RewardGiven) {
         ShowFaces(panel, FacesAtFinish(finisher));
         SetText(views_.finishCoins, pot);
         SetText(views_.finishOffline.status, "You Won");
@@ -152,12 +152,13 @@ void OfflineGameController::EndGame() {
         if (views_.sound != nullptr) {
             views_.sound->GameWinSoundPlay();
         }
-        if (rewardHooks_ != nullptr) {
-            rewardHooks_->SetPiggyAmount(SaturatingCount(2LL * ReadCount(store, keys::kBetAmount)));
-            rewardHooks_->SetCoinCounter();
+        if (hooks_.rewards != nullptr) {
+            hooks_.rewards->SetPiggyAmount(
+                SaturatingCount(2LL * ReadCount(store, keys::kBetAmount)));
+            hooks_.rewards->SetCoinCounter();
         }
-        if (screenHooks != nullptr) {
-            screenHooks->LoadBadgesForGameFinishPanel(1);
+        if (hooks_.screen != nullptr) {
+            hooks_.screen->LoadBadgesForGameFinishPanel(1);
         }
         const ludo::FinishPayout payout =
             ludo::PayoutFor(ludo::MatchKind::kRemote, 1, bet, ReadCount(store, keys::kGamesWon));
@@ -178,14 +179,14 @@ void OfflineGameController::EndGame() {
         store.Flush();
         return;
     }
-    if (finisher == 3 && isbot && isOnlinneMode) {
+    if (finisher == 3 && IsRemoteMatch()) {
         ForfeitBetMatch(store, context.betMatch);
         ShowFaces(panel, FacesAtFinish(finisher));
         SetText(views_.finishCoins, pot);
         SetText(views_.finishOffline.status, "You Lose");
         SetText(panel.status, "You Lose");
-        if (screenHooks != nullptr) {
-            screenHooks->LoadBadgesForGameFinishPanel(0);
+        if (hooks_.screen != nullptr) {
+            hooks_.screen->LoadBadgesForGameFinishPanel(0);
         }
         if (views_.sound != nullptr) {
             views_.sound->GameLoseSoundPlay();

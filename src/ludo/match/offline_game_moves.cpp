@@ -155,7 +155,7 @@ bool OfflineGameController::MovePawn(PawnController& pawn) {
 void OfflineGameController::ApplyMoveEffects(PawnController& pawn,
                                              const ludo::MoveOutcome& outcome) {
     Log& log = GetLog();
-    const bool armsAgainOnBonus = isbot;  // computer and remote matches
+    const bool armsAgainOnBonus = IsComputerMatch() || IsRemoteMatch();
     if (outcome.leftYard) {
         pawn.Destination =
             SquarePosition(outcome.toSquare) + Vec2{ludo::StackOffset(outcome.pawnsBefore), 0.0f};
@@ -190,8 +190,8 @@ void OfflineGameController::ApplyMoveEffects(PawnController& pawn,
         if (armsAgainOnBonus) {
             startGame();
         }
-        if (screenHooks != nullptr) {
-            screenHooks->WinParticleOn();
+        if (hooks_.screen != nullptr) {
+            hooks_.screen->WinParticleOn();
         }
     }
     if (outcome.victim != ludo::kNoPawn) {

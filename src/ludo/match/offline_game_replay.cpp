@@ -35,13 +35,13 @@ bool OfflineGameController::StartReplay(const SavedMatch& replay) {
     steps_.clear();
     rollCount_ = 0;
     if (ludo::IsRemoteDiceSkin(replay.opponentSkin)) {
-        rand = replay.opponentSkin;
+        opponentSkin_ = replay.opponentSkin;
     }
     continuedPawnSet_ = replay.opponentPawns;
     SetDices();
     ShowSeats();
-    if (fairDiceHooks != nullptr) {
-        fairDiceHooks->ShowCommitment(diceCommitment_);
+    if (hooks_.fairDice != nullptr) {
+        hooks_.fairDice->ShowCommitment(diceCommitment_);
     }
     GetLog().Write("Replay of " + std::to_string(replaySteps_.size()) + " steps");
     StartTask(PlayReplay(), "PlayReplay");
@@ -51,8 +51,8 @@ bool OfflineGameController::StartReplay(const SavedMatch& replay) {
 Task OfflineGameController::PlayReplay() {
     co_await NextFrame();
     PlacePawns();
-    if (screenHooks != nullptr && IsRemoteMatch()) {
-        screenHooks->SetOpponentPawnSet(continuedPawnSet_);
+    if (hooks_.screen != nullptr && IsRemoteMatch()) {
+        hooks_.screen->SetOpponentPawnSet(continuedPawnSet_);
     }
     int face = 0;
     for (size_t i = 0; i < replaySteps_.size(); ++i) {

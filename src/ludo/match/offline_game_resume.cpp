@@ -44,17 +44,17 @@ SavedMatch OfflineGameController::RecordHead() const {
     const GameContext& context = Context();
     SavedMatch saved;
     saved.sides = state_.TotalPlayers;
-    saved.isbot = isbot;
-    saved.online = isOnlinneMode;
+    saved.isbot = IsComputerMatch() || IsRemoteMatch();
+    saved.online = IsRemoteMatch();
     saved.quick = state_.mode == ludo::RuleMode::kQuick;
     saved.persona = context.botSelectedNum;
     saved.bet = context.betamount;
     saved.betMatch = context.betMatch;
     saved.opponent = Store().GetInt(keys::kOnlinePlayerNum, 0);
-    saved.opponentSkin = rand;
-    saved.opponentPawns = screenHooks != nullptr ? screenHooks->OpponentPawnSet() : 0;
-    saved.rerollCounter = gemToDeduct;
-    saved.autoplay = MyAutoPlaybool;
+    saved.opponentSkin = opponentSkin_;
+    saved.opponentPawns = hooks_.screen != nullptr ? hooks_.screen->OpponentPawnSet() : 0;
+    saved.rerollCounter = rerollCounter_;
+    saved.autoplay = autoplay_;
     saved.pinColour = static_cast<int>(Process().Get<OfflinePinSelecterValues>().PinColorVariable);
     const ColorSelectPanelValues& corners = Process().Get<ColorSelectPanelValues>();
     saved.corners = {corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight};
@@ -83,20 +83,15 @@ bool OfflineGameController::ContinueSaved(const SavedMatch& saved) {
     steps_ = resume->steps;
     state_ = resume->state;
     if (ludo::IsRemoteDiceSkin(saved.opponentSkin)) {
-        rand = saved.opponentSkin;
+        opponentSkin_ = saved.opponentSkin;
     }
-    gemToDeduct = saved.rerollCounter;
+    rerollCounter_ = saved.rerollCounter;
     continuedPawnSet_ = saved.opponentPawns;
-    if (gemsToDeductText != nullptr) {
-        gemsToDeductText->SetText(std::to_string(RerollPrice()));
-    }
-    MyAutoPlaybool = saved.autoplay && IsRemoteMatch();
-    if (AutoPlayPanel != nullptr) {
-        AutoPlayPanel->SetActive(MyAutoPlaybool);
-    }
+    ShowRerollPrice();
+    SetAutoplay(saved.autoplay && IsRemoteMatch());
     SetDices();
-    if (fairDiceHooks != nullptr) {
-        fairDiceHooks->ShowCommitment(diceCommitment_);
+    if (hooks_.fairDice != nullptr) {
+        hooks_.fairDice->ShowCommitment(diceCommitment_);
     }
     SaveProgress();
     GetLog().Write("Match continued at step " + std::to_string(steps_.size()) + ": " +
@@ -109,8 +104,8 @@ Task OfflineGameController::PlaceContinuedMatch() {
     // The pawns learn their yard spots as they start, in this same first frame.
     co_await NextFrame();
     PlacePawns();
-    if (screenHooks != nullptr && IsRemoteMatch()) {
-        screenHooks->SetOpponentPawnSet(continuedPawnSet_);
+    if (hooks_.screen != nullptr && IsRemoteMatch()) {
+        hooks_.screen->SetOpponentPawnSet(continuedPawnSet_);
     }
     if (state_.winner == 0) {
         ChangePawnSortOrder();

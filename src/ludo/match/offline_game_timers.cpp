@@ -36,10 +36,7 @@ void OfflineGameController::CountdownExpired(bool moveCountdown) {
         // The remote opponent's roll still comes when its own wait ends.
     } else if (OnTurn(1) && IsRemoteMatch()) {
         if (moveCountdown) {
-            MyAutoPlaybool = true;
-            if (AutoPlayPanel != nullptr) {
-                AutoPlayPanel->SetActive(true);
-            }
+            SetAutoplay(true);
             Invoke("myautoplay", ludo::kAutoplayDelay, [this] { myautoplay(); });
         } else {
             Invoke("MyAutoPlayOnline", ludo::kAutoplayDelay, [this] { MyAutoPlayOnline(); });
@@ -82,23 +79,24 @@ Task OfflineGameController::StartTimerWhenPinsOn() {
     }
 }
 
-void OfflineGameController::MyAutoPlayOnline() {
-    MyAutoPlaybool = true;
-    if (AutoPlayPanel != nullptr) {
-        AutoPlayPanel->SetActive(true);
+void OfflineGameController::SetAutoplay(bool on) {
+    autoplay_ = on;
+    if (Node* panel = views_.autoPlayPanel) {
+        panel->SetActive(on);
     }
+}
+
+void OfflineGameController::MyAutoPlayOnline() {
+    SetAutoplay(true);
     RollDice(0);
 }
 
 void OfflineGameController::DisableMyAutoPlay() {
-    MyAutoPlaybool = false;
-    if (AutoPlayPanel != nullptr) {
-        AutoPlayPanel->SetActive(false);
-    }
+    SetAutoplay(false);
 }
 
 void OfflineGameController::myautoplay() {
-    if (TotalPlayers != 2 || !isbot || !OnTurn(1) || !isOnlinneMode || !MyAutoPlaybool) {
+    if (!IsRemoteMatch() || !OnTurn(1) || !autoplay_) {
         return;
     }
     RunPolicy(1, true);

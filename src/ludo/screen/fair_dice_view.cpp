@@ -85,7 +85,7 @@ void BuildFairDiceView(Node& root, OfflineGameController& controller,
                        const std::array<Node*, 2>& finishCards, Node* autoPlayPanel) {
     Node& owner = root.CreateChild("FairDice");
     FairDiceView& view = owner.AddComponent<FairDiceView>();
-    controller.fairDiceHooks = &view;
+    controller.Attach(view);
     auto bind = [&view](Button& button) {
         button.SetHandler(
             "ShowFairDice()", [&view] { view.ShowFairDice(); }, "FairDiceView");

@@ -84,8 +84,8 @@ void GameGuiControllerOffline::Start() {
         offlineGameController =
             app.Scenes().ActiveRoot()->GetComponentInChildren<OfflineGameController>(true);
     }
-    if (offlineGameController != nullptr && offlineGameController->screenHooks == nullptr) {
-        offlineGameController->screenHooks = this;
+    if (offlineGameController != nullptr && !offlineGameController->HasScreenHooks()) {
+        offlineGameController->Attach(*this);
     }
     if (audiomanager == nullptr) {
         audiomanager = FindAudioManager(app);

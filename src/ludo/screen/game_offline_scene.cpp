@@ -284,13 +284,12 @@ void BuildRerollWindow(Node& root, OfflineGameController& controller, RerollView
     view.button = &button;
     Node& price = ui::Child(window, "Price", {85.0f, 150.0f}, {110.0f, 50.0f});
     price.AddComponent<Image>("ui/pill").SetSliced(20.0f);
-    controller.gemsToDeductText =
-        &ui::AddText(price, "gemsToDeductText", "2", {55.0f, 25.0f}, {90.0f, 44.0f}, 30);
+    view.price = &ui::AddText(price, "gemsToDeductText", "2", {55.0f, 25.0f}, {90.0f, 44.0f}, 30);
     window.SetActive(false);
     view.window = &window;
 }
 
-void BuildAutoPlayPanel(Node& root, OfflineGameController& controller) {
+void BuildAutoPlayPanel(Node& root, OfflineGameController& controller, MatchViews& views) {
     // Below the gem counter of the first seat, which it would otherwise cover.
     Node& panel = ui::Child(root, "AutoPlayPanel", {540.0f, 1852.0f}, {760.0f, 120.0f});
     panel.AddComponent<Image>("ui/pill", Color{0x2C, 0x2F, 0x5E, 0xF0}).SetSliced(48.0f);
@@ -301,7 +300,7 @@ void BuildAutoPlayPanel(Node& root, OfflineGameController& controller) {
         "DisableMyAutoPlay()", [&controller] { controller.DisableMyAutoPlay(); },
         "OfflineGameController");
     panel.SetActive(false);
-    controller.AutoPlayPanel = &panel;
+    views.autoPlayPanel = &panel;
 }
 
 // The line under the coins says what the device's player won or lost, so the panel reads at a
@@ -562,7 +561,7 @@ void BuildGameOfflineScene(Node& root) {
     gui.audiomanager = &sound;
     gui.pinsSprites = GameGuiControllerOffline::ArtPackPinsSprites();
     gui.BgImage = &bgImage;
-    controller.screenHooks = &gui;
+    controller.Attach(gui);
     controller.Attach(controllerNode.AddComponent<MatchRewards>());
     // Watches reachability in remote matches and long absences in every match.
     root.CreateChild("OnlineNetworkChecker").AddComponent<OnlineNetworkChecker>();
@@ -634,7 +633,7 @@ void BuildGameOfflineScene(Node& root) {
 
     BuildTopBar(root, gui);
     BuildRerollWindow(root, controller, views.reroll);
-    BuildAutoPlayPanel(root, controller);
+    BuildAutoPlayPanel(root, controller, views);
     // The seat pictures open the profile panel of that seat. It lies below the finish, pause
     // and leave panels: a match that ends or a back key while it is open shows on top.
     UserProfilegamplay& profile = BuildOpponentProfilePanel(root);
@@ -652,7 +651,7 @@ void BuildGameOfflineScene(Node& root) {
     controller.ShowOn(views);
     BuildFairDiceView(root, controller,
                       {root.Find("FinishPanelOffline/Card"), root.Find("FinishPanelOnline/Card")},
-                      controller.AutoPlayPanel);
+                      views.autoPlayPanel);
     BuildPausePanel(root, gui, controller);
     BuildOnlineQuitPanel(root, gui);
 

@@ -23,11 +23,11 @@ TEST(CountdownTest, AnIdlePlayerGetsAutoplayAfterTheRingEmpties) {
     RemoteTurn m;
     ASSERT_TRUE(m.game->Views().seats[0].ring->GetNode().ActiveSelf());
     m.app.RunFrames(280);
-    EXPECT_FALSE(m.game->MyAutoPlaybool);
+    EXPECT_FALSE(m.game->AutoPlayOn());
     EXPECT_GT(m.game->Views().seats[0].ring->FillAmount(), 0.0f);
     m.app.RunFrames(25);  // 286 steps, then 0.25 s
-    EXPECT_TRUE(m.game->MyAutoPlaybool);
-    EXPECT_TRUE(m.game->AutoPlayPanel->ActiveSelf());
+    EXPECT_TRUE(m.game->AutoPlayOn());
+    EXPECT_TRUE(m.game->Views().autoPlayPanel->ActiveSelf());
     EXPECT_NE(m.game->HeldRoll(), 0) << "autoplay rolled for the player";
 }
 
@@ -38,18 +38,18 @@ TEST(CountdownTest, TimeScaleZeroFreezesTheRing) {
     m.app.Time().SetTimeScale(0.0f);
     m.app.RunFrames(600);
     EXPECT_FLOAT_EQ(m.game->Views().seats[0].ring->FillAmount(), fill);
-    EXPECT_FALSE(m.game->MyAutoPlaybool);
+    EXPECT_FALSE(m.game->AutoPlayOn());
 }
 
 TEST(CountdownTest, SwitchingAutoplayOffArmsTheNextTurnWithACountdown) {
     RemoteTurn m;
     m.game->MyAutoPlayOnline();
     m.game->DisableMyAutoPlay();
-    EXPECT_FALSE(m.game->AutoPlayPanel->ActiveSelf());
+    EXPECT_FALSE(m.game->Views().autoPlayPanel->ActiveSelf());
     m.game->StopAllTasks();
     m.game->startGame();
     EXPECT_TRUE(m.game->Views().seats[0].ring->GetNode().ActiveSelf());
-    EXPECT_FALSE(m.game->MyAutoPlaybool);
+    EXPECT_FALSE(m.game->AutoPlayOn());
 }
 
 TEST(CountdownTest, AComputerMatchNeverShowsARing) {
@@ -58,7 +58,7 @@ TEST(CountdownTest, AComputerMatchNeverShowsARing) {
     for (const SeatView& seat : m.game->Views().seats) {
         EXPECT_FALSE(seat.ring->GetNode().ActiveSelf());
     }
-    EXPECT_FALSE(m.game->MyAutoPlaybool);
+    EXPECT_FALSE(m.game->AutoPlayOn());
 }
 
 TEST(RerollTest, PriceIsTwoForThreeRerollsThenRisesByOne) {
@@ -72,7 +72,7 @@ TEST(RerollTest, PriceIsTwoForThreeRerollsThenRisesByOne) {
         m.game->RerollDice(0);
         EXPECT_EQ(m.Store("Gems"), before - price);
     }
-    EXPECT_EQ(m.game->gemsToDeductText->GetText(), "4");
+    EXPECT_EQ(m.game->Views().reroll.price->GetText(), "4");
 }
 
 TEST(RerollTest, TooFewGemsRefusesWithAToastAndKeepsTheRoll) {

@@ -35,6 +35,24 @@ TEST(TurnCycleTest, OpeningArmsSeatOneAndShowsOnlyTheSeatsInUse) {
     }
 }
 
+// A computer or remote opponent plays only two-sided matches, and no match has five sides.
+TEST(TurnCycleTest, ASetUpNoSeatCanPlayArmsNothing) {
+    struct Case {
+        Kind kind;
+        int sides;
+    };
+    for (const Case& c :
+         {Case{Kind::kComputer, 4}, Case{Kind::kRemote, 3}, Case{Kind::kPassAndPlay, 5}}) {
+        Match m(c.kind, c.sides);
+        EXPECT_FALSE(m.game->Kind().has_value()) << c.sides << " sides";
+        for (int seat = 1; seat <= 4; ++seat) {
+            EXPECT_FALSE(m.DiceButton(seat).Interactable()) << c.sides << " sides, seat " << seat;
+        }
+        m.app.RunFor(3.0);
+        EXPECT_EQ(m.game->RollCount(), 0) << c.sides << " sides";
+    }
+}
+
 TEST(TurnCycleTest, ComputerSeatCannotBeRolledByThePerson) {
     Match m(Kind::kComputer);
     EXPECT_FALSE(m.DiceButton(3).Interactable());

@@ -86,8 +86,7 @@ class ProfilePanel : public ::testing::Test {
             Node& engineNode = root.CreateChild("Engine");
             engineNode.SetActive(false);
             engine = &engineNode.AddComponent<OfflineGameController>();
-            engine->isbot = true;
-            engine->isOnlinneMode = remote;
+            engine->PlayAs(remote ? ludo::MatchKind::kRemote : ludo::MatchKind::kComputer);
             profile = &BuildOpponentProfilePanel(root);
         });
     }
