@@ -33,6 +33,7 @@
 #include "platform/store/data_dir.h"
 #include "platform/store/data_dir_lock.h"
 #include "platform/toast_overlay.h"
+#include "rewards/fortune_wheel_manager.h"
 #include "services/ads_manager.h"
 #include "services/desktop/desktop_services.h"
 #include "snakes/game_control.h"
@@ -104,6 +105,18 @@ SimulatorConfig DesktopDefaults(const std::filesystem::path& assetDir) {
 }
 
 }  // namespace
+
+void OpenDataDir(App& app, const std::filesystem::path& dataDir,
+                 const std::filesystem::path& assetDir, std::optional<std::uint64_t> seed) {
+    app.Store().Open(dataDir);
+    app.SetDataDir(dataDir);
+    // Text size and animation pace follow the player's settings from the first frame on.
+    display_settings::Follow(app);
+    SettleOpenBetAtStart(app, ResumableBetMatch(app.Store()));
+    SettleFortunePrizeAtStart(app);
+    InstallPictureImport(InstallDesktopServices(
+        app, LoadSimulatorConfig(dataDir, DesktopDefaults(assetDir), app.GetLog()), seed));
+}
 
 int RunMain(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);
@@ -180,14 +193,7 @@ int RunMain(int argc, char** argv) {
     if (!HoldDataDir(dataLock, dataDir, options.headless, app.GetLog())) {
         return 1;
     }
-    app.Store().Open(dataDir);
-    app.SetDataDir(dataDir);
-    // Text size and animation pace follow the player's settings from the first frame on.
-    display_settings::Follow(app);
-    SettleOpenBetAtStart(app, ResumableBetMatch(app.Store()));
-
-    InstallPictureImport(InstallDesktopServices(
-        app, LoadSimulatorConfig(dataDir, DesktopDefaults(assetDir), app.GetLog()), options.seed));
+    OpenDataDir(app, dataDir, assetDir, options.seed);
 
     if (options.replay.requested) {
         const std::vector<SavedMatch> replays = ReadReplays(app.Store());

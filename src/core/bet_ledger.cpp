@@ -242,7 +242,11 @@ int SettleBetMatchesAtStart(SettingsStore& store, int resumable) {
     int refunded = 0;
     bool changed = false;
     for (BetEntry& entry : ledger.entries) {
-        if (entry.state == BetState::kSearching) {
+        // A Ludo match keeps its record from the opening position on: one begun without any
+        // record was cut off as it loaded, before the player saw a roll, and is given back.
+        const bool unseenLudo =
+            entry.state == BetState::kPlaying && entry.game == BetGame::kLudo && resumable == 0;
+        if (entry.state == BetState::kSearching || unseenLudo) {
             // The stake comes back to the balance only; it was never earned.
             const int before = Coins(store);
             AddCoins(store, entry.stake);

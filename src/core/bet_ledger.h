@@ -82,8 +82,9 @@ bool PayBetMatch(SettingsStore& store, int id, int coins, int lifetime);
 // A loss, or a match or search left: the match closes and nothing comes back.
 void ForfeitBetMatch(SettingsStore& store, int id);
 
-// At start-up: searches cut off are refunded (the sum returned), matches cut off are lost,
-// except the Ludo match `resumable` that the player may continue.
+// At start-up: searches cut off are refunded (the sum returned), and so is a Ludo match when
+// no match record is left to continue (`resumable` 0: it was cut off as it loaded); other
+// matches cut off are lost, except the Ludo match `resumable` that the player may continue.
 int SettleBetMatchesAtStart(SettingsStore& store, int resumable);
 
 }  // namespace korvallo

@@ -119,6 +119,8 @@ inline constexpr std::string_view kGoldenLastRewardTime = "GoldenLastRewardTime"
 inline constexpr std::string_view kPiggyBank = "PiggyBank";
 inline constexpr std::string_view kCoinCounter = "CoinCounter";
 inline constexpr std::string_view kMyRewardKey = "MY_REWARD_KEY";
+// A fortune wheel turn's drawn prize, kept from the press (with its cost) until it is paid.
+inline constexpr std::string_view kFortunePrizePending = "FortunePrizePending";
 inline constexpr std::string_view kOneTimeDiceAnimation = "ONE_TIME_DICE_ANIMATION";
 
 // Readers' defaults that are not 0 (an absent key is read with these).

@@ -37,6 +37,7 @@ constexpr auto kTable = std::to_array<StoredKeyInfo>({
     {keys::kPiggyBank, kCount},
     {keys::kCoinCounter, kCount},
     {keys::kMyRewardKey, kCount},
+    {keys::kFortunePrizePending, kCount},
     {keys::kDiceFacesMine[0], kCount},
     {keys::kDiceFacesMine[1], kCount},
     {keys::kDiceFacesMine[2], kCount},

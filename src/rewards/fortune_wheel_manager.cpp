@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/counters.h"
+#include "core/number_format.h"
 #include "core/sound/audio_manger_overall.h"
 #include "core/store_keys.h"
 #include "core/wallet.h"
@@ -29,6 +30,31 @@ void SetLabel(Text* label, const std::string& text) {
 }
 
 }  // namespace
+
+int PayFortunePrize(SettingsStore& store) {
+    if (!store.HasKey(keys::kFortunePrizePending)) {
+        return 0;
+    }
+    const int prize = ReadCount(store, keys::kFortunePrizePending);
+    store.DeleteKey(keys::kFortunePrizePending);
+    EarnCoins(store, prize, prize);
+    return prize;
+}
+
+std::string FortunePrizeText(int prize) {
+    return "The last fortune wheel turn did not finish. Its prize of " + FormatFullNumber(prize) +
+           " coins is yours.";
+}
+
+void SettleFortunePrizeAtStart(App& app) {
+    const int prize = PayFortunePrize(app.Store());
+    if (prize <= 0) {
+        return;
+    }
+    app.GetLog().Write("Fortune wheel prize of " + std::to_string(prize) + " coins paid");
+    app.GetToasts().ShowPlatform(FortunePrizeText(prize), true);
+    app.Store().Flush();
+}
 
 int FortuneWheelManager::Turns() const {
     // One read with the first-run default: an absent key is one spin, never a debt of one.
@@ -60,8 +86,7 @@ void FortuneWheelManager::OnDisable() {
         _currentLerpRotationTime = kFortuneSpinSeconds;
         _startAngle = FortuneRestingAngle(_finalAngle);
         ShowAngle(_finalAngle);
-        const int prize = FortunePrizeForAngle(_startAngle);
-        EarnCoins(Store(), prize, prize);
+        PayFortunePrize(Store());
     }
 }
 
@@ -97,6 +122,9 @@ void FortuneWheelManager::TurnWheel() {
         audioMangerOverall->SpinSoundPlay();
     }
     SpendCoins(store, TurnCost);
+    // Kept with the cost, so a kill before the wheel stops still pays what it drew.
+    store.SetInt(keys::kFortunePrizePending,
+                 FortunePrizeForAngle(FortuneRestingAngle(_finalAngle)));
     store.SetInt(keys::kSpinnerTurns, turns - 1);
     ShowTurns();
     if (onBalanceChanged) {
@@ -141,7 +169,8 @@ void FortuneWheelManager::GiveAwardByAngle() {
 }
 
 void FortuneWheelManager::RewardCoins(int awardCoins) {
-    EarnCoins(Store(), awardCoins, awardCoins);
+    // The prize kept at the press, which is the one shown, is paid once.
+    PayFortunePrize(Store());
     SetLabel(CoinsDeltaText, "+" + std::to_string(awardCoins));
     if (CoinsDeltaText != nullptr) {
         CoinsDeltaText->GetNode().SetActive(true);

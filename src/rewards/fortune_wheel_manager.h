@@ -4,12 +4,23 @@
 // with a counting balance, a delta label and flying coins.
 
 #include <functional>
+#include <string>
 
 #include "platform/component.h"
 
 namespace korvallo {
 
+class App;
 class AudioMangerOverall;
+class SettingsStore;
+
+// A turn's prize is drawn and kept with the cost in one frame and paid once at the end of the
+// turn; a turn a kill cut off is paid at the next start. The prize paid, 0 when none was kept.
+int PayFortunePrize(SettingsStore& store);
+std::string FortunePrizeText(int prize);
+// At start-up: pays the prize of a turn cut off and tells the player.
+void SettleFortunePrizeAtStart(App& app);
+
 class Button;
 class CoinAnimation;
 class Node;

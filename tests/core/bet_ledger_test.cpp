@@ -131,9 +131,19 @@ TEST_F(BetLedgerStore, TheStartRefundsSearchesAndKeepsOnlyTheResumableMatch) {
     EXPECT_EQ(Entry(resumable).state, kPlaying);
     EXPECT_EQ(SettleBetMatchesAtStart(store, resumable), 0) << "a refund is given once";
     EXPECT_EQ(Coins(store), 10'000 - 100 - 500);
-    EXPECT_EQ(SettleBetMatchesAtStart(store, 0), 0);
-    EXPECT_EQ(Entry(resumable).state, kLost) << "without its record it cannot go on";
     EXPECT_EQ(10'000 + ReadBetLedger(store).Net(), Coins(store));
+}
+
+TEST_F(BetLedgerStore, AMatchCutOffBeforeItsFirstRecordIsRefundedOnce) {
+    const int ludo = StakeBetMatch(store, BetGame::kLudo, 500);
+    BeginBetMatch(store, BetGame::kLudo);
+    const int snakes = StakeBetMatch(store, BetGame::kSnakes, 250);
+    BeginBetMatch(store, BetGame::kSnakes);
+    EXPECT_EQ(SettleBetMatchesAtStart(store, 0), 500);
+    EXPECT_EQ(Entry(ludo).state, kRefunded);
+    EXPECT_EQ(Entry(snakes).state, kLost) << "a Snakes and Ladders match has no record to wait for";
+    EXPECT_EQ(SettleBetMatchesAtStart(store, 0), 0);
+    EXPECT_EQ(Coins(store), 10'000 - 250);
 }
 
 TEST_F(BetLedgerStore, TheOpenBetBesideALedgerSearchIsRefundedOnce) {

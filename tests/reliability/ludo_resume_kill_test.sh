@@ -4,6 +4,9 @@
 # continue; continuing must stand exactly where the killed run's last saved step leads (the
 # rules' own replay of the record says where), and the match must then end paying the bet
 # once: 9,500 coins after a loss, 10,500 after a win, never the stake twice nor the pot twice.
+# Every fourth kill lands in the opponent search instead, whose stake the next start refunds.
+# After each, the bet ledger holds the one match, settled once, and the wallet is the first
+# balance plus what the ledger moved.
 # Usage: ludo_resume_kill_test.sh KORVALLO WORKDIR KILLS [SEED] [LONGEST_LIFE_MS]
 set -euo pipefail
 source "$(dirname "$0")/kill_steps.sh"
@@ -24,6 +27,7 @@ wait 7
 press OnlinePlaybtnpressed()
 wait 2.5
 press BetPlacedNFindPlayerPanel(1K)
+store get OpenBet
 wait 28
 expect scene GameOffline
 store get Coins
@@ -47,6 +51,7 @@ wait 2
 end
 store get Coins
 store get LudoMatchInProgress
+store get BetLedger
 quit
 KVS
 
@@ -59,6 +64,7 @@ record_lines() {  # the printed records of a run, in order
 
 failures=0
 continued=0
+refunded=0
 for kill in $(seq 1 "$kills"); do
   data="$work/data$kill"
   mkdir -p "$data"
@@ -66,9 +72,17 @@ for kill in $(seq 1 "$kills"); do
       --script "$work/play.kvs" > "$work/play.out" 2> "$work/play.err" &
   pid=$!
   life_ms=$(( 20 + RANDOM % longest_ms ))
-  # The life counts from the moment the match is on the screen, however slowly the build
-  # starts and searches, so the kill lands in the match and not in the menu before it.
-  wait_for_line '^Coins=' "$work/play.out" "$pid"
+  # The life counts from the moment the match is on the screen (or, every fourth kill, the
+  # bet is taken), however slowly the build starts and searches, so the kill lands in the
+  # match (or the search) and not in the menu before it.
+  in_search=$([ $((kill % 4)) = 2 ] && echo 1 || echo 0)
+  if [ "$in_search" = 1 ]; then
+    # A scripted search passes on the settable clock, in a blink of real time.
+    life_ms=$(( RANDOM % 60 ))
+    wait_for_line '^OpenBet=' "$work/play.out" "$pid"
+  else
+    wait_for_line '^Coins=' "$work/play.out" "$pid"
+  fi
   kill_after_ms "$life_ms" "$pid"
 
   last=$(record_lines "$work/play.out" | tail -n 1)
@@ -116,17 +130,30 @@ for kill in $(seq 1 "$kills"); do
     *) echo "kill $kill: $coins coins after the match (9500 or 10500 expected)" >&2
        failures=$((failures + 1)) ;;
   esac
+  # The ledger: one match, settled once, and it adds up to the wallet.
+  ledger=$(sed -n 's/^BetLedger=//p' "$work/continue.out")
+  read -r id game stake state returned rest <<< "$ledger"
+  if [ "$(grep -c . <<< "$ledger")" != 1 ] || [ "$game" != ludo ] || [ -n "$rest" ] ||
+     ! [[ "$state" =~ ^(paid|lost|refunded)$ ]]; then
+    echo "kill $kill: the ledger should hold the one match, settled: '$ledger'" >&2
+    failures=$((failures + 1))
+  elif [ $((10000 - stake + returned)) != "$coins" ]; then
+    echo "kill $kill: $coins coins, the ledger says 10000 - $stake + $returned" >&2
+    failures=$((failures + 1))
+  fi
+  [ "$state" = refunded ] && refunded=$((refunded + 1))
   if [ "${records[-1]:-}" != "LudoMatchInProgress absent" ]; then
     echo "kill $kill: the finished match is still offered" >&2
     failures=$((failures + 1))
   fi
-  echo "kill $kill after ${life_ms} ms: $([ "$at_start" = "LudoMatchInProgress absent" ] && echo "no match in progress" || echo "continued"), $coins coins"
+  echo "kill $kill after ${life_ms} ms$([ "$in_search" = 1 ] && echo " in the search"): $([ "$at_start" = "LudoMatchInProgress absent" ] && echo "no match in progress" || echo "continued"), $coins coins, match $state"
 done
 
 if [ "$continued" = 0 ]; then
   echo "no kill landed during a match: nothing was tested" >&2
   failures=$((failures + 1))
 fi
+echo "kills: $kills, $continued continued, $refunded refunded searches"
 if [ "$failures" -gt 0 ]; then
   echo "$failures failure(s)" >&2
   exit 1

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/support.h"
 #include "core/ui/ui_kit.h"
 #include "platform/widgets/button.h"
 #include "rewards/fortune_wheel_panel.h"
@@ -171,6 +172,35 @@ TEST(FortuneWheel, ClosingThePanelMidTurnStillPaysTheDrawnPrize) {
     s.panel->SetActive(true);
     s.app.RunFor(4.5);
     EXPECT_EQ(s.Int("Coins"), 9'700 + prize) << "paid once";
+}
+
+// A kill between the press and the wheel's stop loses neither the cost nor the prize: the
+// drawn prize is kept with the cost and the next start pays it, once.
+TEST(FortuneWheel, ATurnCutOffByAKillIsPaidAtTheNextStart) {
+    WheelScene s;
+    s.app.Store().SetInt("SpinnerTurns", 1);
+    s.Open();
+    s.wheel->TurnWheel();
+    const int prize = s.PrizeUnderPointer();
+    EXPECT_EQ(s.Int("FortunePrizePending"), prize) << "kept in the frame of the cost";
+    s.app.RunFor(1.0);
+
+    // What the killed run left in its file, opened by the next start.
+    testing::MemoryStore next;
+    for (const char* key : {"Coins", "TotalCoins", "SpinnerTurns", "FortunePrizePending"}) {
+        next.store.SetInt(key, s.Int(key));
+    }
+    EXPECT_EQ(PayFortunePrize(next.store), prize);
+    EXPECT_EQ(PayFortunePrize(next.store), 0) << "paid once";
+    EXPECT_EQ(next.store.GetInt("Coins"), 9'700 + prize);
+    EXPECT_EQ(next.store.GetInt("TotalCoins"), 10'000 + prize);
+    EXPECT_EQ(FortunePrizeText(1'000),
+              "The last fortune wheel turn did not finish. Its prize of 1,000 coins is yours.");
+
+    // The run that was not killed pays at the stop and keeps nothing for a next start.
+    s.app.RunFor(3.5);
+    EXPECT_EQ(s.Int("Coins"), 9'700 + prize);
+    EXPECT_FALSE(s.app.Store().HasKey("FortunePrizePending"));
 }
 
 TEST(SpinWheelIcon, TurnsOnlyWhileASpinIsAvailable) {

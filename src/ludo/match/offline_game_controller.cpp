@@ -216,6 +216,9 @@ void OfflineGameController::playerSelector() {
     }
     state_ = *made;
     startState_ = state_;
+    // Kept from the opening position: a kill before the first roll leaves a match to continue
+    // (and a remote bet on it), not a stake lost with nothing to show for it.
+    SaveProgress();
     // The quick layout puts two pawns of each side on their start squares.
     for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
         for (int position = 0; position < ludo::kPawnsPerSeat; ++position) {

@@ -82,6 +82,19 @@ TEST(ResumeTest, AContinuedMatchHasTheSavedPositionSeedAndCounters) {
     }
 }
 
+// Killed on the opening position, before any roll: the match is there to continue.
+TEST(ResumeTest, AMatchIsKeptFromItsOpeningPosition) {
+    Match m(Kind::kRemote, 2, 7, 500, testing::FastAutoplay);
+    const auto saved = ReadSavedMatch(m.app.Store());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->steps, "");
+    EXPECT_EQ(saved->betMatch, m.Context().betMatch);
+    Continued c(*saved, 9500);
+    EXPECT_TRUE(c.match.game->Resumed());
+    EXPECT_EQ(c.match.game->DiceSeed(), saved->seed);
+    EXPECT_EQ(c.match.game->RollCount(), 0);
+}
+
 TEST(ResumeTest, AContinuedRemoteMatchPaysItsBetOnceAndIsThenForgotten) {
     const SavedMatch saved = RecordAfter(Kind::kRemote, 30.0, 11);
     Continued c(saved, 9500);
