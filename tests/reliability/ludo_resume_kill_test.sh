@@ -27,6 +27,7 @@ wait 7
 press OnlinePlaybtnpressed()
 wait 2.5
 press BetPlacedNFindPlayerPanel(1K)
+frames 1
 store get OpenBet
 wait 28
 expect scene GameOffline
@@ -133,7 +134,9 @@ for kill in $(seq 1 "$kills"); do
   # The ledger: one match, settled once, and it adds up to the wallet.
   ledger=$(sed -n 's/^BetLedger=//p' "$work/continue.out")
   read -r id game stake state returned rest <<< "$ledger"
-  if [ "$(grep -c . <<< "$ledger")" != 1 ] || [ "$game" != ludo ] || [ -n "$rest" ] ||
+  if [ -z "$ledger" ] && [ "$coins" = 10000 ]; then
+    state="never staked"  # killed before the frame of the stake was committed
+  elif [ "$(grep -c . <<< "$ledger")" != 1 ] || [ "$game" != ludo ] || [ -n "$rest" ] ||
      ! [[ "$state" =~ ^(paid|lost|refunded)$ ]]; then
     echo "kill $kill: the ledger should hold the one match, settled: '$ledger'" >&2
     failures=$((failures + 1))
