@@ -210,11 +210,11 @@ void BuildServicesScreen(Node& root) {
     ui::AddText(root, "Title", "Service Bench", {540.0f, 250.0f}, {900.0f, 110.0f}, 72);
     ServiceBench& bench = root.AddComponent<ServiceBench>();
     const char* sprites[] = {"ui/button_green", "ui/button_blue", "ui/button_orange"};
+    const ui::Grid grid{static_cast<int>(std::size(kButtons)), 4, 540.0f, 400.0f, {250.0f, 150.0f}};
     for (size_t i = 0; i < std::size(kButtons); ++i) {
         const BenchButton& b = kButtons[i];
-        const float x = 165.0f + static_cast<float>(i % 4) * 250.0f;
-        const float y = 400.0f + static_cast<float>(i / 4) * 150.0f;
-        ui::AddButton(root, b.name, sprites[i / 4 % 3], b.label, {x, y}, {235.0f, 120.0f}, 34)
+        ui::AddButton(root, b.name, sprites[i / 4 % 3], b.label, grid.Cell(static_cast<int>(i)),
+                      {235.0f, 120.0f}, 34)
             .SetHandler(
                 b.handler, [&bench, action = b.action] { (bench.*action)(); }, bench.TypeName());
     }

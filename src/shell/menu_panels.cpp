@@ -129,15 +129,33 @@ struct AffordableTile {
     int stake;
 };
 
+// A table the balance cannot cover reads as switched off but stays easy to read: dark slate
+// letters on the light grey face (about 5:1) with a faint light rim in place of the dark
+// outline the coloured tiles carry, and a faded coin.
+constexpr Color kGreyedInk{0x3A, 0x40, 0x52, 0xFF};
+constexpr Color kGreyedRim{0xFF, 0xFF, 0xFF, 0x66};
+constexpr Color kGreyedCoin{150, 150, 150, 200};
+
+void ShowText(Text& text, bool affordable, float outline, Color outlineColour) {
+    text.SetColor(affordable ? Color{} : kGreyedInk);
+    text.SetOutline(affordable ? outline : 2.0f, affordable ? outlineColour : kGreyedRim);
+}
+
 void ShowAffordableTables(Node& card, std::vector<AffordableTile> tiles) {
-    auto refresh = [&card, tiles = std::move(tiles)] {
+    // The coloured look each label had when built, to give back when the table is affordable.
+    const float outline = tiles.empty() ? 0.0f : tiles.front().pot.OutlineWidth();
+    const Color outlineColour = tiles.empty() ? Color{} : tiles.front().pot.OutlineColor();
+    const float entryOutline = tiles.empty() ? 0.0f : tiles.front().entry.OutlineWidth();
+    const Color entryColour = tiles.empty() ? Color{} : tiles.front().entry.OutlineColor();
+    auto refresh = [&card, tiles = std::move(tiles), outline, outlineColour, entryOutline,
+                    entryColour] {
         const int coins = Coins(card.GetApp().Store());
         for (const AffordableTile& tile : tiles) {
             const bool affordable = coins >= tile.stake;
             tile.face.SetSprite(affordable ? tile.sprite : "ui/button_grey");
-            tile.coin.SetColor(affordable ? Color{} : Color{150, 150, 150, 200});
-            tile.pot.SetColor(affordable ? Color{} : Color{235, 235, 240, 255});
-            tile.entry.SetColor(affordable ? Color{} : Color{225, 225, 230, 255});
+            tile.coin.SetColor(affordable ? Color{} : kGreyedCoin);
+            ShowText(tile.pot, affordable, outline, outlineColour);
+            ShowText(tile.entry, affordable, entryOutline, entryColour);
         }
     };
     refresh();
@@ -167,11 +185,10 @@ void BuildBetPanel(Node& overlay, Launcher& launcher) {
     // Tiles sit well inside the card's rim; a table the balance cannot cover is greyed out
     // but still takes a tap, which answers with the not-enough-coins refusal.
     std::vector<AffordableTile> tiles;
+    const ui::Grid grid{static_cast<int>(labels.size()), 3, 500.0f, 470.0f, {292.0f, 210.0f}};
     for (size_t i = 0; i < labels.size(); ++i) {
-        const float x = 500.0f + 292.0f * (static_cast<float>(i % 3) - 1.0f);
-        const float y = 470.0f + 210.0f * static_cast<float>(i / 3);
-        Button& tile = ui::AddButton(card, std::string("Bet") + labels[i], rows[i / 3], "", {x, y},
-                                     {264.0f, 180.0f});
+        Button& tile = ui::AddButton(card, std::string("Bet") + labels[i], rows[i / 3], "",
+                                     grid.Cell(static_cast<int>(i)), {264.0f, 180.0f});
         tile.GetNode().GetComponent<Image>()->SetSliced(44.0f);
         Node& node = tile.GetNode();
         Image& coin = ui::AddImage(node, "Coin", "ui/coin", {48.0f, 68.0f}, {60.0f, 60.0f});

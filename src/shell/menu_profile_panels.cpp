@@ -97,7 +97,8 @@ void BuildAvatarPanel(Node& overlay, Launcher& launcher) {
     Node& view = ui::Child(card, "Grid", {480.0f, 750.0f}, {860.0f, 820.0f});
     view.AddComponent<Mask>();
     Node& content = view.CreateChild("Content");
-    const int rows = (kAvatarCount + 3) / 4;
+    const ui::Grid cells{kAvatarCount, 4, 430.0f, 141.0f, {215.0f, 280.0f}};
+    const int rows = cells.Rows();
     content.GetLayout().anchorMin = {0.0f, 0.0f};
     content.GetLayout().anchorMax = {1.0f, 0.0f};
     content.GetLayout().pivot = {0.5f, 0.0f};
@@ -107,9 +108,7 @@ void BuildAvatarPanel(Node& overlay, Launcher& launcher) {
     scroll.SetHorizontal(false);
     for (const AvatarOffer& offer : DefaultAvatarOffers(kAvatarCount)) {
         const int i = offer.number;
-        AddAvatarCell(content, grid, offer,
-                      {107.5f + 215.0f * static_cast<float>(i % 4),
-                       141.0f + 280.0f * static_cast<float>(i / 4)});
+        AddAvatarCell(content, grid, offer, cells.Cell(i));
     }
     Button& photo = ui::AddButton(card, "GalleryButton", "ui/button_green_wide", "Use a Photo",
                                   {480.0f, 1250.0f}, {600.0f, 130.0f}, 52);

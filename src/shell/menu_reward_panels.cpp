@@ -44,9 +44,9 @@ Button& AddGlyphButton(Node& card, const std::string& name, const std::string& s
 void BuildLadder(Node& card, RewardedAds& ladder, Text& coins) {
     AddCaption(card, "LadderCaption", "Every video pays more!", {480.0f, 480.0f}, {800.0f, 60.0f},
                40);
+    const ui::Grid grid{kLadderSteps, 3, 480.0f, 660.0f, {280.0f, 290.0f}};
     for (int i = 0; i < kLadderSteps; ++i) {
-        const Vec2 centre{200.0f + 280.0f * static_cast<float>(i % 3),
-                          660.0f + 290.0f * static_cast<float>(i / 3)};
+        const Vec2 centre = grid.Cell(i);
         Node& step = ui::Child(card, "Step" + std::to_string(i + 1), centre, {250.0f, 270.0f});
         Image& background = step.AddComponent<Image>(ladder.aheadPicture);
         background.SetSliced(40.0f);

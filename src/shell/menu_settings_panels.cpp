@@ -179,10 +179,10 @@ void BuildSettingsPanel(Node& overlay, Launcher& launcher, Node& radioHolder) {
         {"PrivacyButton", "Privacy Policy", "PrivcyPolicy()", &Launcher::PrivcyPolicy},
         {"MoreGamesButton", "More Games", "MoreGames()", &Launcher::MoreGames},
     }};
+    const ui::Grid grid{static_cast<int>(links.size()), 2, 470.0f, 1255.0f, {430.0f, 130.0f}};
     for (size_t i = 0; i < links.size(); ++i) {
         const Link& link = links[i];
-        const Vec2 centre{255.0f + 430.0f * static_cast<float>(i % 2),
-                          1255.0f + 130.0f * static_cast<float>(i / 2)};
+        const Vec2 centre = grid.Cell(static_cast<int>(i));
         Button& button = ui::AddButton(card, link.name, "ui/button_blue", link.label, centre,
                                        {400.0f, 120.0f}, 42);
         if (Node* labelNode = button.GetNode().Find("Label")) {

@@ -133,7 +133,9 @@ void BuildGrid(Node& page, ShopPages& controller, FamilyPage& family) {
     view.AddComponent<Mask>();
     Node& content = view.CreateChild("Content");
     const int count = shop::ItemCount(family.family);
-    const int rows = (count + 2) / 3;
+    const ui::Grid grid{
+        count, 3, kGridSize.x / 2.0f, kCardSize.y / 2.0f + 10.0f, {kCardPitchX, kCardPitchY}};
+    const int rows = grid.Rows();
     content.GetLayout().anchorMin = {0.0f, 0.0f};
     content.GetLayout().anchorMax = {1.0f, 0.0f};
     content.GetLayout().pivot = {0.5f, 0.0f};
@@ -143,9 +145,7 @@ void BuildGrid(Node& page, ShopPages& controller, FamilyPage& family) {
     scroll.SetHorizontal(false);
     for (int i = 0; i < count; ++i) {
         const int item = shop::FirstItem(family.family) + i;
-        const Vec2 centre{kGridSize.x / 2.0f + kCardPitchX * static_cast<float>(i % 3 - 1),
-                          kCardSize.y / 2.0f + 10.0f + kCardPitchY * static_cast<float>(i / 3)};
-        family.cards.push_back(&BuildCard(content, controller, family, item, centre));
+        family.cards.push_back(&BuildCard(content, controller, family, item, grid.Cell(i)));
     }
 }
 

@@ -101,9 +101,8 @@ constexpr int kColumns = 4;
 constexpr Vec2 kEntrySize{198.0f, 280.0f};
 
 void BuildEntry(Node& card, int n) {
-    const float x = kCardSize.x / 2.0f + (static_cast<float>(n % kColumns) - 1.5f) * 212.0f;
-    const float y = 375.0f + 292.0f * static_cast<float>(n / kColumns);
-    Node& entry = ui::Child(card, "GifDetails" + std::to_string(n), {x, y}, kEntrySize);
+    const ui::Grid grid{stickers::kCount, kColumns, kCardSize.x / 2.0f, 375.0f, {212.0f, 292.0f}};
+    Node& entry = ui::Child(card, "GifDetails" + std::to_string(n), grid.Cell(n), kEntrySize);
     Image& back = entry.AddComponent<Image>("ui/card_locked");
     back.SetSliced(40.0f);
     back.SetRaycastTarget(false);

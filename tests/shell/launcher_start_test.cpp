@@ -2,6 +2,9 @@
 // labels, the three kinds of start, the refusals and the start latch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -9,6 +12,7 @@
 #include "menu_fixture.h"
 #include "platform/vibration.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
 
 namespace korvallo::testing {
 namespace {
@@ -403,6 +407,47 @@ TEST(BetTables, TheOnesTheBalanceCannotCoverAreGreyAndStillAnswerATap) {
     menu.app.RunFrame();
     EXPECT_EQ(sprite("Bet50K"), "ui/button_blue");
     EXPECT_EQ(sprite("Bet100K"), "ui/button_grey");
+}
+
+// WCAG's relative luminance and contrast ratio of two opaque colours.
+double Luminance(Color c) {
+    auto channel = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double Contrast(Color a, Color b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(BetTables, AGreyTableReadsClearlyOnItsGreyFace) {
+    MenuScreen menu = MenuScreen::SignedIn();
+    menu.PassCover();
+    menu.launcher->OnlinePlaceBetPanel->SetActive(true);
+    // "Bet500/Pot": the tile, then its label.
+    auto text = [&menu](const std::string& path) -> Text& {
+        const std::size_t slash = path.find('/');
+        Node* label = menu.Find(path.substr(0, slash)).Find(path.substr(slash + 1));
+        EXPECT_NE(label, nullptr) << path;
+        return *label->GetComponent<Text>();
+    };
+    const Color whiteInk = text("Bet500/Pot").GetColor();
+    const float outline = text("Bet500/Pot").OutlineWidth();
+    menu.app.Store().SetInt("Coins", 100);
+    menu.app.RunFrame();
+    // The middle of "ui/button_grey", between its gradient's two ends.
+    const Color greyFace{0xB6, 0xBC, 0xC8, 0xFF};
+    for (const char* label : {"Bet500/Pot", "Bet500/Entry", "Bet50M/Pot", "Bet50M/Entry"}) {
+        EXPECT_GE(Contrast(text(label).GetColor(), greyFace), 4.5) << label;
+        EXPECT_NE(text(label).GetColor(), whiteInk) << label << " looks switched off";
+    }
+    menu.app.Store().SetInt("Coins", 10'000);
+    menu.app.RunFrame();
+    EXPECT_EQ(text("Bet500/Pot").GetColor(), whiteInk) << "an affordable table looks as built";
+    EXPECT_FLOAT_EQ(text("Bet500/Pot").OutlineWidth(), outline);
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ class Canvas {
     void SetAnchor(double x, double y);
     double AnchorX() const { return anchorX_; }
     double AnchorY() const { return anchorY_; }
+    // Seen only in motion (picture_format.h), which lets the stored file be coarser.
+    void SetShownMoving() { moving_ = true; }
+    bool ShownMoving() const { return moving_; }
 
   private:
     int width_;
@@ -72,6 +75,7 @@ class Canvas {
     int margin_;
     double anchorX_;
     double anchorY_;
+    bool moving_ = false;
     SurfacePtr surface_;
     ContextPtr cr_;
 };

@@ -211,6 +211,7 @@ Canvas DiceRollFrame(const DiceSkin& skin, int frame, std::uint64_t seed, int pi
     DrawDie(sharp.Cr(), skin, value, seed);
 
     Canvas canvas(pixels, pixels);
+    canvas.SetShownMoving();
     cairo_t* cr = canvas.Cr();
     double angle = (frame * 57.0 + 20) * kPi / 180;
     double scale = 0.78 + 0.1 * std::sin(frame * 1.7);

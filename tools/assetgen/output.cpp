@@ -30,7 +30,8 @@ void Output::Picture(const Canvas& canvas, std::initializer_list<std::string> re
 
 void Output::Picture(const Canvas& canvas, const std::vector<std::string>& resourcePaths) {
     const SurfacePtr picture = FitInside(canvas);
-    const StoredPicture stored = StorePicture(picture.get(), exact_);
+    const StoredPicture stored = StorePicture(
+        picture.get(), exact_, canvas.ShownMoving() ? Viewing::kMoving : Viewing::kStill);
     for (const std::string& path : resourcePaths) {
         Bytes(path + ".webp", stored.bytes);
     }

@@ -43,8 +43,8 @@ std::vector<std::uint8_t> StraightRgba(cairo_surface_t* surface) {
     return rgba;
 }
 
-std::vector<std::uint8_t> Encode(const std::vector<std::uint8_t>& rgba, int w, int h,
-                                 bool lossless) {
+std::vector<std::uint8_t> Encode(const std::vector<std::uint8_t>& rgba, int w, int h, bool lossless,
+                                 int quality = kStillQuality) {
     WebPConfig config;
     if (!WebPConfigInit(&config)) {
         throw std::runtime_error("webp: library version mismatch");
@@ -57,7 +57,7 @@ std::vector<std::uint8_t> Encode(const std::vector<std::uint8_t>& rgba, int w, i
         config.method = 2;
     } else {
         // With the sharp colour conversion 85 loses less than 90 without it, in fewer bytes.
-        config.quality = 85;
+        config.quality = static_cast<float>(quality);
         config.method = 4;
         config.use_sharp_yuv = 1;  // keeps saturated edges from bleeding into their neighbours
         config.alpha_quality = 100;
@@ -114,7 +114,7 @@ double PremultipliedPsnr(const std::vector<std::uint8_t>& original,
 
 }  // namespace
 
-StoredPicture StorePicture(cairo_surface_t* surface, bool exact) {
+StoredPicture StorePicture(cairo_surface_t* surface, bool exact, Viewing viewing) {
     const int w = cairo_image_surface_get_width(surface);
     const int h = cairo_image_surface_get_height(surface);
     const std::vector<std::uint8_t> rgba = StraightRgba(surface);
@@ -125,10 +125,13 @@ StoredPicture StorePicture(cairo_surface_t* surface, bool exact) {
         stored.psnr = 99;
         return stored;
     }
-    stored.bytes = Encode(rgba, w, h, false);
+    const bool moving = viewing == Viewing::kMoving;
+    stored.bytes = Encode(rgba, w, h, false, moving ? kMovingQuality : kStillQuality);
     stored.psnr = PremultipliedPsnr(rgba, stored.bytes);
     const bool small = std::max(w, h) <= kSmallPictureSide;
-    if (stored.psnr < (small ? kSmallLossyFloorDb : kLossyFloorDb)) {
+    const double floor =
+        moving ? kMovingLossyFloorDb : (small ? kSmallLossyFloorDb : kLossyFloorDb);
+    if (stored.psnr < floor) {
         stored.bytes = Encode(rgba, w, h, true);
         stored.lossless = true;
     } else if (w * h <= 64 * 64) {

@@ -24,10 +24,22 @@ inline constexpr double kLossyFloorDb = 32.0;
 inline constexpr double kSmallLossyFloorDb = 34.0;
 inline constexpr int kSmallPictureSide = 128;  // longer side, pixels
 
+// How a picture is seen, which sets how much the lossy file may lose.
+enum class Viewing {
+    kStill,
+    // Only in motion: a tumbling die's frames are on screen a few hundredths of a second each,
+    // already smeared by their own motion blur, so a coarser file cannot be told apart.
+    kMoving,
+};
+inline constexpr int kStillQuality = 85;
+inline constexpr int kMovingQuality = 65;
+inline constexpr double kMovingLossyFloorDb = 30.0;
+
 // Encodes an ARGB32 cairo surface. Alpha is always kept exactly, so cut-outs and shadows
 // blend as they were drawn. `exact` stores every picture lossless (a pack to compare the
 // shipped one against).
-StoredPicture StorePicture(cairo_surface_t* surface, bool exact = false);
+StoredPicture StorePicture(cairo_surface_t* surface, bool exact = false,
+                           Viewing viewing = Viewing::kStill);
 
 // The peak signal-to-noise ratio of two screenshots (PNG files of one size) over their RGB,
 // in dB (99 when they are the same); `error` says why when they cannot be compared.

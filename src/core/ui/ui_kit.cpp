@@ -1,5 +1,6 @@
 #include "core/ui/ui_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/node.h"
@@ -15,6 +16,15 @@ namespace {
 // A line of text with room for accents above and descenders below.
 constexpr float kLineHeight = 1.4f;
 }  // namespace
+
+Vec2 Grid::Cell(int index) const {
+    const int across = columns < 1 ? 1 : columns;
+    const int row = index / across;
+    const int column = index % across;
+    const int inRow = std::min(across, count - row * across);
+    const float offset = static_cast<float>(column) - static_cast<float>(inRow - 1) / 2.0f;
+    return {centreX + step.x * offset, top + step.y * static_cast<float>(row)};
+}
 
 void SetShown(Node* node, bool shown) {
     if (node != nullptr) {

@@ -25,6 +25,21 @@ inline constexpr Color kDim{0x0E, 0x10, 0x24, 0xB4};
 // a card never stretches a piece of the corner into a bulge along the edge.
 inline constexpr float kPanelSliceBorder = 100.0f;
 
+// A grid of equal tiles laid out row by row: `columns` a row, centred on `centreX`, the first
+// row's centres at `top`, one `step` apart. A last row shorter than the others is centred
+// under them rather than left hanging at the left.
+struct Grid {
+    int count = 0;
+    int columns = 1;
+    float centreX = 0.0f;
+    float top = 0.0f;
+    Vec2 step{};
+
+    int Rows() const { return columns < 1 ? 0 : (count + columns - 1) / columns; }
+    // The centre of tile `index` (0-based) in the parent's pixels.
+    Vec2 Cell(int index) const;
+};
+
 // Shows or hides a node that may be missing from the screen.
 void SetShown(Node* node, bool shown);
 

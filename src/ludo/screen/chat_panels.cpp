@@ -74,9 +74,9 @@ void BuildTextPanel(Node& root, ChatController& chat) {
     ScrollRect& scroll = view.AddComponent<ScrollRect>();
     scroll.SetContent(content);
     scroll.SetHorizontal(false);
+    const ui::Grid grid{chat::kPhraseCount, 2, 450.0f, 64.0f, {450.0f, kRowStep}};
     for (int i = 0; i < chat::kPhraseCount; ++i) {
-        const Vec2 centre{225.0f + 450.0f * static_cast<float>(i % 2),
-                          64.0f + kRowStep * static_cast<float>(i / 2)};
+        const Vec2 centre = grid.Cell(i);
         Button& phrase = ui::AddButton(content, "Phrase" + std::to_string(i), "ui/button_blue",
                                        std::string(chat::kPhrases[static_cast<size_t>(i)]), centre,
                                        kPhraseSize, 38);
@@ -104,16 +104,14 @@ void BuildTextPanel(Node& root, ChatController& chat) {
 void BuildEmojiPanel(Node& root, ChatController& chat) {
     constexpr int kColumns = 8;
     constexpr float kStep = 112.0f;
-    const int rows = (chat::kEmojiCount + kColumns - 1) / kColumns;
-    const float height = 190.0f + kStep * static_cast<float>(rows) + 40.0f;
+    const ui::Grid grid{chat::kEmojiCount, kColumns, kCardWidth / 2.0f, 190.0f, {kStep, kStep}};
+    const float height = 190.0f + kStep * static_cast<float>(grid.Rows()) + 40.0f;
     Node& card = AddChatPanel(root, "emogiChatPanel", "Emojis", height, chat.emogiChatPanel);
     Node& holder =
         ui::Child(card, "ParentofEmogi", {kCardWidth / 2.0f, height / 2.0f}, {kCardWidth, height});
-    const float left = (kCardWidth - kStep * (kColumns - 1)) / 2.0f;
     for (int i = 0; i < chat::kEmojiCount; ++i) {
-        const Vec2 centre{left + kStep * static_cast<float>(i % kColumns),
-                          190.0f + kStep * static_cast<float>(i / kColumns)};
-        Node& button = ui::Child(holder, "Emoji" + std::to_string(i), centre, {104.0f, 104.0f});
+        Node& button =
+            ui::Child(holder, "Emoji" + std::to_string(i), grid.Cell(i), {104.0f, 104.0f});
         ui::AddImage(button, "Picture", "Emojis/" + std::to_string(i), {52.0f, 52.0f},
                      {92.0f, 92.0f});
         button.AddComponent<RoundedRect>(Color{0xFF, 0xFF, 0xFF, 0x01}, 30.0f);
@@ -128,14 +126,13 @@ void BuildStickerPanel(Node& root, ChatController& chat, GifScript& gif) {
     constexpr int kColumns = 5;
     constexpr float kStep = 180.0f;
     constexpr float kRowStep = 196.0f;
-    const int rows = (stickers::kCount + kColumns - 1) / kColumns;
-    const float height = 190.0f + kRowStep * static_cast<float>(rows) + 10.0f;
+    // Every sticker, then the free place that promises more.
+    const ui::Grid grid{
+        stickers::kCount + 1, kColumns, kCardWidth / 2.0f, 250.0f, {kStep, kRowStep}};
+    const float height = 190.0f + kRowStep * static_cast<float>(grid.Rows()) + 10.0f;
     Node& card = AddChatPanel(root, "GIFPanel", "Stickers", height, chat.GIFPanel);
-    const float left = (kCardWidth - kStep * (kColumns - 1)) / 2.0f;
     for (int n = 0; n < stickers::kCount; ++n) {
-        const Vec2 centre{left + kStep * static_cast<float>(n % kColumns),
-                          250.0f + kRowStep * static_cast<float>(n / kColumns)};
-        Node& button = ui::Child(card, "Gif" + std::to_string(n), centre, {170.0f, 186.0f});
+        Node& button = ui::Child(card, "Gif" + std::to_string(n), grid.Cell(n), {170.0f, 186.0f});
         button.AddComponent<Image>("ui/card").SetSliced(40.0f);
         ui::AddImage(button, "Picture", stickers::FirstFrame(n), {85.0f, 80.0f}, {140.0f, 140.0f});
         ui::AddText(button, "Name", std::string(stickers::kNames[size_t(n)]), {85.0f, 158.0f},
@@ -151,12 +148,7 @@ void BuildStickerPanel(Node& root, ChatController& chat, GifScript& gif) {
             "GifButtonPressed(" + std::to_string(n) + ")",
             [&gifButton] { gifButton.GifButtonPressed(); }, "GifButton");
     }
-    // The free place after the last sticker promises more.
-    const int more = stickers::kCount;
-    Node& tile = ui::Child(card, "MoreStickers",
-                           {left + kStep * static_cast<float>(more % kColumns),
-                            250.0f + kRowStep * static_cast<float>(more / kColumns)},
-                           {170.0f, 186.0f});
+    Node& tile = ui::Child(card, "MoreStickers", grid.Cell(stickers::kCount), {170.0f, 186.0f});
     tile.AddComponent<Image>("ui/card").SetSliced(40.0f);
     ui::AddImage(tile, "Plus", "ui/glyph/plus", {85.0f, 78.0f}, {96.0f, 96.0f});
     ui::AddText(tile, "Name", "More", {85.0f, 158.0f}, {150.0f, 34.0f}, 28);
