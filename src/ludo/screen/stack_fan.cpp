@@ -1,5 +1,6 @@
 #include "ludo/screen/stack_fan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,7 +10,7 @@
 #include "ludo/match/pawn_controller.h"
 #include "ludo/rules/board.h"
 #include "ludo/rules/rules_state.h"
-#include "platform/motion/tween.h"
+#include "platform/motion/tween_runner.h"
 #include "platform/node.h"
 #include "platform/widgets/rounded_rect.h"
 #include "platform/widgets/text.h"
@@ -47,56 +48,104 @@ Vec2 StackFan::FanOffset(int i, int count) {
 }
 
 void StackFan::Update(float /*deltaTime*/) {
+    // Runs every frame of a match: a fixed list sorted by square instead of a list per
+    // square, and the pictures and labels looked up once.
+    struct Resting {
+        int square;
+        int pawn;  // the pawn's index, which keeps the seat-then-position order in a square
+    };
+    std::array<Resting, ludo::kPawnCount> resting{};
+    size_t restingCount = 0;
     const ludo::RulesState& state = controller_.State();
-    std::array<std::vector<PawnController*>, ludo::kSquareCount> resting{};
     for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
         for (int position = 0; position < ludo::kPawnsPerSeat; ++position) {
             PawnController* pawn = controller_.PawnAt(seat, position);
             if (pawn == nullptr) {
                 continue;
             }
-            if (Node* body = pawn->GetNode().Find("Body")) {
+            const int index = ludo::PawnIndexNum(seat, position);
+            if (Node* body = Body(index, *pawn)) {
                 body->SetPosition({});
                 body->SetScale(1.0f);
             }
-            const int square = ludo::SquareOfPawn(state, ludo::PawnIndexNum(seat, position));
+            const int square = ludo::SquareOfPawn(state, index);
             const PathObject* place =
                 square == ludo::kNoSquare ? nullptr : controller_.SquareObject(square);
-            if (place == nullptr || Tween::IsTweening(pawn->GetNode())) {
+            if (place == nullptr) {
                 continue;
             }
+            // Near its square and still: asked last, as finding the pawn's tweens costs most.
             const Vec2 offset = pawn->GetNode().Position() - place->GetNode().Position();
-            if (std::hypot(offset.x, offset.y) <= kRestingDistance) {
-                resting[static_cast<size_t>(square)].push_back(pawn);
+            if (offset.x * offset.x + offset.y * offset.y <= kRestingDistance * kRestingDistance &&
+                !Walking(index)) {
+                resting[restingCount++] = {square, index};
             }
+        }
+    }
+    // By square, pawns of a square in the order found (an insertion sort: at most 16).
+    for (size_t i = 1; i < restingCount; ++i) {
+        for (size_t j = i; j > 0 && resting[j - 1].square > resting[j].square; --j) {
+            std::swap(resting[j - 1], resting[j]);
         }
     }
     size_t used = 0;
-    for (int square = 0; square < ludo::kSquareCount; ++square) {
-        const auto& pawns = resting[static_cast<size_t>(square)];
-        const int count = static_cast<int>(pawns.size());
-        if (count < 2) {
-            continue;
+    for (size_t first = 0; first < restingCount;) {
+        const int square = resting[first].square;
+        size_t end = first + 1;
+        while (end < restingCount && resting[end].square == square) {
+            ++end;
         }
-        const Vec2 centre = controller_.SquareObject(square)->GetNode().Position();
-        for (int i = 0; i < count; ++i) {
-            Node& node = pawns[static_cast<size_t>(i)]->GetNode();
-            if (Node* body = node.Find("Body")) {
-                body->SetPosition(centre + FanOffset(i, count) - node.Position());
-                body->SetScale(kSharedScale);
+        const int count = static_cast<int>(end - first);
+        if (count >= 2) {
+            const Vec2 centre = controller_.SquareObject(square)->GetNode().Position();
+            for (int i = 0; i < count; ++i) {
+                const int index = resting[first + static_cast<size_t>(i)].pawn;
+                Node& node = *pawnNodes_[static_cast<size_t>(index)];
+                if (Node* body = bodies_[static_cast<size_t>(index)]) {
+                    body->SetPosition(centre + FanOffset(i, count) - node.Position());
+                    body->SetScale(kSharedScale);
+                }
+            }
+            if (used < badges_.size()) {
+                Badge& badge = badges_[used++];
+                badge.node->SetPosition(centre + Vec2{28.0f, -64.0f});
+                if (badge.count != nullptr) {
+                    badge.count->SetText(std::to_string(count));
+                }
+                badge.node->SetActive(true);
             }
         }
-        if (used < badges_.size()) {
-            Node& badge = *badges_[used++];
-            badge.SetPosition(centre + Vec2{28.0f, -64.0f});
-            if (Node* label = badge.Find("Count")) {
-                label->GetComponent<Text>()->SetText(std::to_string(count));
-            }
-            badge.SetActive(true);
-        }
+        first = end;
     }
     for (size_t i = used; i < badges_.size(); ++i) {
-        badges_[i]->SetActive(false);
+        badges_[i].node->SetActive(false);
+    }
+}
+
+Node* StackFan::Body(int index, PawnController& pawn) {
+    const auto i = static_cast<size_t>(index);
+    if (pawnNodes_[i] != &pawn.GetNode()) {
+        pawnNodes_[i] = &pawn.GetNode();
+        bodies_[i] = pawn.GetNode().Find("Body");
+        runners_[i] = nullptr;
+    }
+    return bodies_[i];
+}
+
+bool StackFan::Walking(int index) {
+    // A node keeps its components while it lives, so a runner found once stays valid.
+    const auto i = static_cast<size_t>(index);
+    if (runners_[i] == nullptr) {
+        runners_[i] = pawnNodes_[i]->GetComponent<TweenRunner>();
+    }
+    return runners_[i] != nullptr && runners_[i]->HasActive();
+}
+
+StackFan::StackFan(OfflineGameController& controller, const std::vector<Node*>& badges)
+    : controller_(controller) {
+    for (Node* node : badges) {
+        Node* label = node->Find("Count");
+        badges_.push_back({node, label != nullptr ? label->GetComponent<Text>() : nullptr});
     }
 }
 

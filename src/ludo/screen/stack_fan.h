@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ludo/rules/board.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
 
@@ -14,7 +15,9 @@ namespace korvallo {
 
 class Node;
 class OfflineGameController;
+class PawnController;
 class Text;
+class TweenRunner;
 
 class StackFan : public Component {
   public:
@@ -22,16 +25,28 @@ class StackFan : public Component {
     static Vec2 FanOffset(int i, int count);
     static constexpr float kSharedScale = 0.78f;
 
-    StackFan(OfflineGameController& controller, std::vector<Node*> badges)
-        : controller_(controller), badges_(std::move(badges)) {}
+    // Each badge has a Text child "Count".
+    StackFan(OfflineGameController& controller, const std::vector<Node*>& badges);
     const char* TypeName() const override { return "StackFan"; }
 
   protected:
     void Update(float deltaTime) override;
 
   private:
+    struct Badge {
+        Node* node;
+        Text* count;
+    };
+    // The picture of pawn `index`, found again only when the pawn is another node.
+    Node* Body(int index, PawnController& pawn);
+    // Whether pawn `index` (its node known through Body) is on its way somewhere.
+    bool Walking(int index);
+
     OfflineGameController& controller_;
-    std::vector<Node*> badges_;  // each with a Text child "Count"
+    std::vector<Badge> badges_;
+    std::array<Node*, ludo::kPawnCount> pawnNodes_{};
+    std::array<Node*, ludo::kPawnCount> bodies_{};
+    std::array<const TweenRunner*, ludo::kPawnCount> runners_{};
 };
 
 // The badges drawn over the pawns of `board` and the fan that places them.

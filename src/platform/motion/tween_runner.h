@@ -13,7 +13,7 @@ namespace korvallo {
 
 class Node;
 
-class TweenRunner : public Component {
+class TweenRunner final : public Component {
   public:
     TweenRunner() = default;
     ~TweenRunner() override;
