@@ -112,7 +112,7 @@ void AddSpeedRow(Node& card, SettingHandler& settings, Vec2 centre, float width,
         Button& button = ui::AddButton(line, choice.name, settings.notChosen, choice.label, at,
                                        {kChoiceWidth, std::min(80.0f, height - 16.0f)}, 32);
         if (Node* label = button.GetNode().Find("Label")) {
-            label->GetComponent<Text>()->SetBestFit(true, 26);
+            label->GetComponent<Text>()->SetBestFit(true, 28);
         }
         const int value = static_cast<int>(i);
         button.SetHandler(

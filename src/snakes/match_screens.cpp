@@ -107,7 +107,9 @@ PlayerParts BuildPlayerPanel(Node& root, int player, Vec2 centre, const std::str
     picture.SetRaycastTarget(false);
     parts.picture = &picture;
     ui::AddImage(panel, "Frame" + n, "ui/avatar_frame_" + colour, avatarAt, {156.0f, 156.0f});
-    ui::AddImage(panel, "Token", token, {250.0f, 100.0f}, {70.0f, 70.0f}).SetPreserveAspect(true);
+    Image& tokenPicture = ui::AddImage(panel, "Token", token, {250.0f, 100.0f}, {70.0f, 70.0f});
+    tokenPicture.SetPreserveAspect(true);
+    AddPawnMark(tokenPicture.GetNode(), tokenPicture, {0.5f, 0.5f}, 35.0f);
     Text& name = ui::AddText(panel, "PlayerName" + n, player == 1 ? "Player 1" : "Player 2",
                              {490.0f, remote ? 70.0f : 100.0f}, {400.0f, 70.0f}, 46);
     name.SetAlignment(HAlign::kLeft, VAlign::kMiddle);

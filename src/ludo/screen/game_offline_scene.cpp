@@ -188,8 +188,11 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
     Node& avatarNode = ui::Child(panel, "Avatar", avatarAt, {kAvatarSize, kAvatarSize});
     Image& avatar = avatarNode.AddComponent<RoundImage>("Profile_images/user");
     avatar.SetRaycastTarget(false);
-    ui::AddImage(panel, "AvatarFrame", "ui/avatar_frame_" + colour, avatarAt,
-                 {kAvatarFrameSize, kAvatarFrameSize});
+    Image& frame = ui::AddImage(panel, "AvatarFrame", "ui/avatar_frame_" + colour, avatarAt,
+                                {kAvatarFrameSize, kAvatarFrameSize});
+    // The seat's pawn mark on the frame's upper outer edge, so a seat and its pawns match
+    // without their colour; the frame's picture follows the seat's colour.
+    AddPawnMark(frame.GetNode(), frame, {left ? 0.12f : 0.88f, 0.12f}, kSeatMarkSide);
     Text& name = ui::AddText(panel, "Name",
                              seat == 1 ? std::string(kGuestName) : "Player " + std::to_string(seat),
                              nameAt, {nameWidth, 64.0f}, 36);

@@ -23,6 +23,8 @@ inline constexpr Vec2 kPawnSize{62.0f, 84.0f};
 // The seat's mark sits on the pawn's head (the pictures' heads are centred near a third down).
 inline constexpr Vec2 kPawnMarkAnchor{0.5f, 0.30f};
 inline constexpr float kPawnMarkSide = 42.0f;
+// The same mark on the seat's picture frame.
+inline constexpr float kSeatMarkSide = 50.0f;
 
 // Seat panels: seat 1 bottom-left, then clockwise (2 top-left, 3 top-right, 4 bottom-right).
 constexpr Vec2 SeatPanelCentre(int seat) {

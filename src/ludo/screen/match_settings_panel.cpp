@@ -42,9 +42,13 @@ void AddButtonColumn(Node& card, std::vector<Node*> buttons, float top, float st
 }
 
 Node& BuildMatchSettingsPanel(Node& root, Node& pausePanel, OfflineGameController& controller) {
-    constexpr float kWidth = 820.0f;
+    // As wide as the menu's settings, so the rows and the pace's three choices fit alike.
+    constexpr float kWidth = 940.0f;
+    constexpr float kFirstRowY = 200.0f;
+    constexpr float kRowPitch = 112.0f;
+    constexpr float kRowHeight = 96.0f;
     Node& card =
-        ui::AddModal(root, "MatchSettingsPanel", {540.0f, 960.0f}, {kWidth, 900.0f}, "Settings");
+        ui::AddModal(root, "MatchSettingsPanel", {540.0f, 960.0f}, {kWidth, 1150.0f}, "Settings");
     Node& panel = *card.Parent();
     SettingHandler& settings = panel.AddComponent<SettingHandler>();
     const RerollView& reroll = controller.Views().reroll;
@@ -53,15 +57,23 @@ Node& BuildMatchSettingsPanel(Node& root, Node& pausePanel, OfflineGameControlle
         settings.rerollButton = &reroll.button->GetNode();
     }
     settings.inRemoteMatch = [&controller] { return controller.IsRemoteMatch(); };
-    // Sound, music and vibration; notifications are a menu matter.
-    const float rowWidth = kWidth - 100.0f;
+    // Sound, music, vibration and the re-roll (notifications are a menu matter), then the
+    // accessibility choices, which apply to the match at once.
+    const float rowWidth = kWidth - 120.0f;
+    int row = 0;
+    auto next = [&row] {
+        return Vec2{kWidth / 2.0f, kFirstRowY + kRowPitch * static_cast<float>(row++)};
+    };
     for (int i = 0; i < 3; ++i) {
-        AddSwitchRow(card, settings, CommonSwitchRows()[i],
-                     {kWidth / 2.0f, 220.0f + 120.0f * static_cast<float>(i)}, rowWidth);
+        AddSwitchRow(card, settings, CommonSwitchRows()[i], next(), rowWidth, kRowHeight);
     }
-    AddSwitchRow(card, settings, RerollSwitchRow(), {kWidth / 2.0f, 580.0f}, rowWidth);
+    AddSwitchRow(card, settings, RerollSwitchRow(), next(), rowWidth, kRowHeight);
+    for (int i = 0; i < kAccessibilitySwitchRows; ++i) {
+        AddSwitchRow(card, settings, AccessibilitySwitchRows()[i], next(), rowWidth, kRowHeight);
+    }
+    AddSpeedRow(card, settings, next(), rowWidth, kRowHeight);
     Button& done = ui::AddButton(card, "DoneButton", "ui/button_green", "Done",
-                                 {kWidth / 2.0f, 760.0f}, {420.0f, 130.0f}, 52);
+                                 {kWidth / 2.0f, 1030.0f}, {420.0f, 130.0f}, 52);
     done.SetHandler("Hide(MatchSettingsPanel);Show(PausePanel)", [&panel, &pausePanel] {
         panel.SetActive(false);
         pausePanel.SetActive(true);

@@ -1,8 +1,11 @@
 // The match's settings from the pause menu: the re-roll switch hides and shows the re-roll
-// button and the gem counter at once in a remote match, and only stores itself elsewhere.
+// button and the gem counter at once in a remote match, and only stores itself elsewhere; the
+// accessibility choices change the match as they are made.
 #include <gtest/gtest.h>
 
+#include "core/display_settings.h"
 #include "core/setting_handler.h"
+#include "core/ui/pawn_mark.h"
 #include "match_screen_fixture.h"
 
 namespace korvallo::testing {
@@ -44,6 +47,25 @@ TEST(MatchSettings, TheRerollSwitchFollowsAtOnceInARemoteMatch) {
         EXPECT_EQ(match.Find("GemCounter").ActiveSelf(), c.shownAfter) << c.name;
         EXPECT_EQ(match.Find("RerollTimerButton").ActiveSelf(), c.shownAfter) << c.name;
     }
+}
+
+TEST(MatchSettings, TheAccessibilityChoicesApplyToTheMatchAtOnce) {
+    MatchScreen match(Kind::kComputer, 2, [](App& app) { display_settings::Follow(app); });
+    match.gui->Pause();
+    SettingHandler& settings = OpenMatchSettings(match);
+    PawnMark* mark = match.game->PawnAt(1, 0)->GetNode().GetComponentInChildren<PawnMark>();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->Shown());
+    settings.TogglePawnMarks();
+    EXPECT_TRUE(mark->Shown());
+    settings.ToggleLargerText();
+    EXPECT_FLOAT_EQ(match.app.Display().textScale, display_settings::kLargerTextScale);
+    settings.SetAnimationSpeed(display_settings::kReducedMotion);
+    EXPECT_EQ(match.app.Display().motion, MotionPace::kReduced);
+    EXPECT_EQ(settings.ShownSpeed(), display_settings::kReducedMotion);
+    EXPECT_EQ(match.app.Store().GetInt("PawnMarks", -1), 1);
+    EXPECT_EQ(match.app.Store().GetInt("LargerText", -1), 1);
+    EXPECT_EQ(match.app.Store().GetInt("AnimationSpeed", -1), 2);
 }
 
 TEST(MatchSettings, DoneGoesBackToThePauseMenu) {

@@ -1,5 +1,5 @@
-// Pawn marks: with the setting on every pawn carries its colour's shape, the seats' shapes
-// differ, and switching the setting shows or hides them at once.
+// Pawn marks: with the setting on every pawn and its seat's picture carry the colour's shape,
+// the seats' shapes differ, and switching the setting shows or hides them at once.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -41,12 +41,18 @@ TEST(PawnMarks, EverySeatHasItsOwnShapeOnEachOfItsPawns) {
     for (const auto& [seat, marks] : bySeat) {
         EXPECT_EQ(marks.size(), 1u) << "seat " << seat << " carries one shape";
         shapes.insert(*marks.begin());
+        // The seat's picture frame shows the same shape as its pawns.
+        Node* frame = screen.Find("Player" + std::to_string(seat)).Find("AvatarFrame");
+        ASSERT_NE(frame, nullptr);
+        const PawnMark* seatMark = frame->GetComponentInChildren<PawnMark>();
+        ASSERT_NE(seatMark, nullptr);
+        EXPECT_EQ(seatMark->Mark(), *marks.begin()) << "seat " << seat;
     }
     EXPECT_EQ(shapes.size(), 4u) << "no two seats share a shape";
     const std::multiset<std::string> drawn = DrawnMarks(screen.app);
-    EXPECT_EQ(drawn.size(), 16u);
+    EXPECT_EQ(drawn.size(), 20u);
     for (const std::string& shape : shapes) {
-        EXPECT_EQ(drawn.count(shape), 4u) << shape;
+        EXPECT_EQ(drawn.count(shape), 5u) << shape << ": four pawns and the seat's frame";
     }
 }
 
@@ -58,10 +64,11 @@ TEST(PawnMarks, TheSettingShowsAndHidesThemAtOnce) {
         size_t shownBefore;
         size_t shownAfter;
     } cases[] = {
-        {"a fresh install shows none, switching on shows them", -1, 1, 0, 8},
-        {"switching off hides them", 1, 0, 8, 0},
-        {"a damaged value shows none", 9, 1, 0, 8},
-        {"a deleted key hides them", 1, -1, 8, 0},
+        // Two seats: eight pawns and two picture frames.
+        {"a fresh install shows none, switching on shows them", -1, 1, 0, 10},
+        {"switching off hides them", 1, 0, 10, 0},
+        {"a damaged value shows none", 9, 1, 0, 10},
+        {"a deleted key hides them", 1, -1, 10, 0},
     };
     for (const auto& c : cases) {
         MatchScreen screen(Kind::kComputer, 2, [&](App& app) {
