@@ -52,7 +52,7 @@ Task LuckyDice::RollTheDice() {
     if (valueText != nullptr) {
         valueText->SetText("");
     }
-    co_await Wait(kTumbleSeconds);
+    co_await Wait(PacedSeconds(app.Display().motion, static_cast<float>(kTumbleSeconds)));
     if (anim != nullptr) {
         // Back to the resting pose before the animator stops moving the die.
         anim->Play("Idle");

@@ -88,7 +88,8 @@ void LuckyDiceControl::OnDiceButtonClick() {
 }
 
 Task LuckyDiceControl::CheckValue() {
-    co_await Wait(kSettleSeconds);
+    // Paced like the dice's tumble, so the sum is read after both dice show their faces.
+    co_await Wait(PacedSeconds(GetApp().Display().motion, static_cast<float>(kSettleSeconds)));
     const int sum = dice1Thrown + dice2Thrown;
     if (sumTxt != nullptr) {
         sumTxt->SetText(std::to_string(dice1Thrown) + " + " + std::to_string(dice2Thrown) + " = " +

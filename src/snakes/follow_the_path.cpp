@@ -49,7 +49,8 @@ void FollowThePath::Update(float deltaTime) {
     const float dx = target.x - at.x;
     const float dy = target.y - at.y;
     const float distance = std::sqrt(dx * dx + dy * dy);
-    const float step = moveSpeed * deltaTime;
+    // The same walk in the time the player's animation pace gives it.
+    const float step = moveSpeed * deltaTime / PacedSeconds(GetApp().Display().motion, 1.0f);
     if (distance <= step || distance < 1e-5f) {
         GetNode().SetPosition(target);
         ++waypointIndex;
@@ -76,13 +77,14 @@ bool FollowThePath::Sliding() const {
 
 Task FollowThePath::SnakeAndLadderMovement(Vec2 posB, std::function<void()> done) {
     const double start = Clock().GameTime();
+    const double slide = PacedSeconds(GetApp().Display().motion, static_cast<float>(kSlideSeconds));
     for (;;) {
         const double elapsed = Clock().GameTime() - start;
-        if (elapsed > kSlideSeconds) {
+        if (elapsed > slide) {
             break;
         }
         // Closes most of the gap early and eases into the destination.
-        const float t = static_cast<float>(std::clamp(elapsed / kSlideSeconds, 0.0, 1.0));
+        const float t = static_cast<float>(std::clamp(elapsed / slide, 0.0, 1.0));
         const Vec2 at = GetNode().Position();
         GetNode().SetPosition({at.x + (posB.x - at.x) * t, at.y + (posB.y - at.y) * t});
         co_await NextFrame();

@@ -57,7 +57,8 @@ Task Dice::RollTheDice() {
     if (anim != nullptr) {
         anim->SetTrigger("RollDice");
     }
-    co_await Wait(kTumbleSeconds);
+    // The tumble follows the player's animation pace; the face stays up as long at any pace.
+    co_await Wait(PacedSeconds(app.Display().motion, static_cast<float>(kTumbleSeconds)));
 
     if (rollAnimation != nullptr) {
         rollAnimation->SetActive(false);
