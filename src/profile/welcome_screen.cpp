@@ -14,6 +14,11 @@ namespace {
 constexpr float kSlideSeconds = 1.0f;
 constexpr float kNameDelaySeconds = 0.2f;
 constexpr float kStaySeconds = 5.0f;
+
+Ease SlideEase(const App& app) {
+    // Reduced motion slides the greeting in without swinging past its place.
+    return ReducedMotion(app.Display().motion) ? Ease::kInOutQuad : Ease::kInOutBack;
+}
 }  // namespace
 
 void WelcomeScreen::ShowWelcomeScreen() {
@@ -32,7 +37,7 @@ void WelcomeScreen::ShowWelcomeScreen() {
     }
     panel->GetLayout().position = rest_ + awayOffset;
     panel->SetActive(true);
-    Tween::MoveTo(*panel, rest_, kSlideSeconds, Ease::kInOutBack);
+    Tween::MoveTo(*panel, rest_, kSlideSeconds, SlideEase(GetApp()));
     StartTask(Greet(), "Greet");
 }
 
@@ -43,7 +48,7 @@ Task WelcomeScreen::Greet() {
     }
     co_await Wait(kStaySeconds);
     if (panel != nullptr) {
-        Tween::MoveTo(*panel, rest_ + awayOffset, kSlideSeconds, Ease::kInOutBack);
+        Tween::MoveTo(*panel, rest_ + awayOffset, kSlideSeconds, SlideEase(GetApp()));
     }
     co_await Wait(kSlideSeconds);
     if (panel != nullptr) {

@@ -206,10 +206,12 @@ void PlayerFinder::OnEnable() {
         BetAmoutn->SetText(FinderPotLabel(EnsureAdsManager(GetApp()).Context().betamount));
     }
     ShowPlayer();
-    if (shake != nullptr) {
+    // The search pops open like a panel; with reduced motion it is simply there.
+    if (shake != nullptr && !ReducedMotion(GetApp().Display().motion)) {
         Node& content = shake->GetNode();
         content.SetScale(0.85f);
-        Tween::ScaleTo(content, 1.0f, 0.22f, Ease::kOutBack);
+        Tween::ScaleTo(content, 1.0f, PacedSeconds(GetApp().Display().motion, 0.22f),
+                       Ease::kOutBack);
     }
     StartTask(LoadOtehruserimage(), kSearchTag);
 }

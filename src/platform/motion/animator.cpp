@@ -164,14 +164,17 @@ void Animator::Show(const AnimationState& state) {
         }
     }
     Node& node = GetNode();
+    // Reduced motion holds the tracks' first pose: nothing sways, bobs, pulses or spins, while
+    // the frames, the state's length and its end stay as they are.
+    const double pose = ReducedMotion(GetApp().Display().motion) ? 0.0 : t;
     if (!state.scale.empty()) {
-        node.GetLayout().scale = Sample(state.scale, t);
+        node.GetLayout().scale = Sample(state.scale, pose);
     }
     if (!state.rotation.empty()) {
-        node.SetRotation(Sample(state.rotation, t));
+        node.SetRotation(Sample(state.rotation, pose));
     }
     if (!state.offset.empty()) {
-        node.SetPosition(rest_.position + Sample(state.offset, t));
+        node.SetPosition(rest_.position + Sample(state.offset, pose));
     }
 }
 

@@ -141,6 +141,22 @@ TEST_F(AnimatorTest, PropertyTracksMoveTheNodeAndLeavingTheStatePutsItBack) {
     EXPECT_EQ(dice.GetLayout().rotation, 0.0f);
 }
 
+TEST_F(AnimatorTest, ReducedMotionHoldsTheFirstPoseButPlaysTheFramesAndEndsOnTime) {
+    app.Display().motion = MotionPace::kReduced;
+    dice.SetPosition({200.0f, 300.0f});
+    AnimationState sway = Frames("Sway", {"a", "b", "c"}, 6.0f, false);
+    sway.rotation = {{0.0f, 0.0f}, {0.5f, 90.0f}};
+    sway.offset = {{0.0f, {0.0f, 0.0f}}, {0.25f, {0.0f, -40.0f}}, {0.5f, {0.0f, 0.0f}}};
+    animator->AddState(std::move(sway));
+    animator->Play("Sway");
+    app.RunFrames(15);
+    EXPECT_EQ(dice.Position(), (Vec2{200.0f, 300.0f}));
+    EXPECT_EQ(dice.GetLayout().rotation, 0.0f);
+    EXPECT_EQ(shown.back(), "b") << "the frames still play";
+    app.RunFrames(16);
+    EXPECT_TRUE(animator->IsFinished());
+}
+
 TEST_F(AnimatorTest, StandsStillWhileHiddenOrAtTimeScaleZeroUnlessRealtime) {
     animator->AddState(Frames("Spin", {"a", "b"}, 10.0f, true));
     animator->Play("Spin");
