@@ -17,9 +17,10 @@ namespace {
 
 constexpr Vec2 kCardCentre{540.0f, 960.0f};
 constexpr Vec2 kCardSize{920.0f, 1240.0f};
-constexpr Vec2 kButtonSize{250.0f, 130.0f};
-constexpr float kButtonSpacing = 275.0f;
-constexpr float kButtonRow = 1070.0f;
+constexpr Vec2 kButtonSize{240.0f, 120.0f};
+constexpr float kButtonSpacing = 262.0f;
+// The panel picture draws its shadow inside the node, so the last row stays clear of it.
+constexpr float kButtonRow = 1025.0f;
 constexpr Color kBackdrop{0x0E, 0x10, 0x24, 0xEB};
 constexpr Color kScreenTop{0x3A, 0x1C, 0x71, 0xFF};
 constexpr Color kScreenBottom{0x1E, 0x5A, 0xA8, 0xFF};
@@ -59,7 +60,7 @@ void ServiceOverlay::Build() {
     caption_ = &ui::AddText(card, "Caption", "", {460.0f, 215.0f}, {800.0f, 80.0f}, 44, ui::kInk);
     caption_->SetOutline(0.0f);
 
-    Node& screen = ui::Child(card, "Screen", {460.0f, 530.0f}, {800.0f, 450.0f});
+    Node& screen = ui::Child(card, "Screen", {460.0f, 510.0f}, {800.0f, 450.0f});
     screen.AddComponent<RoundedRect>(kScreenTop, kScreenBottom, 36.0f).SetRaycastTarget(false);
     ui::AddImage(screen, "Rays", "ui/rays", {400.0f, 225.0f}, {440.0f, 440.0f})
         .SetColor({0xFF, 0xFF, 0xFF, 0x40});
@@ -67,30 +68,30 @@ void ServiceOverlay::Build() {
         &ui::AddImage(screen, "Picture", "ui/logo", {400.0f, 225.0f}, {560.0f, 360.0f}).GetNode();
     picture_->GetComponent<Image>()->SetPreserveAspect(true);
 
-    click_ = &ui::AddButton(card, "Visit", "ui/button_orange", "Visit", {680.0f, 825.0f},
+    click_ = &ui::AddButton(card, "Visit", "ui/button_orange", "Visit", {680.0f, 800.0f},
                             {300.0f, 110.0f}, 44);
     click_->SetHandler(
         "FakeClick", [this] { Act(OverlayAction::kClick); }, TypeName());
 
     countdown_ =
-        &ui::AddText(card, "Countdown", "", {460.0f, 950.0f}, {800.0f, 90.0f}, 54, ui::kInk);
+        &ui::AddText(card, "Countdown", "", {460.0f, 915.0f}, {800.0f, 90.0f}, 54, ui::kInk);
     countdown_->SetOutline(0.0f);
     countdown_->SetBold(true);
 
     complete_ = &ui::AddButton(card, "Complete", "ui/button_green", "Complete",
-                               {160.0f, kButtonRow}, kButtonSize, 46);
+                               {198.0f, kButtonRow}, kButtonSize, 40);
     complete_->SetHandler(
         "FakeComplete", [this] { Act(OverlayAction::kComplete); }, TypeName());
     skip_ = &ui::AddButton(card, "Skip", "ui/button_blue", "Skip", {460.0f, kButtonRow},
-                           kButtonSize, 46);
+                           kButtonSize, 40);
     skip_->SetHandler(
         "FakeSkip", [this] { Act(OverlayAction::kSkip); }, TypeName());
-    fail_ = &ui::AddButton(card, "Fail", "ui/button_red", "Fail", {760.0f, kButtonRow}, kButtonSize,
-                           46);
+    fail_ = &ui::AddButton(card, "Fail", "ui/button_red", "Fail", {722.0f, kButtonRow}, kButtonSize,
+                           40);
     fail_->SetHandler(
         "FakeFail", [this] { Act(OverlayAction::kFail); }, TypeName());
 
-    Text& note = ui::AddText(card, "Note", "Desktop test service", {460.0f, 1185.0f},
+    Text& note = ui::AddText(card, "Note", "Desktop test service", {460.0f, 1135.0f},
                              {800.0f, 50.0f}, 30, kMuted);
     note.SetOutline(0.0f);
     root.SetActive(false);
