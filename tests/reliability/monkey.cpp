@@ -245,7 +245,10 @@ class Monkey {
             lastScreen_ = screen;
         }
         const int onScreen = ++actionsOn_[screen];
-        if (burst_ > 0) {
+        // A remote bet match, once begun, is played to its end, so its payout happens; what
+        // cuts into it is the back key, the network, the background, the clock or a restart.
+        const bool stakePlaying = OnRemoteScreen() && ledger_.Playing(app_->Store());
+        if (burst_ > 0 && !stakePlaying) {
             --burst_;
             const int roll = random_.Range(0, 100);
             if (roll < 55) {
@@ -269,9 +272,6 @@ class Monkey {
         // A screen seen little so far gets time to show what it does: waits and presses of
         // its buttons, but none of those that took the monkey away from it before (a search
         // then finds its opponent, a match plays on to its end).
-        // A remote bet match, once begun, is played to its end, so its payout happens; what
-        // cuts into it is the back key, the network, the background, the clock or a restart.
-        const bool stakePlaying = OnRemoteScreen() && ledger_.Playing(app_->Store());
         if (stakePlaying && random_.Range(0, 1000) < 15) {
             const int roll = random_.Range(0, 100);
             Run(roll < 35   ? "back"
@@ -286,8 +286,15 @@ class Monkey {
             return;
         }
         if (onScreen < kPatientActions || stakePlaying) {
+            // In a match played for a stake, nothing known to leave the screen is pressed.
+            std::set<std::string> leaving = retreats_[screen];
+            if (stakePlaying) {
+                for (const auto& [handler, to] : leadsTo_[screen]) {
+                    leaving.insert(handler);
+                }
+            }
             const std::string press =
-                random_.Range(0, 100) < 50 ? PressSomething(false, &retreats_[screen]) : "";
+                random_.Range(0, 100) < 50 ? PressSomething(false, &leaving) : "";
             Run(press.empty() ? Wait(5, 30) : press);
             return;
         }
