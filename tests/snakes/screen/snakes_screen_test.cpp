@@ -62,6 +62,14 @@ struct Screen {
         TheDice().plannedFaces.push_back(face);
         TheDice().OnDiceTapped();
     }
+    // Player 1 throws the last two squares and the finish has shown.
+    void WinAsPlayerOne() {
+        app.RunFor(0.6);
+        Control().LoadPosition(*ParseMatchState("p1=98 p2=10 turn=1"));
+        Throw(2);
+        Settle();
+        app.RunFor(3.0);
+    }
     // Runs frames until the player on turn may throw again (or the match ends).
     void Settle(double limit = 30.0) {
         for (double t = 0.0; t < limit; t += App::kHeadlessFrameSeconds) {
@@ -185,11 +193,7 @@ TEST(SnakesMatchScreenTest, ARemoteWinPaysThePotOnceAndNamesTheWinner) {
         s.SetInt("OnlineBotProfileNumber", 3);
         AdoptBetMatch(s, BetGame::kSnakes, 500);
     });
-    screen.app.RunFor(0.6);
-    screen.Control().LoadPosition(*ParseMatchState("p1=98 p2=10 turn=1"));
-    screen.Throw(2);
-    screen.Settle();
-    screen.app.RunFor(3.0);
+    screen.WinAsPlayerOne();
     EXPECT_TRUE(screen.Shown("GameOverUI"));
     EXPECT_EQ(screen.TextOf("WinText"), "Ada Win");
     EXPECT_EQ(screen.Coins(), 1100);
@@ -216,11 +220,7 @@ TEST(SnakesMatchScreenTest, ARemoteScreenWithoutAMatchInPlayPaysNothing) {
             }
         });
         const int coins = screen.Coins();
-        screen.app.RunFor(0.6);
-        screen.Control().LoadPosition(*ParseMatchState("p1=98 p2=10 turn=1"));
-        screen.Throw(2);
-        screen.Settle();
-        screen.app.RunFor(3.0);
+        screen.WinAsPlayerOne();
         EXPECT_TRUE(screen.Shown("GameOverUI"));
         EXPECT_EQ(screen.Coins(), coins) << paidBefore;
         EXPECT_EQ(screen.app.Store().GetInt("GamesWon", 0), 0);
