@@ -21,19 +21,22 @@ constexpr int kMatchesPerRun = 24;
 void BM_LudoFourSides(benchmark::State& bench) {
     SimulateOptions options;
     options.sides = 4;
-    options.matches = kMatchesPerRun;
     options.everyFrame = bench.range(0) != 0;
     options.jobs = static_cast<int>(bench.range(1));
+    // As many matches for each worker as one worker plays: with only a few each, the run
+    // mostly measures how long the longest match of the last round keeps the others waiting.
+    options.matches = kMatchesPerRun * options.jobs;
     std::uint64_t seed = 1;
     for (auto _ : bench) {
         benchmark::DoNotOptimize(SimulateLudo(options, seed++).turnsMean);
     }
-    bench.SetItemsProcessed(bench.iterations() * kMatchesPerRun);
+    bench.SetItemsProcessed(bench.iterations() * options.matches);
 }
 BENCHMARK(BM_LudoFourSides)
     ->ArgNames({"every_frame", "jobs"})
     ->Args({1, 1})
     ->Args({0, 1})
+    ->Args({0, 2})
     ->Args({0, 4})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

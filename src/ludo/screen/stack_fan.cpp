@@ -49,11 +49,8 @@ Vec2 StackFan::FanOffset(int i, int count) {
 
 void StackFan::Update(float /*deltaTime*/) {
     // Runs every frame of a match: a fixed list sorted by square instead of a list per
-    // square, and the pictures and labels looked up once.
-    struct Resting {
-        int square;
-        int pawn;  // the pawn's index, which keeps the seat-then-position order in a square
-    };
+    // square, the pictures and labels looked up once, and nothing placed again while the
+    // resting pawns stand as they stood last frame (the pictures are this component's alone).
     std::array<Resting, ludo::kPawnCount> resting{};
     size_t restingCount = 0;
     const ludo::RulesState& state = controller_.State();
@@ -64,10 +61,7 @@ void StackFan::Update(float /*deltaTime*/) {
                 continue;
             }
             const int index = ludo::PawnIndexNum(seat, position);
-            if (Node* body = Body(index, *pawn)) {
-                body->SetPosition({});
-                body->SetScale(1.0f);
-            }
+            Body(index, *pawn);
             const int square = ludo::SquareOfPawn(state, index);
             const PathObject* place =
                 square == ludo::kNoSquare ? nullptr : controller_.SquareObject(square);
@@ -75,10 +69,11 @@ void StackFan::Update(float /*deltaTime*/) {
                 continue;
             }
             // Near its square and still: asked last, as finding the pawn's tweens costs most.
-            const Vec2 offset = pawn->GetNode().Position() - place->GetNode().Position();
+            const Vec2 at = pawn->GetNode().Position();
+            const Vec2 offset = at - place->GetNode().Position();
             if (offset.x * offset.x + offset.y * offset.y <= kRestingDistance * kRestingDistance &&
                 !Walking(index)) {
-                resting[restingCount++] = {square, index};
+                resting[restingCount++] = {square, index, at};
             }
         }
     }
@@ -86,6 +81,18 @@ void StackFan::Update(float /*deltaTime*/) {
     for (size_t i = 1; i < restingCount; ++i) {
         for (size_t j = i; j > 0 && resting[j - 1].square > resting[j].square; --j) {
             std::swap(resting[j - 1], resting[j]);
+        }
+    }
+    if (placed_ && restingCount == lastCount_ && resting == last_) {
+        return;
+    }
+    placed_ = true;
+    last_ = resting;
+    lastCount_ = restingCount;
+    for (Node* body : bodies_) {
+        if (body != nullptr) {
+            body->SetPosition({});
+            body->SetScale(1.0f);
         }
     }
     size_t used = 0;

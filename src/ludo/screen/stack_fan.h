@@ -33,6 +33,12 @@ class StackFan : public Component {
     void Update(float deltaTime) override;
 
   private:
+    struct Resting {
+        int square = 0;
+        int pawn = 0;  // its index, which keeps the seat-then-position order in a square
+        Vec2 at{};
+        friend bool operator==(const Resting&, const Resting&) = default;
+    };
     struct Badge {
         Node* node;
         Text* count;
@@ -47,6 +53,10 @@ class StackFan : public Component {
     std::array<Node*, ludo::kPawnCount> pawnNodes_{};
     std::array<Node*, ludo::kPawnCount> bodies_{};
     std::array<const TweenRunner*, ludo::kPawnCount> runners_{};
+    // The resting pawns as last placed (unused entries stay zero).
+    std::array<Resting, ludo::kPawnCount> last_{};
+    size_t lastCount_ = 0;
+    bool placed_ = false;
 };
 
 // The badges drawn over the pawns of `board` and the fan that places them.

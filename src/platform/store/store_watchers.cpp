@@ -48,6 +48,15 @@ void StoreWatchers::Notify(std::string_view key) {
     if (it == byKey_.end()) {
         return;
     }
+    if (it->second.size() == 1) {
+        // The common case, called every frame: one watcher, held without copying a list.
+        const std::shared_ptr<StoreWatch::Entry> only = it->second.front();
+        if (only->live) {
+            only->call();
+        }
+        Prune(key);
+        return;
+    }
     // A copy: the calls may change the lists.
     const Entries snapshot = it->second;
     Deliver(snapshot);
