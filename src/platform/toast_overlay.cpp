@@ -13,11 +13,15 @@ constexpr float kMaxWidth = 900.0f;
 constexpr float kPadding = 44.0f;
 constexpr int kFontSize = 40;
 
-void DrawToast(DrawContext& context, const VisibleToast& toast) {
-    const TextMetrics size = context.video->MeasureText(toast.text, kFontSize, true);
+// Larger text grows a toast's letters and its pill with them, up to the widest pill, then
+// onto more lines.
+void DrawToast(DrawContext& context, const VisibleToast& toast, float textScale) {
+    const int fontSize = std::max(
+        kFontSize, static_cast<int>(std::lround(static_cast<float>(kFontSize) * textScale)));
+    const TextMetrics size = context.video->MeasureText(toast.text, fontSize, true);
     const float width = std::clamp(size.width + 2 * kPadding, 320.0f, kMaxWidth);
     const float lines = std::max(1.0f, std::ceil(size.width / (kMaxWidth - 2 * kPadding)));
-    const float height = lines * kFontSize * 1.3f + 48.0f;
+    const float height = lines * static_cast<float>(fontSize) * 1.3f + 48.0f;
     const float centreY =
         toast.position == ToastPosition::kMiddleCenter
             ? kReferenceHeight / 2
@@ -32,7 +36,7 @@ void DrawToast(DrawContext& context, const VisibleToast& toast) {
     context.list->commands.emplace_back(back);
     TextCommand text;
     text.text = toast.text;
-    text.size = kFontSize;
+    text.size = fontSize;
     text.color = Color{0xFF, 0xFF, 0xFF, 0xFF}.WithAlpha(alpha);
     text.dest = {box.x + kPadding / 2, box.y + 12.0f, box.w - kPadding, box.h - 24.0f};
     text.wrap = true;
@@ -46,7 +50,7 @@ void DrawToast(DrawContext& context, const VisibleToast& toast) {
 void InstallToastOverlay(App& app) {
     app.AddOverlay([&app](DrawContext& context) {
         for (const VisibleToast& toast : app.GetToasts().Visible()) {
-            DrawToast(context, toast);
+            DrawToast(context, toast, app.Display().textScale);
         }
     });
 }

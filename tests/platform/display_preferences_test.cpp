@@ -14,6 +14,7 @@
 #include "platform/motion/particle_burst.h"
 #include "platform/node.h"
 #include "platform/random.h"
+#include "platform/toast_overlay.h"
 #include "platform/widgets/text.h"
 
 namespace korvallo {
@@ -77,6 +78,24 @@ TEST(DisplayPreferences, LargerTextGrowsEveryTextButLetsItShrinkBackToItsOwnSize
             EXPECT_EQ(drawn[0].minSize, c.drawnMin) << c.what;
         }
     }
+}
+
+TEST(DisplayPreferences, LargerTextGrowsToastsAndTheirPills) {
+    std::vector<float> widths;
+    for (const float scale : {1.0f, 1.25f}) {
+        App app;
+        app.GetLog().SetEcho(false);
+        app.Display().textScale = scale;
+        InstallToastOverlay(app);
+        app.GetToasts().ShowInApp("Not enough coins", 2.0, ToastPosition::kBottomCenter);
+        app.RunFrames(20);
+        const std::vector<TextCommand> drawn = Texts(app);
+        ASSERT_EQ(drawn.size(), 1u) << scale;
+        EXPECT_EQ(drawn[0].size, scale > 1.0f ? 50 : 40);
+        EXPECT_TRUE(drawn[0].bestFit);
+        widths.push_back(drawn[0].dest.w);
+    }
+    EXPECT_GT(widths[1], widths[0]) << "the pill grows with its text";
 }
 
 TEST(DisplayPreferences, ReducedMotionDrawsNoBurstAndMovesNothingInAShakeButKeepsTheirDraws) {
