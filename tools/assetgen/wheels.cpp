@@ -1,5 +1,6 @@
-// Prize wheels: the 16-sector fortune wheel with its prizes where the game reads them, the
-// 20-slice weighted wheel, a plain 8-sector wheel, and the frame, pointer and hub drawn on top.
+// Prize wheels: the 16-sector fortune wheel with its prizes where the game reads them, a plain
+// 8-sector wheel, and the frame, pointer and hub drawn on top. The weighted spin wheel builds
+// its slices on screen from its prize table, so it needs no picture of its own.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -82,20 +83,6 @@ Canvas FortuneWheel() {
     return canvas;
 }
 
-Canvas WeightedWheel() {
-    const int prizes[20] = {1000, 5000,  8000,  12000, 5000, 500,   450,   17000,  3500,   19500,
-                            7500, 35000, 13000, 6500,  1200, 50000, 45000, 100000, 200000, 100000};
-    std::vector<std::string> labels;
-    std::vector<double> centres;
-    for (int i = 0; i < 20; ++i) {
-        labels.push_back(Short(prizes[i]));
-        centres.push_back(i * 18.0 * kPi / 180);
-    }
-    Canvas canvas(kWheel, kWheel);
-    DrawSectors(canvas.Cr(), labels, centres, 2 * kPi / 20, false);
-    return canvas;
-}
-
 Canvas PlainWheel() {
     std::vector<std::string> labels = {"100", "500", "1K", "2K", "250", "5K", "750", "10K"};
     std::vector<double> centres;
@@ -172,8 +159,6 @@ Canvas Hub() {
 void AddWheelJobs(JobList& jobs) {
     jobs.push_back(
         {"fortune wheel", [](Output& out) { out.Png(FortuneWheel(), {"Wheels/fortune"}); }, 4});
-    jobs.push_back(
-        {"weighted wheel", [](Output& out) { out.Png(WeightedWheel(), {"Wheels/weighted"}); }, 4});
     jobs.push_back({"plain wheel", [](Output& out) { out.Png(PlainWheel(), {"Wheels/spin"}); }, 4});
     jobs.push_back({"wheel parts",
                     [](Output& out) {
