@@ -99,7 +99,8 @@ void BuildZones(Node& table, LuckyUIManager& choices, LuckyCoinManager& stake,
     Text* payouts[3] = {};
     for (int i = 0; i < 3; ++i) {
         const Zone& z = kZones[i];
-        const Vec2 centre{200.0f + 340.0f * static_cast<float>(i), 880.0f};
+        // On the felt, clear of the wooden rim, a small gap between neighbours.
+        const Vec2 centre{540.0f + 325.0f * static_cast<float>(i - 1), 880.0f};
         Node& node = ui::Child(table, z.button, centre, {300.0f, 394.0f});
         control.betZones[static_cast<size_t>(i)] = &node;
         node.AddComponent<Image>(z.picture);

@@ -57,9 +57,9 @@ void BuildShopPage(Node& pages, Launcher& launcher) {
     launcher.shoppanel = shop.page;
     // Stickers are not bought: videos unlock them, on their own panel over the shop.
     Node& stickers = BuildStickerUnlockPanel(*shop.page);
-    // At the right end of the current-item strip, clear of its name.
+    // Inside the right end of the current-item strip, clear of its name.
     Button& open = ui::AddButton(*shop.card, "StickersButton", "ui/button_green", "Stickers",
-                                 {872.0f, 385.0f}, {168.0f, 96.0f}, 34);
+                                 {842.0f, 385.0f}, {168.0f, 96.0f}, 34);
     BindShow(open, stickers);
 }
 

@@ -28,10 +28,12 @@ namespace {
 constexpr Color kStrip{0xDD, 0xE3, 0xF2, 0xFF};
 constexpr Color kMuted{0x6B, 0x70, 0x90, 0xFF};
 
+// Everything on the page keeps this width, centred, a clear margin inside the card's body.
+constexpr float kContentWidth = 872.0f;
 constexpr Vec2 kGridCentre{510.0f, 910.0f};
-constexpr Vec2 kGridSize{900.0f, 840.0f};
+constexpr Vec2 kGridSize{kContentWidth, 840.0f};
 constexpr Vec2 kCardSize{280.0f, 330.0f};
-constexpr float kCardPitchX = 310.0f;
+constexpr float kCardPitchX = 296.0f;
 constexpr float kCardPitchY = 350.0f;
 
 // Handler texts as automation presses them.
@@ -68,17 +70,17 @@ Text& Label(Node& parent, const std::string& name, const std::string& text, Vec2
 }
 
 void BuildCurrentStrip(Node& page, FamilyPage& family) {
-    Node& strip = ui::Child(page, "Current", {510.0f, 385.0f}, {900.0f, 150.0f});
+    Node& strip = ui::Child(page, "Current", {510.0f, 385.0f}, {kContentWidth, 150.0f});
     strip.AddComponent<RoundedRect>(kStrip, 40.0f);
     family.currentPicture =
         &ui::AddImage(strip, "CurrentPicture", "", {100.0f, 75.0f}, {124.0f, 124.0f});
     family.currentPicture->SetPreserveAspect(true);
     family.title = &Label(strip, "CurrentTitle", std::string(shop::CurrentTitle(family.family)),
-                          {480.0f, 45.0f}, {560.0f, 48.0f}, 34, kMuted);
+                          {434.0f, 45.0f}, {468.0f, 48.0f}, 34, kMuted);
     family.title->SetBold(false);
     family.title->SetAlignment(HAlign::kLeft, VAlign::kMiddle);
     family.currentName =
-        &Label(strip, "CurrentName", "", {480.0f, 100.0f}, {560.0f, 64.0f}, 48, ui::kInk);
+        &Label(strip, "CurrentName", "", {434.0f, 100.0f}, {468.0f, 64.0f}, 48, ui::kInk);
     family.currentName->SetAlignment(HAlign::kLeft, VAlign::kMiddle);
 }
 
@@ -208,7 +210,7 @@ void BuildDetailPanel(Node& page, ShopPages& controller, FamilyPage& family, con
 }
 
 void BuildTabs(Node& card, ShopHandler& handler, ShopDPB& dpb) {
-    Node& row = ui::Child(card, "ShopTitleBar", {510.0f, 235.0f}, {920.0f, 110.0f});
+    Node& row = ui::Child(card, "ShopTitleBar", {510.0f, 235.0f}, {kContentWidth, 110.0f});
     ShopTitleBar& bar = row.AddComponent<ShopTitleBar>();
     handler.titleBar = &bar;
     for (size_t i = 0; i < shop::kFamilies.size(); ++i) {
@@ -216,7 +218,7 @@ void BuildTabs(Node& card, ShopHandler& handler, ShopDPB& dpb) {
         const int num = static_cast<int>(i);
         Button& tab =
             ui::AddButton(row, std::string(shop::FamilyLabel(family)) + "Tab", "ui/button_purple",
-                          "", {116.0f + 229.0f * static_cast<float>(i), 55.0f}, {216.0f, 104.0f});
+                          "", {103.0f + 222.0f * static_cast<float>(i), 55.0f}, {206.0f, 104.0f});
         tab.GetNode().GetComponent<Image>()->SetSliced(36.0f);
         Node& selected = tab.GetNode().CreateChild("Selected");
         selected.Stretch();
