@@ -219,7 +219,7 @@ void BuildServicesScreen(Node& root) {
                 b.handler, [&bench, action = b.action] { (bench.*action)(); }, bench.TypeName());
     }
     Node& card = ui::Child(root, "EventsCard", {540.0f, 1330.0f}, {980.0f, 620.0f});
-    card.AddComponent<Image>("ui/panel").SetSliced(60.0f);
+    card.AddComponent<Image>("ui/panel").SetSliced(ui::kPanelSliceBorder);
     Text& events =
         ui::AddText(card, "Events", "", {490.0f, 310.0f}, {900.0f, 560.0f}, 40, ui::kInk);
     events.SetOutline(0.0f);

@@ -130,7 +130,7 @@ void BuildWelcomeBanner(Node& overlay, Launcher& launcher) {
     Node& banner = panel.CreateChild("Card");
     banner.Stretch();
     // Touches pass through: the greeting never stands in the way of a button.
-    banner.AddComponent<Image>("ui/panel").SetSliced(60.0f);
+    banner.AddComponent<Image>("ui/panel").SetSliced(ui::kPanelSliceBorder);
     banner.GetComponent<Image>()->SetRaycastTarget(false);
     Image& picture = AddAvatar(banner, "WelcomePicture", {150.0f, 110.0f}, 140.0f);
     launcher.welcomePicture = &picture;
@@ -153,7 +153,7 @@ void BuildProfilePanels(Node& overlay, Launcher& launcher) {
 
 void BuildProfileTab(Node& pages, Launcher& launcher, const std::function<void()>& onClose) {
     Page profile =
-        AddPage(pages, "UserProfilePanel", "Profile", 1340.0f, onClose, "MenuBtnSetter()");
+        AddPage(pages, "UserProfilePanel", "Profile", 1390.0f, onClose, "MenuBtnSetter()");
     Node& card = *profile.card;
     UserProfile& user = profile.page->AddComponent<UserProfile>();
     user.UserProfilePanel = profile.page;

@@ -48,7 +48,7 @@ Page AddPage(Node& parent, const std::string& name, const std::string& title, fl
     page.page = &node;
     // Just under the top bar, whatever its height.
     Node& card = ui::Child(node, "Card", {540.0f, 260.0f + height / 2.0f}, {1020.0f, height});
-    card.AddComponent<Image>("ui/panel").SetSliced(100.0f);
+    card.AddComponent<Image>("ui/panel").SetSliced(ui::kPanelSliceBorder);
     page.card = &card;
     Node& ribbon = ui::Child(card, "Title", {510.0f, 85.0f}, {720.0f, 150.0f});
     ribbon.AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);

@@ -113,16 +113,17 @@ Node& BuildNamesPanel(Node& root, SceneChanger& changer) {
 }
 
 void BuildBoardChoice(Node& safe) {
-    Node& row = ui::Child(safe, "BoardSelection", {540.0f, 1445.0f}, {1000.0f, 380.0f});
+    Node& row = ui::Child(safe, "BoardSelection", {540.0f, 1445.0f}, {1000.0f, 400.0f});
     row.AddComponent<Image>("ui/panel").SetSliced(ui::kPanelSliceBorder);
     row.GetComponent<Image>()->SetRaycastTarget(false);
-    ui::AddText(row, "Title", "Choose Your Board", {500.0f, 62.0f}, {700.0f, 64.0f}, 44, ui::kInk)
+    // Below the card's top edge (its picture's shadow margin), not on it.
+    ui::AddText(row, "Title", "Choose Your Board", {500.0f, 92.0f}, {700.0f, 64.0f}, 44, ui::kInk)
         .SetOutline(0.0f);
     BoardSelection& selection = row.AddComponent<BoardSelection>();
     for (int skin = 0; skin < kBoardSkins; ++skin) {
         // Inside the card's body, which the picture's shadow margin keeps off its edges.
         const float x = 155.0f + 230.0f * static_cast<float>(skin);
-        Node& thumb = ui::Child(row, "Board" + std::to_string(skin), {x, 215.0f}, {180.0f, 180.0f});
+        Node& thumb = ui::Child(row, "Board" + std::to_string(skin), {x, 230.0f}, {180.0f, 180.0f});
         thumb.AddComponent<RoundedRect>(Color{0x1F, 0x23, 0x40, 0x30}, 24.0f);
         ui::AddImage(thumb, "Picture", BoardThumb(skin), {90.0f, 90.0f}, {160.0f, 160.0f});
         Node& check = ui::Child(thumb, "Check", {152.0f, 28.0f}, {66.0f, 66.0f});

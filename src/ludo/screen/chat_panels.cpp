@@ -41,7 +41,7 @@ Node& AddChatPanel(Node& root, const std::string& name, const std::string& title
     panel.Stretch();
     Node& card =
         ui::Child(panel, "Card", {540.0f, kPanelBottom - height / 2.0f}, {kCardWidth, height});
-    card.AddComponent<Image>("ui/panel").SetSliced(60.0f);
+    card.AddComponent<Image>("ui/panel").SetSliced(ui::kPanelSliceBorder);
     Node& ribbon = ui::Child(card, "Title", {kCardWidth / 2.0f, 70.0f}, {560.0f, 120.0f});
     ribbon.AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);
     Text& label = ui::AddText(ribbon, "Label", title, {280.0f, 52.0f}, {440.0f, 80.0f}, 52);

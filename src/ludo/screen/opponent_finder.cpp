@@ -462,7 +462,7 @@ Node& BuildOpponentFinderPanel(Node& parent, Component& stepsOwner) {
     finder.shake = &content.AddComponent<CameraShake>(parent.GetApp().Rand());
 
     Node& card = ui::Child(content, "Card", {540.0f, 900.0f}, {980.0f, 1000.0f});
-    card.AddComponent<Image>("ui/panel").SetSliced(60.0f);
+    card.AddComponent<Image>("ui/panel").SetSliced(ui::kPanelSliceBorder);
     card.GetComponent<Image>()->SetRaycastTarget(false);
     Node& ribbon = ui::Child(content, "Title", {540.0f, 420.0f}, {720.0f, 130.0f});
     ribbon.AddComponent<Image>("ui/ribbon").SetRaycastTarget(false);

@@ -44,7 +44,7 @@ void ServiceOverlay::Build() {
     root.Stretch();
     root.AddComponent<RoundedRect>(kBackdrop).SetRaycastTarget(true);
     Node& card = ui::Child(root, "Card", kCardCentre, kCardSize);
-    card.AddComponent<Image>("ui/panel").SetSliced(60.0f);
+    card.AddComponent<Image>("ui/panel").SetSliced(ui::kPanelSliceBorder);
 
     Node& ribbon = card.CreateChild("Title");
     ribbon.Anchor({0.5f, 0.0f}, {0.0f, 10.0f}, {600.0f, 130.0f});
