@@ -11,8 +11,15 @@
 namespace korvallo {
 
 namespace {
+// The name a player may type at its widest, so the names beside and under the portraits are
+// checked at their longest.
+constexpr const char* kWidestName = "WWWWWWWWWWWWWWWW";
+
 ScreenSetup Match(const char* label, MatchStart start) {
-    return {"GameOffline", label, [start](App& app) { WriteMatchStart(app, start); }};
+    return {"GameOffline", label, [start](App& app) {
+                app.Store().SetString(keys::kPlayerName, kWidestName);
+                WriteMatchStart(app, start);
+            }};
 }
 // A Snakes-and-Ladders match as its menu starts it.
 ScreenSetup Snakes(const char* scene, const char* label, bool computer, bool online) {
@@ -32,7 +39,7 @@ ScreenSetup LargestFigures() {
                 SettingsStore& store = app.Store();
                 constexpr int kMost = std::numeric_limits<int>::max();
                 store.SetInt(keys::kFirstTime, 1);
-                store.SetString(keys::kPlayerName, "WWWWWWWWWWWWWWWW");
+                store.SetString(keys::kPlayerName, kWidestName);
                 for (std::string_view key : {keys::kCoins, keys::kGems, keys::kTotalCoins,
                                              keys::kGamesPlayed, keys::kGamesWon}) {
                     store.SetInt(key, kMost);

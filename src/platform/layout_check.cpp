@@ -13,6 +13,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/mask.h"
+#include "platform/widgets/modal_panel.h"
 #include "platform/widgets/selectable.h"
 
 namespace korvallo {
@@ -60,6 +61,36 @@ void CheckText(App& app, const TextCommand& text, const Node& owner,
     }
 }
 
+// Where a text's letters stand in its box at their drawn size.
+RectF DrawnTextRect(const TextCommand& text, const TextMetrics& drawn) {
+    const float w = std::min(drawn.width, text.dest.w);
+    const float h = std::min(drawn.height, text.dest.h);
+    float x = text.dest.x;
+    if (text.hAlign == HAlign::kCenter) {
+        x += (text.dest.w - w) / 2.0f;
+    } else if (text.hAlign == HAlign::kRight) {
+        x += text.dest.w - w;
+    }
+    float y = text.dest.y;
+    if (text.vAlign == VAlign::kMiddle) {
+        y += (text.dest.h - h) / 2.0f;
+    } else if (text.vAlign == VAlign::kBottom) {
+        y += text.dest.h - h;
+    }
+    return {x, y, w, h};
+}
+
+// How far a rectangle reaches into a circle: the circle's radius less the distance from its
+// centre to the rectangle's nearest point (0 or less when they do not meet).
+float ReachIntoCircle(const RectF& rect, const RectF& circleBox) {
+    const float radius = std::min(circleBox.w, circleBox.h) / 2.0f;
+    const float cx = circleBox.x + circleBox.w / 2.0f;
+    const float cy = circleBox.y + circleBox.h / 2.0f;
+    const float nx = std::clamp(cx, rect.x, rect.x + rect.w);
+    const float ny = std::clamp(cy, rect.y, rect.y + rect.h);
+    return radius - std::hypot(nx - cx, ny - cy);
+}
+
 void CheckSlice(App& app, const SpriteCommand& sprite, const Node& owner,
                 std::vector<LayoutFinding>& out) {
     if (sprite.sliceBorder <= 0.0f) {
@@ -98,6 +129,17 @@ RectF ShownRect(const Node& node) {
         }
     }
     return rect;
+}
+
+// The card or modal a node is shown on, or null for the screen itself: what a panel covers
+// is not laid out against what the panel holds.
+const Node* LayerOf(const Node& node) {
+    for (const Node* n = &node; n != nullptr; n = n->Parent()) {
+        if (n->Name() == "Card" || n->GetComponent<ModalPanel>() != nullptr) {
+            return n;
+        }
+    }
+    return nullptr;
 }
 
 const Node* CardOf(const Node& node) {
@@ -231,6 +273,8 @@ const char* LayoutFaultName(LayoutFault fault) {
             return "overlap";
         case LayoutFault::kSliceBorder:
             return "slice-border";
+        case LayoutFault::kTextOnRound:
+            return "text-on-round";
     }
     return "?";
 }
@@ -243,6 +287,13 @@ std::vector<LayoutFinding> CheckLayout(App& app, Node& root) {
     context.video = &app.Video();
     std::vector<const Node*> owners;
     DrawTreeTagged(root, context, owners);
+    struct Drawn {
+        RectF rect;
+        const Node* owner;
+        std::string text;
+    };
+    std::vector<Drawn> texts;
+    std::vector<Drawn> rounds;
     for (size_t i = 0; i < list.commands.size(); ++i) {
         const Node* owner = owners[i];
         if (owner == nullptr) {
@@ -250,8 +301,36 @@ std::vector<LayoutFinding> CheckLayout(App& app, Node& root) {
         }
         if (const auto* text = std::get_if<TextCommand>(&list.commands[i])) {
             CheckText(app, *text, *owner, out);
+            if (!text->text.empty() && !text->wrap && text->rotationDegrees == 0.0f) {
+                const RectF at = DrawnTextRect(*text, app.Video().MeasureDrawnText(*text));
+                texts.push_back({text->clip ? Intersect(*text->clip, at) : at, owner, text->text});
+            }
         } else if (const auto* sprite = std::get_if<SpriteCommand>(&list.commands[i])) {
             CheckSlice(app, *sprite, *owner, out);
+            if (sprite->roundMask && sprite->tint.a > 0) {
+                rounds.push_back(
+                    {sprite->clip ? Intersect(*sprite->clip, sprite->dest) : sprite->dest,
+                     owner,
+                     {}});
+            }
+        }
+    }
+    // A name beside or under a portrait is laid out to keep clear of it; a caption drawn on a
+    // portrait belongs to it (a child of its node).
+    for (const Drawn& text : texts) {
+        for (const Drawn& round : rounds) {
+            if (Empty(text.rect) || Empty(round.rect) || IsWithin(text.owner, *round.owner) ||
+                LayerOf(*text.owner) != LayerOf(*round.owner)) {
+                continue;
+            }
+            const float reach = ReachIntoCircle(text.rect, round.rect);
+            if (reach >= kMinOverlap) {
+                char by[32];
+                std::snprintf(by, sizeof by, "%.0f", static_cast<double>(reach));
+                out.push_back({LayoutFault::kTextOnRound, text.owner->Path(),
+                               "\"" + text.text + "\" reaches " + by + " px into the picture " +
+                                   round.owner->Path()});
+            }
         }
     }
     CheckControls(app, root, out);

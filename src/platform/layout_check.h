@@ -16,6 +16,7 @@ enum class LayoutFault {
     kOutsideCard,   // a control not inside the card of its panel (or the screen)
     kOverlap,       // two controls on top of each other, both reachable
     kSliceBorder,   // a sliced picture whose border the picture or the node cannot hold
+    kTextOnRound,   // a text's letters reaching into a round picture it does not belong to
 };
 
 struct LayoutFinding {
@@ -24,7 +25,7 @@ struct LayoutFinding {
     std::string detail;  // sizes and the other node, for the reader
 };
 
-// "text-overflow", "outside-card", "overlap", "slice-border".
+// "text-overflow", "outside-card", "overlap", "slice-border", "text-on-round".
 const char* LayoutFaultName(LayoutFault fault);
 
 // Checks what `root` shows now, drawn as the frame would be (text measured by the app's

@@ -118,6 +118,36 @@ TEST_F(LayoutCheckTest, HiddenPanelsAreThoseWithACardOrNamedByAShowButton) {
     EXPECT_EQ(names, (std::vector<std::string>{"WithCard", "Named"}));
 }
 
+// A name laid out beside or under a portrait must keep clear of it; a caption on the portrait
+// itself, or a label on a panel over it, is not the portrait's neighbour.
+TEST_F(LayoutCheckTest, FindsLettersReachingIntoARoundPicture) {
+    Open([](Node& root) {
+        auto portrait = [](Node& parent, const std::string& name, Vec2 centre) -> Node& {
+            Node& node = parent.CreateChild(name);
+            node.Place(centre, {128.0f, 128.0f});  // 36..164 across at x = 100
+            node.AddComponent<Image>("avatar").SetRoundMask(true);
+            return node;
+        };
+        portrait(root, "Seat", {100.0f, 200.0f});
+        // 8 characters, 176 px, centred on 250 in a box of 180: from 162, 2 px into the circle.
+        AddLabel(root, "Touching", "Bjorn V.", {250.0f, 200.0f}, {180.0f, 64.0f});
+        portrait(root, "Other", {100.0f, 500.0f});
+        AddLabel(root, "Clear", "Bjorn V.", {270.0f, 500.0f}, {180.0f, 64.0f});
+        Node& own = portrait(root, "Captioned", {100.0f, 800.0f});
+        AddLabel(own, "Caption", "Me", {64.0f, 64.0f}, {128.0f, 64.0f});
+        Node& card = root.CreateChild("Card");
+        card.Place({540.0f, 1500.0f}, {1000.0f, 600.0f});
+        portrait(card, "OnCard", {100.0f, 100.0f});
+        AddLabel(root, "Under", "Bjorn V. is here", {200.0f, 1300.0f}, {400.0f, 64.0f});
+    });
+    std::vector<std::string> paths;
+    for (const LayoutFinding& f : CheckLayout(app, Root())) {
+        EXPECT_EQ(f.fault, LayoutFault::kTextOnRound) << f.path << ": " << f.detail;
+        paths.push_back(f.path);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"Touching"}));
+}
+
 // An empty entry field shows nothing that could overflow; only a name typed to the field's
 // limit shows whether its box holds it.
 TEST_F(LayoutCheckTest, EntryFieldsAreCheckedWithTheirLongestText) {
