@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bet_ledger.h"
 #include "core/store_keys.h"
 #include "core/support.h"
 #include "core/wallet.h"
@@ -102,6 +103,25 @@ TEST(OpenBet, AStartAfterAnUnfinishedBetRefundsWithAToastOfItsGameAndSavesAtOnce
         EXPECT_TRUE(app.GetToasts().TakeShown().empty());
         std::filesystem::remove_all(dir);
     }
+}
+
+// A search staked through the bet ledger and cut off: the next start gives the stake back
+// once, through the ledger, and the open bet beside it gives nothing more.
+TEST(OpenBet, ASearchInTheLedgerIsRefundedOnceAtTheStart) {
+    App app;
+    app.GetLog().SetEcho(false);
+    app.Store().SetInt(keys::kCoins, 10'000);
+    const int id = StakeBetMatch(app.Store(), BetGame::kSnakes, 1500);
+    SettleOpenBetAtStart(app);
+    EXPECT_EQ(app.GetToasts().TakeShown(),
+              std::vector<std::string>{
+                  "The last opponent search did not finish. Your bet of 1,500 coins is back."});
+    EXPECT_EQ(Coins(app.Store()), 10'000);
+    EXPECT_FALSE(app.Store().HasKey(keys::kOpenBet));
+    EXPECT_EQ(ReadBetLedger(app.Store()).Find(id)->state, BetState::kRefunded);
+    SettleOpenBetAtStart(app);
+    EXPECT_EQ(Coins(app.Store()), 10'000);
+    EXPECT_TRUE(app.GetToasts().TakeShown().empty());
 }
 
 TEST(OpenBet, ABetRecordedForASearchReadsAsASearchWhateverCameBefore) {

@@ -203,6 +203,21 @@ TEST(FortuneWheel, ATurnCutOffByAKillIsPaidAtTheNextStart) {
     EXPECT_FALSE(s.app.Store().HasKey("FortunePrizePending"));
 }
 
+TEST(FortuneWheel, TheStartPaysATurnCutOffAndSaysSo) {
+    App app;
+    app.GetLog().SetEcho(false);
+    app.Store().SetInt("Coins", 9'700);
+    app.Store().SetInt("FortunePrizePending", 16'000);
+    SettleFortunePrizeAtStart(app);
+    EXPECT_EQ(app.Store().GetInt("Coins"), 25'700);
+    EXPECT_EQ(app.GetToasts().TakeShown(),
+              std::vector<std::string>{"The last fortune wheel turn did not finish. Its prize "
+                                       "of 16,000 coins is yours."});
+    SettleFortunePrizeAtStart(app);
+    EXPECT_EQ(app.Store().GetInt("Coins"), 25'700);
+    EXPECT_TRUE(app.GetToasts().TakeShown().empty());
+}
+
 TEST(SpinWheelIcon, TurnsOnlyWhileASpinIsAvailable) {
     SpinWheelChecker* checker = nullptr;
     testing::RewardScene s([&checker](Node& root) {
