@@ -117,7 +117,9 @@ class Node {
             // A final type has no subclasses to find: comparing the exact type is enough,
             // and far cheaper than a cast for the lookups made every frame.
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*c) == typeid(T)) {
+                // Through a reference: clang refuses a typeid of an expression that calls.
+                const Component& component = *c;
+                if (typeid(component) == typeid(T)) {
                     return static_cast<T*>(c.get());
                 }
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
