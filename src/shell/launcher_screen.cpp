@@ -252,6 +252,12 @@ void BuildLauncherScreen(Node& root) {
     menu::BuildSettingsPanel(overlay, launcher, root.CreateChild("RadioPlayer"));
     menu::BuildServicePanels(overlay, launcher);
     menu::BuildTabPages(pages, overlay, launcher);
+    // The greeting goes under the tab pages too: a page opened while it shows covers it,
+    // instead of the greeting hiding the page's title and close button.
+    if (Node* greeting = overlay.Find("WelcomeScreen")) {
+        greeting->SetParent(safe);
+        greeting->SetSiblingIndex(pages.SiblingIndex());
+    }
     BindHome(home, overlay, launcher);
 
     tabs.tabs[0].page = launcher.rewardPanel;
