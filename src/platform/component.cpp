@@ -2,6 +2,7 @@
 
 #include "platform/app.h"
 #include "platform/node.h"
+#include "platform/scheduler.h"
 
 namespace korvallo {
 
@@ -98,15 +99,27 @@ TaskId Component::StartTask(Task task, std::string tag) {
     if (!node_->ActiveInHierarchy() || destroyed_) {
         return 0;
     }
-    return GetApp().Tasks().Start(this, std::move(task), std::move(tag));
+    return node_->Host().Tasks().Start(this, std::move(task), std::move(tag));
 }
 
 void Component::StopAllTasks() {
-    GetApp().Tasks().StopOwnedBy(this);
+    node_->Host().Tasks().StopOwnedBy(this);
 }
 
 void Component::StopTask(TaskId id) {
-    GetApp().Tasks().Stop(id);
+    node_->Host().Tasks().Stop(id);
+}
+
+void Component::StopTasksTagged(const std::string& tag) {
+    node_->Host().Tasks().StopTagged(this, tag);
+}
+
+bool Component::HasTaskTagged(const std::string& tag) const {
+    return node_->Host().Tasks().HasTagged(this, tag);
+}
+
+bool Component::TaskRunning(TaskId id) const {
+    return node_->Host().Tasks().IsRunning(id);
 }
 
 namespace {
@@ -129,11 +142,11 @@ void Component::InvokeRealtime(std::string name, double seconds, std::function<v
 }
 
 void Component::CancelInvoke(const std::string& name) {
-    GetApp().Tasks().StopTagged(this, "invoke:" + name);
+    StopTasksTagged("invoke:" + name);
 }
 
 bool Component::IsInvoking(const std::string& name) const {
-    return GetApp().Tasks().HasTagged(this, "invoke:" + name);
+    return HasTaskTagged("invoke:" + name);
 }
 
 }  // namespace korvallo

@@ -57,6 +57,10 @@ class Component {
     TaskId StartTask(Task task, std::string tag = {});
     void StopAllTasks();
     void StopTask(TaskId id);
+    // This component's own steps of a tag, and whether one of them (or a given step) runs.
+    void StopTasksTagged(const std::string& tag);
+    bool HasTaskTagged(const std::string& tag) const;
+    bool TaskRunning(TaskId id) const;
     // A delayed call, ended like any task. Invoking a name again adds a second call.
     void Invoke(std::string name, double seconds, std::function<void()> call);
     void InvokeRealtime(std::string name, double seconds, std::function<void()> call);

@@ -28,7 +28,7 @@ void CoinAnimation::OnEnable() {
 }
 
 void CoinAnimation::StartFilling() {
-    if (MadeCount() < kPoolSize && !GetApp().Tasks().HasTagged(this, kFillTag)) {
+    if (MadeCount() < kPoolSize && !HasTaskTagged(kFillTag)) {
         StartTask(FillPool(), kFillTag);
     }
 }

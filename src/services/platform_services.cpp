@@ -42,7 +42,7 @@ void PlatformServices::OnDestroy() {
 }
 
 void PlatformServices::EnsurePumping() {
-    if (pump_ != 0 && GetApp().Tasks().IsRunning(pump_)) {
+    if (pump_ != 0 && TaskRunning(pump_)) {
         return;
     }
     pump_ = StartTask(Pump(), "pump");

@@ -26,7 +26,7 @@ void FollowThePath::PlaceOn(int square) {
     if (square < 0 || square >= static_cast<int>(waypoints.size())) {
         return;
     }
-    GetApp().Tasks().StopTagged(this, kSlideTag);
+    StopTasksTagged(kSlideTag);
     GetNode().SetPosition(waypoints[square]);
     waypointIndex = square + 1;
     walkLimit = square;
@@ -67,12 +67,12 @@ void FollowThePath::SlideTo(int square, std::function<void()> done) {
     if (square < 0 || square >= static_cast<int>(waypoints.size())) {
         return;
     }
-    GetApp().Tasks().StopTagged(this, kSlideTag);
+    StopTasksTagged(kSlideTag);
     StartTask(SnakeAndLadderMovement(waypoints[square], std::move(done)), kSlideTag);
 }
 
 bool FollowThePath::Sliding() const {
-    return GetApp().Tasks().HasTagged(this, kSlideTag);
+    return HasTaskTagged(kSlideTag);
 }
 
 Task FollowThePath::SnakeAndLadderMovement(Vec2 posB, std::function<void()> done) {

@@ -35,7 +35,7 @@ void SceneChanger::StartConnectivityWatch() {
     if (noConnectionImage != nullptr) {
         noConnectionImage->SetActive(true);
     }
-    if (!GetApp().Tasks().HasTagged(this, kWatchTag)) {
+    if (!HasTaskTagged(kWatchTag)) {
         StartTask(ConnectivityWatch(), kWatchTag);
     }
 }
@@ -112,7 +112,7 @@ void SceneChanger::BackToMenu() {
 }
 
 void SceneChanger::Ludo() {
-    if (GetApp().Tasks().HasTagged(this, "LoadLudo")) {
+    if (HasTaskTagged("LoadLudo")) {
         return;
     }
     if (loadingPanel != nullptr) {

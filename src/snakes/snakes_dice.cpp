@@ -37,7 +37,7 @@ void Dice::OnDiceTapped() {
 }
 
 bool Dice::Rolling() const {
-    return GetApp().Tasks().HasTagged(this, kRollTag);
+    return HasTaskTagged(kRollTag);
 }
 
 void Dice::RollDice() {

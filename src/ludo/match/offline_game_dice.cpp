@@ -235,7 +235,7 @@ void OfflineGameController::RerollDice(int val) {
     }
     if (Gems(store) < RerollPrice()) {
         GetToasts().ShowPlatform("Not Enough Gems", false);
-        GetApp().Tasks().StopTagged(this, "RerollTimer");
+        StopTasksTagged("RerollTimer");
         SetRerollWindow(false);
         StartTask(StopDiceandShowResult(val, heldRoll_), "StopDiceandShowResult");
         return;

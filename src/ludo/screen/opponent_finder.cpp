@@ -168,7 +168,7 @@ Task LoadRemoteMatch(App& app, int entry, double coverSeconds) {
 }
 
 bool PlayerFinder::Searching() const {
-    return GetApp().Tasks().HasTagged(this, kSearchTag);
+    return HasTaskTagged(kSearchTag);
 }
 
 bool PlayerFinder::MatchLoadPending() const {

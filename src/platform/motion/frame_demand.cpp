@@ -1,6 +1,5 @@
 #include "platform/motion/frame_demand.h"
 
-#include "platform/app.h"
 #include "platform/component.h"
 
 namespace korvallo {
@@ -14,7 +13,7 @@ Task WatchWhileBusy(std::function<bool()> busy) {
 }  // namespace
 
 void FrameDemand::Request(Component& owner, std::function<bool()> busy) {
-    if (task_ != 0 && owner.GetApp().Tasks().IsRunning(task_)) {
+    if (task_ != 0 && owner.TaskRunning(task_)) {
         return;
     }
     task_ = owner.StartTask(WatchWhileBusy(std::move(busy)), "motion");
