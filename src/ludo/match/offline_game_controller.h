@@ -151,7 +151,8 @@ class OfflineGameController : public Component {
     void ResetTimers();
     void ShowFace(int val, int value);
     void StartRollAnimation(int val);
-    // A roll or re-roll of dice `val`: cancels the controller's steps, tumbles, draws `steps`.
+    // A roll or re-roll of dice `val`: cancels the controller's steps, tumbles, draws the held
+    // roll.
     void Tumble(int val);
     int SkinForSeatOnTurn() const;
     int RerollPrice() const;
