@@ -40,7 +40,7 @@ Task WaitOnly(double seconds) {
 }  // namespace
 
 OfflineGameController::FinishFaces OfflineGameController::FacesAtFinish(int winner) const {
-    const SettingsStore& store = GetApp().Store();
+    const SettingsStore& store = Store();
     const std::string playerName = ShownPlayerName(store);
     const std::string playerPicture = PlayerPicture();
     // The other side: the remote opponent of the roster, the computer's persona, or (with
