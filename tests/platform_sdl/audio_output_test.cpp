@@ -120,7 +120,13 @@ TEST(SdlAudioPack, TheGeneratedSoundsPlay) {
     log.SetEcho(false);
     auto audio = SdlAudioOutput::Create(KORVALLO_ASSET_DIR, log);
     ASSERT_TRUE(audio->HasDevice());
-    for (const char* clip : {"sounds/click", "sounds/win", "sounds/game_win", "sounds/dice_roll"})
+    const char* const clips[] = {"sounds/click", "sounds/win", "sounds/game_win",
+                                 "sounds/dice_roll"};
+    // Decoded first, so the 60 ms click is still sounding when the last cue starts even on a
+    // loaded machine, where decoding the compressed clips can outlast it.
+    for (const char* clip : clips)
+        EXPECT_TRUE(audio->PreloadEffect(clip)) << clip;
+    for (const char* clip : clips)
         audio->PlayEffect(clip);
     EXPECT_EQ(audio->PlayingEffects(), 4);
     audio->PlayMusic("sounds/menu_music");

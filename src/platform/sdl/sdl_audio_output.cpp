@@ -105,9 +105,9 @@ void SdlAudioOutput::ReportMissing(const std::string& clip) {
         log_.Write("Missing sound: " + clip);
 }
 
-void SdlAudioOutput::PlayEffect(const std::string& clip) {
+bool SdlAudioOutput::PreloadEffect(const std::string& clip) {
     if (!open_)
-        return;
+        return false;
     auto [it, inserted] = clips_->effects.try_emplace(clip);
     if (inserted) {
         const auto path = Find(clip);
@@ -116,10 +116,16 @@ void SdlAudioOutput::PlayEffect(const std::string& clip) {
     }
     if (!it->second) {
         ReportMissing(clip);
-        return;
+        return false;
     }
+    return true;
+}
+
+void SdlAudioOutput::PlayEffect(const std::string& clip) {
+    if (!PreloadEffect(clip))
+        return;
     // With every channel busy the newest effect is the one dropped; cues are short.
-    Mix_PlayChannel(-1, it->second.get(), 0);
+    Mix_PlayChannel(-1, clips_->effects.find(clip)->second.get(), 0);
 }
 
 void SdlAudioOutput::PlayMusic(const std::string& clip) {

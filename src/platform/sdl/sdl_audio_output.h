@@ -25,6 +25,9 @@ class SdlAudioOutput final : public AudioOutput {
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
     void PlayEffect(const std::string& clip) override;
+    // Decodes a clip ahead of its first cue (compressed clips decode whole when loaded);
+    // false when there is no device or no such clip.
+    bool PreloadEffect(const std::string& clip);
     void PlayMusic(const std::string& clip) override;
     void StopMusic() override;
 
