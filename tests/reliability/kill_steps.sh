@@ -1,5 +1,9 @@
 # Steps the kill tests share; sourced, not run.
 
+# stdbuf preloads its library ahead of the address sanitizer's, which then refuses to start
+# the game at all; the order does not matter to what the kill tests look at.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+
 # wait_for_line PATTERN FILE PID: until FILE has a line matching PATTERN, PID ends, or 60 s pass.
 wait_for_line() {
   for _ in $(seq 6000); do

@@ -15,9 +15,6 @@ work="$2"
 kills="$3"
 RANDOM="${4:-1}"
 longest_ms="${5:-900}"
-# stdbuf preloads its library ahead of the address sanitizer's, which then refuses to start
-# the game at all; the order does not matter to what this test looks at.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
 rm -rf "$work"
 mkdir -p "$work"

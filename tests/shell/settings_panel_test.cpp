@@ -28,6 +28,20 @@ void OpenSettings(MenuScreen& menu) {
     menu.app.RunFrame();
 }
 
+// A signed-in menu whose store holds `before` under `key` (-1: absent), past its cover with the
+// settings panel open, handed to `check`.
+void WithSettingsOpen(const char* key, int before,
+                      const std::function<void(MenuScreen&, SettingHandler&)>& check) {
+    MenuScreen menu = MenuScreen::SignedIn([&](App& app) {
+        if (before >= 0) {
+            app.Store().SetInt(key, before);
+        }
+    });
+    menu.PassCover();
+    OpenSettings(menu);
+    check(menu, Settings(menu));
+}
+
 TEST(SettingsPanel, EachSwitchFlipsItsKeyAndPicture) {
     const struct {
         const char* name;
@@ -56,19 +70,14 @@ TEST(SettingsPanel, EachSwitchFlipsItsKeyAndPicture) {
          7, 1, &SettingHandler::soundImage, 0},
     };
     for (const auto& c : cases) {
-        MenuScreen menu = MenuScreen::SignedIn([&](App& app) {
-            if (c.before >= 0) {
-                app.Store().SetInt(c.key, c.before);
-            }
+        WithSettingsOpen(c.key, c.before, [&](MenuScreen& menu, SettingHandler& settings) {
+            menu.app.GetVibration().TakeGiven();
+            (settings.*c.toggle)();
+            EXPECT_EQ(menu.app.Store().GetInt(c.key, -1), c.after) << c.name;
+            EXPECT_EQ(settings.Shows(settings.*c.picture), c.after == 1) << c.name;
+            EXPECT_EQ(static_cast<int>(menu.app.GetVibration().TakeGiven().size()), c.pops)
+                << c.name;
         });
-        menu.PassCover();
-        OpenSettings(menu);
-        SettingHandler& settings = Settings(menu);
-        menu.app.GetVibration().TakeGiven();
-        (settings.*c.toggle)();
-        EXPECT_EQ(menu.app.Store().GetInt(c.key, -1), c.after) << c.name;
-        EXPECT_EQ(settings.Shows(settings.*c.picture), c.after == 1) << c.name;
-        EXPECT_EQ(static_cast<int>(menu.app.GetVibration().TakeGiven().size()), c.pops) << c.name;
     }
 }
 
@@ -146,21 +155,15 @@ TEST(SettingsPanel, TheAccessibilityChoicesShowTheirStoredValueAndWriteTheirKeys
          [](SettingHandler& s) { s.SetAnimationSpeed(3); }, 2, nullptr, 2},
     };
     for (const auto& c : cases) {
-        MenuScreen menu = MenuScreen::SignedIn([&](App& app) {
-            if (c.before >= 0) {
-                app.Store().SetInt(c.key, c.before);
+        WithSettingsOpen(c.key, c.before, [&](MenuScreen& menu, SettingHandler& settings) {
+            c.press(settings);
+            EXPECT_EQ(menu.app.Store().GetInt(c.key, -1), c.after) << c.name;
+            if (c.picture != nullptr) {
+                EXPECT_EQ(settings.Shows(settings.*c.picture), c.after == 1) << c.name;
+            } else {
+                EXPECT_EQ(settings.ShownSpeed(), c.shownSpeed) << c.name;
             }
         });
-        menu.PassCover();
-        OpenSettings(menu);
-        SettingHandler& settings = Settings(menu);
-        c.press(settings);
-        EXPECT_EQ(menu.app.Store().GetInt(c.key, -1), c.after) << c.name;
-        if (c.picture != nullptr) {
-            EXPECT_EQ(settings.Shows(settings.*c.picture), c.after == 1) << c.name;
-        } else {
-            EXPECT_EQ(settings.ShownSpeed(), c.shownSpeed) << c.name;
-        }
     }
 }
 
