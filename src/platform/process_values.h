@@ -2,9 +2,10 @@
 // Process-wide values that outlive screen changes (the game context, set-up choices).
 // They hang off the App rather than C++ statics so that every test starts clean.
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 namespace korvallo {
 
@@ -13,16 +14,21 @@ class ProcessValues {
     // The one instance of T for this process, made with T's defaults on first use.
     template <typename T>
     T& Get() {
-        auto it = values_.find(std::type_index(typeid(T)));
-        if (it == values_.end()) {
-            it = values_.emplace(std::type_index(typeid(T)), std::make_unique<Holder<T>>()).first;
+        const std::size_t slot = SlotOf<T>();
+        if (slot >= values_.size()) {
+            values_.resize(slot + 1);
         }
-        return static_cast<Holder<T>&>(*it->second).value;
+        std::unique_ptr<HolderBase>& held = values_[slot];
+        if (held == nullptr) {
+            held = std::make_unique<Holder<T>>();
+        }
+        return static_cast<Holder<T>&>(*held).value;
     }
 
     template <typename T>
     bool Has() const {
-        return values_.count(std::type_index(typeid(T))) != 0;
+        const std::size_t slot = SlotOf<T>();
+        return slot < values_.size() && values_[slot] != nullptr;
     }
 
   private:
@@ -33,7 +39,20 @@ class ProcessValues {
     struct Holder final : HolderBase {
         T value{};
     };
-    std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> values_;
+
+    // Each type's place in the list, handed out once per program as the type is first named,
+    // so a value is found by indexing instead of hashing its type's name on every read.
+    static std::size_t NextSlot() {
+        static std::atomic<std::size_t> next{0};
+        return next.fetch_add(1, std::memory_order_relaxed);
+    }
+    template <typename T>
+    static std::size_t SlotOf() {
+        static const std::size_t slot = NextSlot();
+        return slot;
+    }
+
+    std::vector<std::unique_ptr<HolderBase>> values_;
 };
 
 }  // namespace korvallo

@@ -244,7 +244,7 @@ bool SettingsStore::TryCommit() {
 }
 
 bool SettingsStore::CommitFrame() {
-    beforeCommit_.Notify(kCommitting);
+    beforeCommit_.Notify();
     if (file_ == nullptr) {
         return !HasPendingChanges();
     }

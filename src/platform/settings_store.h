@@ -68,7 +68,7 @@ class SettingsStore {
     // handle goes: a value that changes many times a frame is written once, as it stands when
     // the frame ends, and is still in the same transaction.
     [[nodiscard]] StoreWatch BeforeCommit(std::function<void()> write) {
-        return beforeCommit_.Add(kCommitting, std::move(write));
+        return beforeCommit_.Add(std::move(write));
     }
 
     // The end of a frame: everything written since the last commit goes to the file in one
@@ -126,8 +126,7 @@ class SettingsStore {
     StoreNotice notice_ = StoreNotice::kNone;
     bool noticeGiven_ = false;
     StoreWatchers watchers_;
-    static constexpr std::string_view kCommitting = "commit";
-    StoreWatchers beforeCommit_;
+    StoreWatchList beforeCommit_;
 };
 
 }  // namespace korvallo

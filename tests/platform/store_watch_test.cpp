@@ -77,6 +77,39 @@ TEST_F(StoreWatchTest, AWatcherMayEndWatchesAndWriteTheStoreWhileCalled) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Gems=6"}));
 }
 
+TEST_F(StoreWatchTest, AWatcherMayWriteItsOwnKeyAndAddWatchersWhileCalled) {
+    // The inner change is delivered inside the outer one; the watch ended there is freed only
+    // once both are over, and a watch added meanwhile hears the next change, not this one.
+    StoreWatch clamp;
+    StoreWatch added;
+    clamp = store.Watch("Coins", [&] {
+        if (store.GetInt("Coins") > 100) {
+            clamp.Cancel();
+            store.SetInt("Coins", 100);
+            added = Record("Coins");
+        }
+    });
+    StoreWatch after = Record("Coins");
+    store.SetInt("Coins", 500);
+    store.SetInt("Coins", 7);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Coins=100", "Coins=100", "Coins=7", "Coins=7"}));
+}
+
+TEST_F(StoreWatchTest, CommitHooksMayEndAndAddHooksWhileCalled) {
+    std::vector<std::string> calls;
+    StoreWatch once;
+    StoreWatch later;
+    once = store.BeforeCommit([&] {
+        calls.push_back("once");
+        once.Cancel();
+        later = store.BeforeCommit([&] { calls.push_back("later"); });
+    });
+    StoreWatch every = store.BeforeCommit([&] { calls.push_back("every"); });
+    store.CommitFrame();
+    store.CommitFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"once", "every", "every", "later"}));
+}
+
 TEST_F(StoreWatchTest, AWatchMayOutliveItsStore) {
     auto shortLived = std::make_unique<SettingsStore>(log);
     StoreWatch watch = shortLived->Watch("Coins", [] {});

@@ -61,11 +61,17 @@ Button* PawnController::OwnButton() {
     return button_;
 }
 
+void PawnController::PlayIn(OfflineGameController& controller, Node& highlight, Node& killEffect) {
+    controller_ = &controller;
+    highlight_ = &highlight;
+    killEffect_ = &killEffect;
+}
+
 Node* PawnController::Highlight() const {
-    return GetNode().Find("Highlight");
+    return highlight_ != nullptr ? highlight_ : GetNode().Find("Highlight");
 }
 Node* PawnController::KillEffect() const {
-    return GetNode().Find("KillEffect");
+    return killEffect_ != nullptr ? killEffect_ : GetNode().Find("KillEffect");
 }
 
 void PawnController::SetHighlight(bool shown) {
@@ -74,10 +80,13 @@ void PawnController::SetHighlight(bool shown) {
     }
     // A pawn takes taps only while it may be chosen; the remote opponent's never.
     if (auto* button = OwnButton()) {
-        const GameContext& context = EnsureAdsManager(GetApp()).Context();
-        const bool opponents = context.isbot && context.isOnlinneMode && Pawncolor == "red";
-        button->SetInteractable(shown && !opponents);
+        button->SetInteractable(shown && !OpponentsPawn());
     }
+}
+
+bool PawnController::OpponentsPawn() const {
+    const GameContext& context = EnsureAdsManager(GetApp()).Context();
+    return context.isbot && context.isOnlinneMode && Pawncolor == "red";
 }
 
 bool PawnController::HighlightShown() const {

@@ -47,6 +47,9 @@ class PawnController : public Component {
     // The same 2 s later (lone moves and autoplay).
     void MakePawnMovee();
 
+    // The match this pawn plays in and the marks it shows, as the match screen's builder
+    // hands them over; a pawn without them looks for them as it starts.
+    void PlayIn(OfflineGameController& controller, Node& highlight, Node& killEffect);
     Node* Highlight() const;
     Node* KillEffect() const;
     void SetHighlight(bool shown);
@@ -69,6 +72,8 @@ class PawnController : public Component {
   private:
     // One step sound per square, spread over the walk's time.
     Task StepSounds(int steps, float walkSeconds);
+    // The remote opponent's pawn, which the player never taps.
+    bool OpponentsPawn() const;
     // The animation pace the player chose.
     MotionPace Pace();
     Task CapturedBack(std::vector<Vec2> wayBack);
@@ -77,6 +82,8 @@ class PawnController : public Component {
     Button* OwnButton();
 
     OfflineGameController* controller_ = nullptr;
+    Node* highlight_ = nullptr;
+    Node* killEffect_ = nullptr;
     Button* button_ = nullptr;
     size_t componentsSearched_ = 0;
     bool startRan_ = false;

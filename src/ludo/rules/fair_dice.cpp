@@ -2,8 +2,10 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 
 namespace korvallo::ludo {
 
@@ -15,13 +17,51 @@ constexpr int kUnbiasedBytes = 252;
 
 using Digest = std::array<unsigned char, 32>;
 
+// The system libcrypto's SHA-256, looked up once: no hand-written hash to get wrong, and no
+// search of the algorithm providers for every roll (the lookup cost more than the hash).
+const EVP_MD* Sha256Algorithm() {
+    static const EVP_MD* const algorithm = [] {
+        const EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+        return fetched != nullptr ? fetched : EVP_sha256();
+    }();
+    return algorithm;
+}
+
 Digest Sha256(const void* data, std::size_t size) {
     Digest digest{};
     unsigned int length = 0;
-    // The one-shot digest of the system's libcrypto: no hand-written hash to get wrong.
-    EVP_Digest(data, size, digest.data(), &length, EVP_sha256(), nullptr);
+    EVP_Digest(data, size, digest.data(), &length, Sha256Algorithm(), nullptr);
     return digest;
 }
+
+Digest Sha256(std::string_view bytes) {
+    return Sha256(bytes.data(), bytes.size());
+}
+
+// "SEED:n", the text roll n hashes; built on the stack for a seed of the usual length.
+class RollText {
+  public:
+    RollText(std::string_view seed, std::uint32_t rollNumber) {
+        constexpr std::size_t kNumberRoom = 11;  // ':' and up to ten digits
+        if (seed.size() + kNumberRoom > inPlace_.size()) {
+            text_ = std::string(seed) + ":" + std::to_string(rollNumber);
+            view_ = text_;
+            return;
+        }
+        char* out = std::copy(seed.begin(), seed.end(), inPlace_.data());
+        *out++ = ':';
+        out = std::to_chars(out, inPlace_.data() + inPlace_.size(), rollNumber).ptr;
+        view_ = std::string_view(inPlace_.data(), static_cast<std::size_t>(out - inPlace_.data()));
+    }
+    RollText(const RollText&) = delete;
+    RollText& operator=(const RollText&) = delete;
+    operator std::string_view() const { return view_; }
+
+  private:
+    std::array<char, 64> inPlace_{};
+    std::string text_;
+    std::string_view view_;
+};
 
 std::string Hex(const unsigned char* bytes, std::size_t size) {
     std::string out;
@@ -87,8 +127,7 @@ std::string ShortCommitment(std::string_view commitment) {
 }
 
 int FairRoll(std::string_view seed, std::uint32_t rollNumber) {
-    const std::string message = std::string(seed) + ":" + std::to_string(rollNumber);
-    Digest digest = Sha256(message.data(), message.size());
+    Digest digest = Sha256(RollText(seed, rollNumber));
     // A digest without a usable byte has odds of (4/256)^32; hashing on keeps it well defined.
     for (;;) {
         for (unsigned char byte : digest) {

@@ -89,8 +89,9 @@ std::vector<PathObject*> BuildSquares(Node& board) {
     return out;
 }
 
-void BuildPawns(Node& board, MatchViews& views, const std::vector<PathObject*>& squares,
-                int pawnSet, std::array<std::vector<Image*>, 4>& bodies) {
+void BuildPawns(Node& board, OfflineGameController& controller, MatchViews& views,
+                const std::vector<PathObject*>& squares, int pawnSet,
+                std::array<std::vector<Image*>, 4>& bodies) {
     for (int seat = 1; seat <= 4; ++seat) {
         Node& group = board.CreateChild("Pawn_" + std::to_string(seat));
         group.Stretch();
@@ -120,6 +121,7 @@ void BuildPawns(Node& board, MatchViews& views, const std::vector<PathObject*>& 
             // The touch area is larger than the picture so small pawns are easy to hit.
             node.AddComponent<RoundedRect>(Color{0, 0, 0, 0}).SetRaycastTarget(false);
             PawnController& pawn = node.AddComponent<PawnController>();
+            pawn.PlayIn(controller, glow, effect);
             pawn.seat = seat;
             pawn.position = position;
             pawn.PawnIndexNum = ludo::PawnIndexNum(seat, position);
@@ -586,7 +588,7 @@ void BuildGameOfflineScene(Node& root) {
     controller.SetSquareObjects(squares);
     const int pawnSet = store.GetInt(keys::kPawnNum, 0);
     std::array<std::vector<Image*>, 4> bodies;
-    BuildPawns(board, views, squares,
+    BuildPawns(board, controller, views, squares,
                match_dressing::InRange(pawnSet, match_dressing::kPawnSets) ? pawnSet : 0, bodies);
     BuildStackFan(board, controller);
     gui.tops_Yellow = bodies[0];

@@ -13,34 +13,45 @@ void StoreWatch::Cancel() {
     }
 }
 
-StoreWatch StoreWatchers::Add(std::string_view key, std::function<void()> call) {
+StoreWatch StoreWatchList::Add(std::function<void()> call) {
     auto entry = std::make_shared<StoreWatch::Entry>();
     entry->call = std::move(call);
-    auto it = byKey_.find(key);
-    if (it == byKey_.end()) {
-        it = byKey_.emplace(std::string(key), Entries{}).first;
-    }
-    it->second.push_back(entry);
+    entries_.push_back(entry);
     return StoreWatch(std::move(entry));
 }
 
-void StoreWatchers::Deliver(const Entries& entries) {
-    for (const auto& entry : entries) {
-        if (entry->live) {
-            entry->call();
+void StoreWatchList::Notify() {
+    // Walked by index up to the count at the start: watchers added meanwhile wait for the
+    // next change, and an entry stays owned by the list (so alive) until the last delivery
+    // ends, however the calls change the list.
+    struct Delivery {
+        explicit Delivery(StoreWatchList& list) : list(list) { ++list.delivering_; }
+        ~Delivery() {
+            if (--list.delivering_ == 0) {
+                list.Prune();
+            }
+        }
+        StoreWatchList& list;
+    } delivery(*this);
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        StoreWatch::Entry& entry = *entries_[i];
+        if (entry.live) {
+            entry.call();
         }
     }
 }
 
-void StoreWatchers::Prune(std::string_view key) {
-    const auto it = byKey_.find(key);
+void StoreWatchList::Prune() {
+    std::erase_if(entries_, [](const auto& entry) { return !entry->live; });
+}
+
+StoreWatch StoreWatchers::Add(std::string_view key, std::function<void()> call) {
+    auto it = byKey_.find(key);
     if (it == byKey_.end()) {
-        return;
+        it = byKey_.emplace(std::string(key), StoreWatchList{}).first;
     }
-    std::erase_if(it->second, [](const auto& entry) { return !entry->live; });
-    if (it->second.empty()) {
-        byKey_.erase(it);
-    }
+    return it->second.Add(std::move(call));
 }
 
 void StoreWatchers::Notify(std::string_view key) {
@@ -48,25 +59,19 @@ void StoreWatchers::Notify(std::string_view key) {
     if (it == byKey_.end()) {
         return;
     }
-    if (it->second.size() == 1) {
-        // The common case, called every frame: one watcher, held without copying a list.
-        const std::shared_ptr<StoreWatch::Entry> only = it->second.front();
-        if (only->live) {
-            only->call();
-        }
-        Prune(key);
-        return;
+    // The list stays where it is while the calls add keys (the map may rehash, which moves
+    // no list), and no one erases it while it delivers.
+    StoreWatchList& list = it->second;
+    list.Notify();
+    if (list.Idle()) {
+        byKey_.erase(byKey_.find(key));
     }
-    // A copy: the calls may change the lists.
-    const Entries snapshot = it->second;
-    Deliver(snapshot);
-    Prune(key);
 }
 
 void StoreWatchers::NotifyAll() {
     std::vector<std::string> keys;
     keys.reserve(byKey_.size());
-    for (const auto& [key, entries] : byKey_) {
+    for (const auto& [key, list] : byKey_) {
         keys.push_back(key);
     }
     std::sort(keys.begin(), keys.end());

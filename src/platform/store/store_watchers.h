@@ -12,7 +12,7 @@
 
 namespace korvallo {
 
-class StoreWatchers;
+class StoreWatchList;
 
 // Ends its watch when destroyed or cancelled, so a component that keeps it as a member is
 // called only while it exists. Moving hands the watch over.
@@ -35,7 +35,7 @@ class StoreWatch {
     bool Watching() const { return entry_ != nullptr; }
 
   private:
-    friend class StoreWatchers;
+    friend class StoreWatchList;
     struct Entry {
         std::function<void()> call;
         bool live = true;
@@ -44,21 +44,35 @@ class StoreWatch {
     std::shared_ptr<Entry> entry_;
 };
 
+// The watchers of one event, called in the order they were added. A watcher may write the
+// store, add watchers or end watches (its own included) while it is called: ended watches
+// leave the list only once no call of it is under way, so a call is never freed while it runs.
+class StoreWatchList {
+  public:
+    StoreWatch Add(std::function<void()> call);
+    // Calls the watchers that are live and were added before the call began.
+    void Notify();
+    // No watcher is left and no call is under way: the list may go.
+    bool Idle() const { return entries_.empty() && delivering_ == 0; }
+
+  private:
+    void Prune();
+
+    std::vector<std::shared_ptr<StoreWatch::Entry>> entries_;
+    int delivering_ = 0;
+};
+
 class StoreWatchers {
   public:
     StoreWatch Add(std::string_view key, std::function<void()> call);
-    // Calls the key's live watchers in the order they were added. A watcher may write the
-    // store, add watchers or end watches (its own included) while it is called.
+    // Calls the key's live watchers in the order they were added.
     void Notify(std::string_view key);
     void NotifyAll();
     bool Empty() const { return byKey_.empty(); }
 
   private:
-    using Entries = std::vector<std::shared_ptr<StoreWatch::Entry>>;
-    void Deliver(const Entries& entries);
-    void Prune(std::string_view key);
-
-    std::unordered_map<std::string, Entries, StringHash, std::equal_to<>> byKey_;
+    // Node-based, so a list stays where it is while a watcher adds the first watch of a key.
+    std::unordered_map<std::string, StoreWatchList, StringHash, std::equal_to<>> byKey_;
 };
 
 }  // namespace korvallo
