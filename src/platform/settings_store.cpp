@@ -156,8 +156,7 @@ void SettingsStore::SetInt(std::string_view key, int value) {
     it->second.kind = StoredKind::Int;
     it->second.intValue = value;
     it->second.text.clear();
-    MarkPending(key);
-    watchers_.Notify(key);
+    Changed(key);
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
@@ -170,19 +169,18 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
     it->second.kind = StoredKind::String;
     it->second.intValue = 0;
     it->second.text.assign(value);
-    MarkPending(key);
-    watchers_.Notify(key);
+    Changed(key);
 }
 
-bool SettingsStore::EditString(std::string_view key,
-                               const std::function<bool(std::string&)>& edit) {
+std::string* SettingsStore::StoredText(std::string_view key) {
     const auto it = values_.find(key);
-    if (it == values_.end() || it->second.kind != StoredKind::String || !edit(it->second.text)) {
-        return false;
-    }
+    return it != values_.end() && it->second.kind == StoredKind::String ? &it->second.text
+                                                                        : nullptr;
+}
+
+void SettingsStore::Changed(std::string_view key) {
     MarkPending(key);
     watchers_.Notify(key);
-    return true;
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
@@ -191,8 +189,7 @@ void SettingsStore::DeleteKey(std::string_view key) {
         return;
     }
     values_.erase(it);
-    MarkPending(key);
-    watchers_.Notify(key);
+    Changed(key);
 }
 
 void SettingsStore::DeleteAll() {

@@ -53,7 +53,15 @@ class SettingsStore {
     // Changes the string under `key` in place, so a long value that grows at its end costs
     // only what it gains. `edit` returns whether it changed the text (a change is a write
     // like SetString's); false when the key holds no string or nothing changed.
-    bool EditString(std::string_view key, const std::function<bool(std::string&)>& edit);
+    template <typename Edit>
+    bool EditString(std::string_view key, Edit&& edit) {
+        std::string* text = StoredText(key);
+        if (text == nullptr || !edit(*text)) {
+            return false;
+        }
+        Changed(key);
+        return true;
+    }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -104,6 +112,10 @@ class SettingsStore {
     using KeySet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
 
     const Value* Find(std::string_view key) const;
+    // The text under `key` for EditString; null when the key holds no string.
+    std::string* StoredText(std::string_view key);
+    // A write changed the key's value: it goes to the file and its watchers are told.
+    void Changed(std::string_view key);
     void MarkPending(std::string_view key);
     void Load(std::vector<StoredRow>& rows);
     bool OpenReadOnly(const std::string& why);

@@ -52,7 +52,12 @@ void AudioManager::SetClip(MatchCue cue, std::optional<std::string> clip) {
 }
 
 bool AudioManager::SoundOn() const {
-    return Store().GetInt(keys::kPlayerSound, 1) == 1;
+    if (!soundSwitch_.Watching()) {
+        auto read = [this] { soundOn_ = Store().GetInt(keys::kPlayerSound, 1) == 1; };
+        read();
+        soundSwitch_ = Store().Watch(keys::kPlayerSound, read);
+    }
+    return soundOn_;
 }
 
 void AudioManager::Play(MatchCue cue) {

@@ -1,13 +1,14 @@
 #pragma once
 // The match screen's sound player: the named cues the engine, the screen and the chat play.
-// Every cue reads the sound switch at the moment it plays, so switching sound off silences
-// everything at once.
+// Every cue follows the sound switch as it stands when the cue plays, so switching sound off
+// silences everything at once.
 
 #include <map>
 #include <optional>
 #include <string>
 
 #include "platform/component.h"
+#include "platform/store/store_watchers.h"
 
 namespace korvallo {
 
@@ -55,6 +56,10 @@ class AudioManager : public Component {
     void PlayResult(MatchCue cue);
 
     std::map<MatchCue, std::string> clips_;
+    // The switch, read once and then kept by a watch of its key instead of looked up for
+    // every cue (a match plays thousands).
+    mutable StoreWatch soundSwitch_;
+    mutable bool soundOn_ = true;
 };
 
 // Finds the match sound player of the shown screen, or null.

@@ -10,6 +10,7 @@ namespace korvallo {
 
 class AudioManager;
 class Button;
+class DiceAnimationTrigger;
 class Image;
 class Node;
 class PawnController;
@@ -21,7 +22,11 @@ struct SeatView {
     Node* profileButton = nullptr;  // over the seat's picture
     // Tapped to roll; holds "RollAnim", "Face" and "TurnIndicator".
     Node* dice = nullptr;
-    Image* diceFace = nullptr;
+    Button* diceButton = nullptr;
+    Node* diceRolling = nullptr;  // "RollAnim": the tumble, shown while the dice rolls
+    DiceAnimationTrigger* diceAnimation = nullptr;
+    Image* diceFace = nullptr;  // on "Face": the resting or rolled face
+    Node* turnIndicator = nullptr;
     Node* overlay = nullptr;  // covers the dice while it is not the seat's to roll
     Image* ring = nullptr;    // the countdown of remote matches, around the picture
     Image* avatar = nullptr;

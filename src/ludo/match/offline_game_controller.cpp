@@ -234,11 +234,7 @@ void OfflineGameController::playerSelector() {
 }
 
 void OfflineGameController::SetDiceTappable(int seat, bool tappable) {
-    Node* dice = views_.seats[seat - 1].dice;
-    if (dice == nullptr) {
-        return;
-    }
-    if (auto* button = dice->GetComponent<Button>()) {
+    if (Button* button = views_.seats[seat - 1].diceButton) {
         button->SetInteractable(tappable);
     }
 }
@@ -248,10 +244,7 @@ void OfflineGameController::SetOverlay(int seat, bool shown) {
 }
 
 void OfflineGameController::SetTurnIndicator(int seat, bool shown) {
-    Node* dice = views_.seats[seat - 1].dice;
-    if (dice != nullptr) {
-        SetShown(dice->Find("TurnIndicator"), shown);
-    }
+    SetShown(views_.seats[seat - 1].turnIndicator, shown);
 }
 
 void OfflineGameController::ShowSeats() {
@@ -288,8 +281,7 @@ void OfflineGameController::ScheduleDemoRoll(int seat) {
         return;
     }
     Invoke("DemoRoll", Process().Get<DemoAutoplay>().rollWait, [this, seat] {
-        Node* dice = views_.seats[seat - 1].dice;
-        Button* button = dice != nullptr ? dice->GetComponent<Button>() : nullptr;
+        const Button* button = views_.seats[seat - 1].diceButton;
         if (OnTurn(seat) && button != nullptr && button->Interactable() &&
             !Context().GameFinished) {
             RollDice(seat - 1);

@@ -216,6 +216,7 @@ class OfflineGameController : public Component {
     SavedMatch MatchRecord() const;
     // The same without its opening position and steps.
     SavedMatch RecordHead() const;
+    void FillRecordHead(SavedMatch& head) const;
 
     // A computer persona's name and picture, by the match's persona number (1..3).
     struct Persona {
@@ -246,6 +247,7 @@ class OfflineGameController : public Component {
     ludo::RulesState startState_;
     ludo::StepLog steps_;
     SavedMatchWriter progressRecord_;
+    SavedMatch progressHead_;
     StoreWatch progressWrite_;
     bool progressPending_ = false;
     int rollCount_ = 0;

@@ -70,51 +70,41 @@ void OfflineGameController::SetDices() {
 void OfflineGameController::StartRollAnimation(int val) {
     // A roll ends every other dice's tumble (its result step may have been cancelled).
     for (int other = 0; other < 4; ++other) {
-        Node* d = views_.seats[other].dice;
-        Node* tumbling = d != nullptr ? d->Find("RollAnim") : nullptr;
-        if (other != val && tumbling != nullptr && tumbling->ActiveSelf()) {
-            tumbling->SetActive(false);
-            if (Node* face = d->Find("Face")) {
-                face->SetActive(true);
+        const SeatView& seat = views_.seats[other];
+        if (other != val && seat.diceRolling != nullptr && seat.diceRolling->ActiveSelf()) {
+            seat.diceRolling->SetActive(false);
+            if (seat.diceFace != nullptr) {
+                seat.diceFace->GetNode().SetActive(true);
             }
         }
     }
-    Node* dice = views_.seats[val].dice;
-    if (dice == nullptr) {
-        return;
+    const SeatView& seat = views_.seats[val];
+    if (seat.diceFace != nullptr) {
+        seat.diceFace->GetNode().SetActive(false);
     }
-    if (Node* face = dice->Find("Face")) {
-        face->SetActive(false);
+    if (seat.turnIndicator != nullptr) {
+        seat.turnIndicator->SetActive(false);
     }
-    if (Node* indicator = dice->Find("TurnIndicator")) {
-        indicator->SetActive(false);
-    }
-    if (Node* roll = dice->Find("RollAnim")) {
-        roll->SetActive(true);
-        if (auto* trigger = roll->GetComponent<DiceAnimationTrigger>()) {
-            trigger->PlaySkin(SkinForSeatOnTurn());
+    if (seat.diceRolling != nullptr) {
+        seat.diceRolling->SetActive(true);
+        if (seat.diceAnimation != nullptr) {
+            seat.diceAnimation->PlaySkin(SkinForSeatOnTurn());
         }
     }
 }
 
 void OfflineGameController::ShowFace(int val, int value) {
-    Node* dice = views_.seats[val].dice;
-    if (dice == nullptr) {
+    const SeatView& seat = views_.seats[val];
+    if (seat.diceRolling != nullptr) {
+        seat.diceRolling->SetActive(false);
+    }
+    if (seat.diceFace == nullptr) {
         return;
     }
-    if (Node* roll = dice->Find("RollAnim")) {
-        roll->SetActive(false);
-    }
-    Node* face = dice->Find("Face");
-    if (face == nullptr) {
-        return;
-    }
-    face->SetActive(true);
+    seat.diceFace->GetNode().SetActive(true);
     const int skin = SkinForSeatOnTurn();
     if (ValidSkin(skin) && value >= 1 && value <= 6) {
-        if (auto* image = face->GetComponent<Image>()) {
-            image->SetSprite(DiceFace(skin, value));
-        }
+        seat.diceFace->SetSprite(DiceFace(skin, value));
     }
 }
 

@@ -30,7 +30,9 @@ void OfflineGameController::WriteProgress() {
         return;
     }
     progressPending_ = false;
-    progressRecord_.Write(Store(), RecordHead(), startState_, steps_);
+    // Filled in place every frame that steps, so its seed's text is not made anew each time.
+    FillRecordHead(progressHead_);
+    progressRecord_.Write(Store(), progressHead_, startState_, steps_);
 }
 
 SavedMatch OfflineGameController::MatchRecord() const {
@@ -41,8 +43,13 @@ SavedMatch OfflineGameController::MatchRecord() const {
 }
 
 SavedMatch OfflineGameController::RecordHead() const {
-    const GameContext& context = Context();
     SavedMatch saved;
+    FillRecordHead(saved);
+    return saved;
+}
+
+void OfflineGameController::FillRecordHead(SavedMatch& saved) const {
+    const GameContext& context = Context();
     saved.sides = state_.TotalPlayers;
     saved.isbot = IsComputerMatch() || IsRemoteMatch();
     saved.online = IsRemoteMatch();
@@ -59,7 +66,8 @@ SavedMatch OfflineGameController::RecordHead() const {
     const ColorSelectPanelValues& corners = Process().Get<ColorSelectPanelValues>();
     saved.corners = {corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight};
     saved.seed = diceSeed_;
-    return saved;
+    saved.start.clear();
+    saved.steps.clear();
 }
 
 bool OfflineGameController::ContinueSaved(const SavedMatch& saved) {

@@ -235,13 +235,16 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
         "RollDice(" + std::to_string(i) + ")", [&controller, i] { controller.RollDice(i); },
         "OfflineGameController");
     view.dice = &dice;
+    view.diceButton = &roll;
     Node& rolling = dice.CreateChild("RollAnim");
+    view.diceRolling = &rolling;
     rolling.Stretch(22.0f);
     rolling.AddComponent<Image>("DiceRoll/1/0").SetRaycastTarget(false);
     DiceAnimationTrigger& trigger = rolling.AddComponent<DiceAnimationTrigger>();
     trigger.offlinegameecontroller = &controller;
     trigger.MyDice = seat == 1;
     trigger.diceIndex = i;
+    view.diceAnimation = &trigger;
     rolling.SetActive(false);
     Node& face = dice.CreateChild("Face");
     face.Stretch(22.0f);
@@ -254,6 +257,7 @@ SeatParts BuildSeat(Node& players, Node& buttons, OfflineGameController& control
     indicator.AddComponent<Image>("ui/glyph/arrow").SetRaycastTarget(false);
     indicator.SetRotation(90.0f);
     indicator.SetActive(false);
+    view.turnIndicator = &indicator;
     Node& overlay = dice.CreateChild("NotInteractable");
     overlay.Stretch(8.0f);
     overlay.AddComponent<RoundedRect>(Color{0x10, 0x12, 0x2A, 0x8C}, 26.0f);
