@@ -131,22 +131,31 @@ Task DelayedCall(double seconds, bool realtime, std::function<void()> call) {
     }
     call();
 }
+
+// A delayed call's tag, made at its final length at once (matches start many a second).
+std::string InvokeTag(std::string_view name) {
+    constexpr std::string_view kPrefix = "invoke:";
+    std::string tag;
+    tag.reserve(kPrefix.size() + name.size());
+    tag.append(kPrefix).append(name);
+    return tag;
+}
 }  // namespace
 
 void Component::Invoke(std::string name, double seconds, std::function<void()> call) {
-    StartTask(DelayedCall(seconds, false, std::move(call)), "invoke:" + name);
+    StartTask(DelayedCall(seconds, false, std::move(call)), InvokeTag(name));
 }
 
 void Component::InvokeRealtime(std::string name, double seconds, std::function<void()> call) {
-    StartTask(DelayedCall(seconds, true, std::move(call)), "invoke:" + name);
+    StartTask(DelayedCall(seconds, true, std::move(call)), InvokeTag(name));
 }
 
 void Component::CancelInvoke(const std::string& name) {
-    StopTasksTagged("invoke:" + name);
+    StopTasksTagged(InvokeTag(name));
 }
 
 bool Component::IsInvoking(const std::string& name) const {
-    return HasTaskTagged("invoke:" + name);
+    return HasTaskTagged(InvokeTag(name));
 }
 
 }  // namespace korvallo

@@ -356,6 +356,9 @@ bool HttpClient::DeliverStreams() {
 }
 
 void HttpClient::Poll() {
+    if (refusals_.empty() && transfers_.empty()) {
+        return;  // nothing asked for: most frames
+    }
     std::vector<Refusal> finished;
     finished.swap(refusals_);
 

@@ -36,6 +36,7 @@ void DiceAnimationTrigger::PlaySkin(int skin) {
     skin_ = skin;
     state_ = "Anim " + std::to_string(skin);
     clock_ = 0.0f;
+    shownFrame_ = -1;  // a new roll puts its first picture on whatever the image shows
     ShowFrame();
 }
 
@@ -49,6 +50,11 @@ void DiceAnimationTrigger::ShowFrame() {
     const float framesPerSecond = kFramesPerSecond / PacedSeconds(pace, 1.0f);
     const int frame =
         ReducedMotion(pace) ? 0 : static_cast<int>(clock_ * framesPerSecond) % kFrames;
+    if (skin_ == shownSkin_ && frame == shownFrame_) {
+        return;
+    }
+    shownSkin_ = skin_;
+    shownFrame_ = frame;
     animator_->SetSprite("DiceRoll/" + std::to_string(skin_) + "/" + std::to_string(frame));
 }
 

@@ -36,6 +36,10 @@ class DiceAnimationTrigger : public Component {
     std::string state_;
     int skin_ = 1;
     float clock_ = 0.0f;
+    // The tumbling picture last put on the image, which a frame of the same picture leaves
+    // as it is (a roll draws each of its pictures for several frames); -1 for none yet.
+    int shownSkin_ = -1;
+    int shownFrame_ = -1;
 };
 
 }  // namespace korvallo

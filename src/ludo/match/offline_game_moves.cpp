@@ -20,6 +20,7 @@ Vec2 OfflineGameController::SquarePosition(int squareId) const {
 
 std::vector<Vec2> OfflineGameController::SquarePositions(const ludo::SquarePath& path) const {
     std::vector<Vec2> points;
+    points.reserve(static_cast<std::size_t>(path.size));
     for (int square : path) {
         points.push_back(SquarePosition(square));
     }

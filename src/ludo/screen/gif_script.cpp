@@ -60,6 +60,9 @@ AnimationState StickerState(int n) {
     state.name = std::string(stickers::kNames[static_cast<size_t>(n)]);
     state.frames.push_back(stickers::FirstFrame(n));
     state.loop = true;
+    state.scale.reserve(kKeys);
+    state.rotation.reserve(kKeys);
+    state.offset.reserve(kKeys);
     for (int k = 0; k < kKeys; ++k) {
         const float phase = static_cast<float>(k) / (kKeys - 1);
         const float t = m.loopSeconds * phase;
