@@ -15,6 +15,8 @@ namespace {
 constexpr float kCaptureStartWait = 0.5f;
 constexpr float kCaptureRunTime = 1.0f;
 constexpr float kCaptureEffectTime = 2.0f;
+// Closer moments than this are one: a wait ends a hair before its due time's own sum.
+constexpr double kSameMoment = 1e-6;
 }  // namespace
 
 void PawnController::Start() {
@@ -154,11 +156,22 @@ void PawnController::AnimateCapturedBack(std::vector<Vec2> wayBack) {
 
 Task PawnController::StepSounds(int count, float walkSeconds) {
     AudioManager* audio = controller_ != nullptr ? controller_->Sound() : nullptr;
-    for (int i = 0; i < count; ++i) {
-        if (audio != nullptr) {
-            audio->TokenMove();
+    // Each step sounds at its own moment of the walk, counted from the walk's start: a frame
+    // longer than a step sounds the steps it passed together instead of pushing every later
+    // one back, so the steps end with the walk at any frame rate.
+    const double start = Clock().GameTime();
+    const double spacing = ludo::StepSoundWait(count, walkSeconds);
+    for (int step = 0; step < count;) {
+        const double now = Clock().GameTime();
+        while (step < count && start + step * spacing <= now + kSameMoment) {
+            if (audio != nullptr) {
+                audio->TokenMove();
+            }
+            ++step;
         }
-        co_await Wait(ludo::StepSoundWait(count, walkSeconds));
+        if (step < count) {
+            co_await Wait(start + step * spacing - now);
+        }
     }
 }
 

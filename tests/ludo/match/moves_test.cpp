@@ -1,4 +1,9 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "ludo/match/path_object.h"
+#include "ludo/rules/timing_rules.h"
 #include "match_fixture.h"
 
 namespace korvallo {
@@ -18,6 +23,35 @@ TEST(MovesTest, ALonePawnOnTheTrackMovesByItselfTwoSecondsLater) {
     EXPECT_EQ(m.Pawn(1, 0).TotalStepsCount(), 24);
     m.app.RunFor(0.6);
     EXPECT_EQ(m.game->PlayerTurnNum, 3) << "a move without a six passes the turn";
+}
+
+// One step sound per square, each at its own moment of the walk counted from the walk's start,
+// also when a frame is longer than a step: the steps end with the walk instead of trailing it.
+TEST(MovesTest, StepSoundsKeepToTheWalkAtAnyFrameLength) {
+    for (const double frame : {1.0 / 60.0, 1.0 / 8.0}) {
+        Match m(Kind::kPassAndPlay, 2);
+        m.Position("sides=2 yellow=20,10,y,y");
+        m.Roll(1, 5);
+        m.app.GetAudio().TakeNew();
+        m.Pawn(1, 0).MakePawnMove();
+        const double spacing = ludo::StepSoundWait(5);
+        std::vector<int> heard;  // the frame of each step sound after the move's own
+        for (int n = 0; n * frame < ludo::kPawnWalkTime + frame; ++n) {
+            if (n > 0) {
+                m.app.RunFrame(frame);
+            }
+            for (const std::string& clip : m.app.GetAudio().TakeNew()) {
+                if (clip == "effect sounds/pawn_step") {
+                    heard.push_back(n);
+                }
+            }
+        }
+        std::vector<int> expected;
+        for (int step = 0; step < 5; ++step) {
+            expected.push_back(static_cast<int>(std::ceil(step * spacing / frame - 1e-6)));
+        }
+        EXPECT_EQ(heard, expected) << "frames of " << frame << " s";
+    }
 }
 
 TEST(MovesTest, OnlyPawnsThatFitKeepTheirMark) {
