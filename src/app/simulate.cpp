@@ -36,6 +36,7 @@ struct MatchRecord {
 MatchRecord PlayOne(const SimulateOptions& options, std::uint64_t seed) {
     App app;
     app.GetLog().SetEcho(false);
+    app.SetPictureUnseen(true);
     app.Rand().Seed(seed);
     GameContext& context = EnsureAdsManager(app).Context();
     context.playercount = options.sides;

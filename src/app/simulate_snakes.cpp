@@ -31,6 +31,7 @@ struct MatchRecord {
 MatchRecord PlayOne(std::uint64_t seed, bool everyFrame) {
     App app;
     app.GetLog().SetEcho(false);
+    app.SetPictureUnseen(true);
     app.Rand().Seed(seed);
     app.Store().SetInt(keys::kComputer, 1);
     app.Store().SetInt(keys::kOnlineWin, 0);

@@ -284,7 +284,7 @@ int App::RunAhead(double frameDelta, int maxFrames) {
     if (maxFrames > 1 && queuedInput_.empty() && !scenes_.HasPendingWork() &&
         http_->PendingCount() == 0 && !signIn_.Busy() && pendingDestroy_.empty() &&
         !AnyoneNeedsEveryFrame()) {
-        frames = scheduler_.FramesUntilDue(frameDelta, maxFrames);
+        frames = scheduler_.FramesUntilDue(frameDelta, maxFrames, pictureUnseen_);
     }
     RunFrameSpan(frameDelta, frames);
     return frames;
@@ -297,6 +297,9 @@ void App::RunFrameSpan(double realDelta, int frames) {
     time_.AdvanceFrames(realDelta, frames);
     const double realStep = frames > 1 ? time_.RealTime() - realBefore : realDelta;
     scenes_.AdvanceAsync(static_cast<float>(realStep));
+    if (frames > 1 && pictureUnseen_) {
+        scheduler_.CatchUpMotion(frames - 1);
+    }
     UpdateComponents(false, time_.DeltaTime());
     scheduler_.Tick();
     UpdateComponents(true, time_.DeltaTime());

@@ -96,8 +96,14 @@ class App final : public NodeHost, public InputHost {
     // to the next due step; returns how many frames that was. Every step runs at the virtual
     // time single frames would run it, so results are the same as frame by frame. While
     // input is queued, a screen loads, a request runs or something needs every frame (a
-    // tween, an animation, a walk), it is one frame.
+    // tween, an animation, a walk, unless the picture is unseen), it is one frame.
     int RunAhead(double frameDelta, int maxFrames);
+    // Nothing will ever look at this run's picture (no window, no screenshot: a simulation).
+    // RunAhead then also jumps while tweens and particle bursts move, from one of their
+    // events (a begin, a call, an end) to the next, and they land where single frames would
+    // have put them.
+    void SetPictureUnseen(bool unseen) { pictureUnseen_ = unseen; }
+    bool PictureUnseen() const { return pictureUnseen_; }
     // Runs headless frames until `seconds` of game time passed (at least one frame); with
     // the time scale at 0 it runs the frames that much real time would take.
     void RunFor(double seconds);
@@ -200,6 +206,7 @@ class App final : public NodeHost, public InputHost {
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool paused_ = false;
+    bool pictureUnseen_ = false;
 };
 
 }  // namespace korvallo

@@ -1,6 +1,7 @@
 #include "platform/scheduler.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace korvallo {
 
@@ -53,31 +54,88 @@ TaskId Scheduler::Start(const void* owner, Task task, std::string tag) {
     return entries_.back().id;
 }
 
-int Scheduler::FramesUntilDue(double realDelta, int maxFrames) const {
+int Scheduler::FramesUntilDue(double realDelta, int maxFrames, bool motionMayJump) {
     int best = std::max(1, maxFrames);
-    const double scale = time_.TimeScale();
-    for (const Entry& e : entries_) {
-        if (e.cancelled || !e.handle || best == 1) {
+    for (Entry& e : entries_) {
+        if (best == 1) {
+            break;
+        }
+        if (e.cancelled || !e.handle) {
             continue;
         }
         const WaitState& w = Leaf(e.handle).promise().wait;
-        if (!w.armed || (w.kind != WaitKind::kGameTime && w.kind != WaitKind::kRealTime)) {
+        if (!w.armed) {
             return 1;
         }
-        const bool game = w.kind == WaitKind::kGameTime;
-        double t = game ? time_.GameTime() : time_.RealTime();
-        const double step = game ? realDelta * scale : realDelta;
-        int frames = 0;
-        while (frames < best) {
-            ++frames;
-            t += step;
-            if (t + kTimeEpsilon >= w.until) {
-                break;
-            }
+        if (w.kind == WaitKind::kUntil && w.motion != nullptr && motionMayJump) {
+            best = std::min(best, std::max(1, w.motion->FramesUntilEvent(realDelta, best)));
+            continue;
         }
-        best = std::min(best, frames);
+        if (w.kind != WaitKind::kGameTime && w.kind != WaitKind::kRealTime) {
+            return 1;
+        }
+        best = std::min(best, FramesUntilTimed(e, w, realDelta, best));
     }
     return best;
+}
+
+int Scheduler::FramesUntilTimed(Entry& e, const WaitState& w, double realDelta, int best) {
+    const bool game = w.kind == WaitKind::kGameTime;
+    const std::uint64_t now = time_.Frame();
+    // The due frame depends only on the wait's end and the clock's run of equal frames, so a
+    // count made earlier in the same run still holds.
+    const bool sameRun = time_.ContinuesRun(realDelta);
+    if (sameRun && e.dueRun == time_.Run() && e.dueUntil == w.until) {
+        const std::uint64_t left = e.dueFrame > now ? e.dueFrame - now : 1;
+        if (!e.dueBound || left >= static_cast<std::uint64_t>(best)) {
+            return static_cast<int>(
+                std::min<std::uint64_t>(left, static_cast<std::uint64_t>(best)));
+        }
+    }
+    double t = game ? time_.GameTime() : time_.RealTime();
+    const double step = game ? realDelta * time_.TimeScale() : realDelta;
+    auto remember = [&](std::uint64_t frame, bool bound) {
+        if (sameRun) {
+            e.dueRun = time_.Run();
+            e.dueUntil = w.until;
+            e.dueFrame = frame;
+            e.dueBound = bound;
+        }
+    };
+    if (!(step > 0.0) && t + kTimeEpsilon < w.until) {
+        remember(UINT64_MAX, true);  // the clock stands still: never due in this run
+        return best;
+    }
+    // Far off: a division tells it is not due within `best` frames, with room to spare for
+    // the rounding of a long sum, and the exact count waits until it is near.
+    const double estimate = step > 0.0 ? (w.until - kTimeEpsilon - t) / step : 0.0;
+    const double surely = estimate - 2.0 - estimate * 1e-6;
+    if (surely >= static_cast<double>(best)) {
+        remember(now + static_cast<std::uint64_t>(std::min(surely, 1e18)), true);
+        return best;
+    }
+    int frames = 0;
+    bool due = false;
+    while (frames < best && !due) {
+        ++frames;
+        t += step;
+        due = t + kTimeEpsilon >= w.until;
+    }
+    remember(now + static_cast<std::uint64_t>(frames) + (due ? 0 : 1), !due);
+    return frames;
+}
+
+void Scheduler::CatchUpMotion(int frames) {
+    // Motion calls nothing back in these frames (they hold no event), so no entry changes.
+    for (const Entry& e : entries_) {
+        if (e.cancelled || !e.handle) {
+            continue;
+        }
+        const WaitState& w = Leaf(e.handle).promise().wait;
+        if (w.armed && w.kind == WaitKind::kUntil && w.motion != nullptr) {
+            w.motion->CatchUp(frames);
+        }
+    }
 }
 
 bool Scheduler::IsDue(const WaitState& w) const {

@@ -37,8 +37,14 @@ class Scheduler {
     // How many frames of `realDelta` can pass before a step is due, from 1 (a step waits for
     // the next frame, a condition, or is due in the coming frame) up to `maxFrames` (nothing
     // is due sooner). The frames are counted with the frame clock's own arithmetic, so a
-    // step found due after n frames is due at exactly the time n single frames would reach.
-    int FramesUntilDue(double realDelta, int maxFrames) const;
+    // step found due after n frames is due at exactly the time n single frames would reach;
+    // a wait's count is kept while the frames run on unchanged, so asking every frame costs
+    // little. With `motionMayJump` (nothing is drawn), a watch that stands for motion counts
+    // the frames until the motion's next event instead of asking for every frame.
+    int FramesUntilDue(double realDelta, int maxFrames, bool motionMayJump = false);
+    // The frame ending a jump of `frames` + 1 is about to begin: every motion a watch stands
+    // for moves through the frames before it (MotionEvents::CatchUp).
+    void CatchUpMotion(int frames);
     // Calls `visit` with the owner of every task still running (checks of the whole app).
     template <typename Visit>
     void ForEachOwner(Visit&& visit) const {
@@ -58,11 +64,19 @@ class Scheduler {
         std::string tag;
         Task::Handle handle;
         bool cancelled = false;
+        // The frame its timed wait is due in (or, with `dueBound`, not before), counted for
+        // the wait ending at `dueUntil` during the clock's run of equal frames `dueRun`.
+        std::uint64_t dueRun = 0;
+        double dueUntil = 0.0;
+        std::uint64_t dueFrame = 0;
+        bool dueBound = false;
     };
 
     static Task::Handle Leaf(Task::Handle root);
     void Arm(Task::Handle root);
     bool IsDue(const WaitState& wait) const;
+    // FramesUntilDue for one timed wait, at most `best`.
+    int FramesUntilTimed(Entry& entry, const WaitState& wait, double realDelta, int best);
     void Cancel(Entry& entry);
     void Compact();
 

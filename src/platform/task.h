@@ -14,6 +14,25 @@ namespace korvallo {
 
 enum class WaitKind { kNone, kGameTime, kRealTime, kNextFrame, kUntil, kChild };
 
+// Motion that runs by itself between timed steps (tweens, particle bursts) and can tell when
+// it next does more than change values: begins (reading its start values) or calls back.
+class MotionEvents {
+  public:
+    // How many frames of `realDelta` can pass, 1 up to `maxFrames`, until the frame in which
+    // that happens (an answer may be early, never late).
+    virtual int FramesUntilEvent(double realDelta, int maxFrames) const = 0;
+    // The frame that ends a jump of `frames` + 1 frames is about to begin: moves through the
+    // frames before it, so whatever looks during that frame finds what single frames would
+    // have left (values, ends without calls), and the frame itself moves the last one.
+    virtual void CatchUp(int frames) = 0;
+
+  protected:
+    MotionEvents() = default;
+    ~MotionEvents() = default;
+    MotionEvents(const MotionEvents&) = default;
+    MotionEvents& operator=(const MotionEvents&) = default;
+};
+
 struct WaitState {
     WaitKind kind = WaitKind::kNone;
     double duration = 0.0;    // as asked; turned into `until` by the Scheduler
@@ -21,6 +40,9 @@ struct WaitState {
     std::uint64_t frame = 0;  // the frame the wait began in: it lasts at least one frame
     bool armed = false;
     std::function<bool()> predicate;
+    // Set on a condition that only keeps frames coming while this motion moves: nothing runs
+    // when it holds but the watch's own end.
+    MotionEvents* motion = nullptr;
 };
 
 class Task {
@@ -114,6 +136,16 @@ WaitAwaiter WaitUntil(Predicate&& predicate) {
     static_assert(std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
                   "WaitUntil: capture pointers or references, not owners (see above)");
     return WaitUntilFunction(std::function<bool()>(std::forward<Predicate>(predicate)));
+}
+
+// Until `predicate` holds, standing for `motion`: where nothing is drawn the frame loop may
+// jump to the motion's next event instead of running every frame in between. The predicate
+// holds no owners, as for WaitUntil.
+template <class Predicate>
+WaitAwaiter WaitUntilStill(MotionEvents& motion, Predicate&& predicate) {
+    WaitAwaiter wait = WaitUntil(std::forward<Predicate>(predicate));
+    wait.state.motion = &motion;
+    return wait;
 }
 
 }  // namespace korvallo

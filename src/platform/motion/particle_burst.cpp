@@ -61,7 +61,8 @@ void ParticleBurst::Emit(int count) {
 
 void ParticleBurst::KeepFrames() {
     if (IsActiveAndEnabled() && IsPlaying()) {
-        frames_.Request(*this, [this] { return IsPlaying(); });
+        frames_.Request(
+            *this, [this] { return IsPlaying(); }, *this);
     }
 }
 
@@ -69,30 +70,79 @@ void ParticleBurst::OnEnable() {
     KeepFrames();
 }
 
-void ParticleBurst::Update(float deltaTime) {
+int ParticleBurst::FramesUntilEvent(double realDelta, int maxFrames) const {
+    const float dt = settings_.realtime ? static_cast<float>(realDelta)
+                                        : static_cast<float>(realDelta * Clock().TimeScale());
+    if (!onFinished_ || !(dt > 0.0f)) {
+        return maxFrames;
+    }
+    // Counted as Move adds the ages up, so the end lands on its own frame.
+    int last = 1;
+    for (const Particle& p : particles_) {
+        float age = p.age;
+        int frames = 0;
+        while (age < p.lifetime && frames < maxFrames) {
+            age += dt;
+            ++frames;
+        }
+        last = std::max(last, frames);
+        if (last >= maxFrames) {
+            return maxFrames;
+        }
+    }
+    return last;
+}
+
+void ParticleBurst::CatchUp(int frames) {
+    const std::uint64_t frame = Clock().Frame();
+    if (caughtUpFrame_ == frame || frames <= 0) {
+        return;
+    }
+    caughtUpFrame_ = frame;
+    caughtUp_ = frames;
+    const auto first = frame + 1 - static_cast<std::uint64_t>(Clock().StepFrames());
+    Move(first, first + static_cast<std::uint64_t>(frames) - 1);
+}
+
+void ParticleBurst::Update(float /*deltaTime*/) {
     if (particles_.empty()) {
         return;
     }
+    // A frame that stands for several (nothing drawn, no call between) moves through each.
     const FrameTime& time = Clock();
-    const float dt = settings_.realtime ? time.UnscaledDeltaTime() : deltaTime;
-    if (!(dt > 0.0f)) {
-        return;
-    }
     const std::uint64_t frame = time.Frame();
-    for (Particle& p : particles_) {
-        if (p.bornFrame >= frame) {
-            continue;  // thrown out this frame: it moves from the next one on
-        }
-        p.velocity = p.velocity + settings_.gravity * dt;
-        p.position = p.position + p.velocity * dt;
-        p.rotation += p.spin * dt;
-        p.age += dt;
+    std::uint64_t first = frame + 1 - static_cast<std::uint64_t>(time.StepFrames());
+    if (caughtUpFrame_ == frame) {
+        first += static_cast<std::uint64_t>(caughtUp_);
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    Move(first, frame);
     if (particles_.empty() && onFinished_) {
         auto call = onFinished_;
         call();
     }
+}
+
+void ParticleBurst::Move(std::uint64_t first, std::uint64_t last) {
+    if (particles_.empty()) {
+        return;
+    }
+    const FrameTime& time = Clock();
+    const float dt = settings_.realtime ? time.FrameUnscaledDeltaTime() : time.FrameDeltaTime();
+    if (!(dt > 0.0f)) {
+        return;
+    }
+    for (Particle& p : particles_) {
+        for (std::uint64_t at = first; at <= last && p.age < p.lifetime; ++at) {
+            if (p.bornFrame >= at) {
+                continue;  // thrown out this frame: it moves from the next one on
+            }
+            p.velocity = p.velocity + settings_.gravity * dt;
+            p.position = p.position + p.velocity * dt;
+            p.rotation += p.spin * dt;
+            p.age += dt;
+        }
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
 void ParticleBurst::Draw(DrawContext& context) {

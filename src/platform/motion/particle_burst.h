@@ -10,6 +10,7 @@
 #include "platform/component.h"
 #include "platform/geometry.h"
 #include "platform/motion/frame_demand.h"
+#include "platform/task.h"
 
 namespace korvallo {
 
@@ -36,7 +37,7 @@ struct ParticleSettings {
     bool realtime = false;     // on while the game's time scale is 0
 };
 
-class ParticleBurst : public Component {
+class ParticleBurst : public Component, private MotionEvents {
   public:
     // Draws from `random`, so a seeded source replays the same burst.
     ParticleBurst(ParticleSettings settings, Random& random);
@@ -61,6 +62,12 @@ class ParticleBurst : public Component {
     void Update(float deltaTime) override;
 
   private:
+    // Its event is the call at its end, the frame the last particle is gone.
+    int FramesUntilEvent(double realDelta, int maxFrames) const override;
+    void CatchUp(int frames) override;
+    // Moves the particles through frames `first`..`last` of this step's length.
+    void Move(std::uint64_t first, std::uint64_t last);
+
     struct Particle {
         Vec2 position;  // reference space
         Vec2 velocity;
@@ -80,6 +87,9 @@ class ParticleBurst : public Component {
     std::vector<Particle> particles_;
     std::function<void()> onFinished_;
     FrameDemand frames_;
+    // The frame whose first `caughtUp_` frames CatchUp already moved.
+    std::uint64_t caughtUpFrame_ = 0;
+    int caughtUp_ = 0;
 };
 
 }  // namespace korvallo

@@ -1,6 +1,7 @@
 #include "platform/motion/sequence_core.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace korvallo {
 
@@ -107,6 +108,32 @@ void SequenceCore::Render(double cycleTime, bool forward) {
             show(i);
         }
     }
+}
+
+double SequenceCore::NextEventAt(double time) const {
+    double next = NextBeginOrEnd(std::numeric_limits<double>::infinity());
+    if (Killed()) {
+        return next;
+    }
+    if (Looping()) {
+        return time;  // every pass replays its calls and parts: no jumping over them
+    }
+    double total = 0.0;
+    const std::vector<Slot> slots = Layout(&total);
+    const double played = time - Delay();
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        const double start = Delay() + slots[i].start;
+        if (item.callback) {
+            if (!item.fired) {
+                next = std::min(next, start);
+            }
+        } else if (item.tween && !item.tween->Killed()) {
+            const double local = std::clamp(played - slots[i].start, 0.0, slots[i].length);
+            next = std::min(next, start + item.tween->NextEventAt(local));
+        }
+    }
+    return next;
 }
 
 void SequenceCore::RenderStart() {

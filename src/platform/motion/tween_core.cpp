@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace korvallo {
 
@@ -31,7 +32,7 @@ double TweenCore::Length() const {
     return delay_ + cycle * passes;
 }
 
-bool TweenCore::Advance(double delta) {
+bool TweenCore::Advance(double delta, int frames) {
     if (killed_ || completed_) {
         return true;
     }
@@ -40,9 +41,29 @@ bool TweenCore::Advance(double delta) {
     if (begun_ && !(delta > 0.0)) {
         return false;
     }
-    elapsed_ += delta > 0.0 ? delta : 0.0;
+    for (int i = 0; i < frames; ++i) {
+        elapsed_ += delta > 0.0 ? delta : 0.0;
+    }
     SeekTo(elapsed_, true);
     return killed_ || completed_;
+}
+
+double TweenCore::NextBeginOrEnd(double later) const {
+    if (killed_) {
+        return later;
+    }
+    if (!begun_) {
+        return std::min(later, delay_);
+    }
+    // An end without a call only changes values (and whether it runs), which a jump's
+    // catching up leaves as single frames would.
+    const bool endless = loops_ < 0 && CycleDuration() > kTimeEpsilon && !InSequence();
+    return atEnd_ || endless || !onComplete_ ? later : std::min(later, Length());
+}
+
+double TweenCore::NextEventAt(double /*time*/) const {
+    // Between its begin and its end a plain tween only changes values, whatever its loops.
+    return NextBeginOrEnd(std::numeric_limits<double>::infinity());
 }
 
 void TweenCore::Rewind() {

@@ -39,8 +39,18 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     virtual void Kill() { killed_ = true; }
 
     // --- driving ---
-    // Top level: moves on by `delta` seconds; true once it completed or was killed.
-    bool Advance(double delta);
+    // Top level: moves on by `delta` seconds (`frames` times, as that many frames would add
+    // it up, showing only the last moment); true once it completed or was killed.
+    bool Advance(double delta, int frames = 1);
+    // Top level: the time on its own clock (as Advance adds it up) of the next moment it
+    // does more than change values: it begins (and reads its start values), or a call comes
+    // (its completion's, a part's, a sequence's). Infinity when none is left; the present
+    // when it cannot tell (a looping sequence).
+    double NextEvent() const { return NextEventAt(elapsed_); }
+    double Elapsed() const { return elapsed_; }
+    // NextEvent on its own timeline (delay included) as shown at `time` (a sequence asks
+    // its parts at their moment).
+    virtual double NextEventAt(double time) const;
     // Inside a sequence: shows the moment `time` of its own timeline (delay included),
     // firing completion whenever it reaches its end.
     void Seek(double time) { SeekTo(time, false); }
@@ -69,6 +79,10 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     virtual void Render(double cycleTime, bool forward) = 0;
     // Shows the state before the pass began.
     virtual void RenderStart() = 0;
+    // The earliest of the next begin and end, if still to come, and `later`.
+    double NextBeginOrEnd(double later) const;
+    bool Looping() const { return loops_ != 1; }
+    double Delay() const { return delay_; }
 
   private:
     void SeekTo(double time, bool topLevel);

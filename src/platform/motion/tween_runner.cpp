@@ -48,15 +48,57 @@ bool TweenRunner::HasOwnWork() const {
 
 void TweenRunner::KeepFrames() {
     if (IsActiveAndEnabled() && HasOwnWork()) {
-        frames_.Request(*this, [this] { return HasOwnWork(); });
+        frames_.Request(
+            *this, [this] { return HasOwnWork(); }, *this);
     }
+}
+
+int TweenRunner::FramesUntilEvent(double realDelta, int maxFrames) const {
+    const double scale = Clock().TimeScale();
+    int frames = maxFrames;
+    for (const auto& tween : tweens_) {
+        if (frames == 1) {
+            break;
+        }
+        if (tween->Killed() || tween->Completed() || tween->InSequence()) {
+            continue;
+        }
+        // The delta each frame hands the tween, as Update gives it.
+        const double delta = tween->Realtime() ? static_cast<float>(realDelta)
+                                               : static_cast<float>(realDelta * scale);
+        frames = FramesToReach(tween->Elapsed(), delta, tween->NextEvent(), frames);
+    }
+    return frames;
 }
 
 void TweenRunner::OnEnable() {
     KeepFrames();
 }
 
-void TweenRunner::Update(float deltaTime) {
+void TweenRunner::CatchUp(int frames) {
+    const std::uint64_t frame = Clock().Frame();
+    if (caughtUpFrame_ == frame) {
+        return;
+    }
+    caughtUpFrame_ = frame;
+    caughtUp_ = frames;
+    Step(frames);
+}
+
+void TweenRunner::Update(float /*deltaTime*/) {
+    const FrameTime& time = Clock();
+    // A frame that stands for several (nothing drawn, no event between) moves through each.
+    int frames = time.StepFrames();
+    if (caughtUpFrame_ == time.Frame()) {
+        frames -= caughtUp_;
+    }
+    Step(frames);
+}
+
+void TweenRunner::Step(int frames) {
+    if (frames <= 0) {
+        return;
+    }
     const FrameTime& time = Clock();
     const std::uint64_t frame = time.Frame();
     // An index loop over shared copies: completion callbacks may start new tweens here
@@ -67,8 +109,9 @@ void TweenRunner::Update(float deltaTime) {
             tween->createdFrame >= frame) {
             continue;
         }
-        const double delta = tween->Realtime() ? time.UnscaledDeltaTime() : deltaTime;
-        if (tween->Advance(delta) && tween->Completed()) {
+        const double delta =
+            tween->Realtime() ? time.FrameUnscaledDeltaTime() : time.FrameDeltaTime();
+        if (tween->Advance(delta, frames) && tween->Completed()) {
             // A finished sequence lets go of its parts, which are finished too.
             tween->Kill();
         }

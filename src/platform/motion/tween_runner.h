@@ -2,18 +2,20 @@
 // Runs the tweens of one node; added to the node on demand by Tween. The tweens live as
 // long as the node: hidden, they stand still; destroyed, they end without completing.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/motion/frame_demand.h"
 #include "platform/motion/tween_core.h"
+#include "platform/task.h"
 
 namespace korvallo {
 
 class Node;
 
-class TweenRunner final : public Component {
+class TweenRunner final : public Component, private MotionEvents {
   public:
     TweenRunner() = default;
     ~TweenRunner() override;
@@ -35,11 +37,18 @@ class TweenRunner final : public Component {
     void OnDestroy() override;
 
   private:
+    int FramesUntilEvent(double realDelta, int maxFrames) const override;
+    void CatchUp(int frames) override;
+    // Moves every tween of its own by `frames` frames of this step's length.
+    void Step(int frames);
     bool HasOwnWork() const;
     void KeepFrames();
 
     std::vector<std::shared_ptr<TweenCore>> tweens_;
     FrameDemand frames_;
+    // The frame whose first `caughtUp_` frames CatchUp already moved.
+    std::uint64_t caughtUpFrame_ = 0;
+    int caughtUp_ = 0;
 };
 
 }  // namespace korvallo

@@ -1,0 +1,164 @@
+// Jumping over the frames in which only motion moves (the picture unseen) must leave every
+// call, timed step and value where single frames put them.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/motion/particle_burst.h"
+#include "platform/motion/tween.h"
+#include "support.h"
+
+namespace korvallo {
+namespace {
+
+using testing::OpenTestScene;
+
+constexpr double kFrame = 1.0 / 8.0;
+
+// One line per call: when it came and where everything stood.
+struct Mark {
+    std::string what;
+    std::uint64_t frame = 0;
+    double time = 0.0;
+    std::vector<Vec2> at;
+    size_t particles = 0;
+    friend bool operator==(const Mark&, const Mark&) = default;
+    friend void PrintTo(const Mark& mark, std::ostream* out) {
+        *out << mark.what << " frame " << mark.frame << " at " << mark.time << " s, "
+             << mark.particles << " particles, nodes";
+        for (Vec2 at : mark.at) {
+            *out << " (" << at.x << ", " << at.y << ")";
+        }
+    }
+};
+
+struct Stage {
+    App& app;
+    std::vector<Node*> nodes;
+    ParticleBurst* burst = nullptr;
+    std::vector<Mark> marks;
+
+    void Note(const std::string& what) {
+        Mark mark{what, app.Time().Frame(), app.Time().GameTime(), {}, burst->ParticleCount()};
+        for (const Node* node : nodes) {
+            mark.at.push_back(node->Position());
+        }
+        marks.push_back(std::move(mark));
+    }
+};
+
+class Host : public Component {};
+
+Task TimedSteps(Stage& stage, Host& host) {
+    // A step that reads where a walk without any call of its own has got to.
+    co_await Wait(1.0);
+    stage.Note("one second");
+    stage.app.Time().SetTimeScale(0.5f);
+    co_await Wait(0.7);
+    stage.Note("slowed");
+    // A tween started by a step: its own begin and end come later.
+    Tween::MoveTo(*stage.nodes[1], {-40.0f, 15.0f}, 0.55f).OnComplete([&stage] {
+        stage.Note("second walk done");
+    });
+    stage.app.Time().SetTimeScale(1.0f);
+    co_await Wait(2.0);
+    stage.Note("late look");
+    host.StopAllTasks();
+}
+
+void Build(Stage& stage, Host& host) {
+    Node& a = *stage.nodes[0];
+    Node& b = *stage.nodes[1];
+    Node& c = *stage.nodes[2];
+    // An end whose call starts a timed step, which must run at the same virtual time.
+    Tween::MoveTo(a, {300.0f, 120.0f}, 0.9f).OnComplete([&stage, &host] {
+        stage.Note("a done");
+        host.Invoke("after a", 0.2, [&stage] { stage.Note("after a"); });
+    });
+    // No call at all: only its values must come out the same.
+    Tween::MoveAlong(b, {{10.0f, 10.0f}, {80.0f, -35.0f}, {160.0f, 40.0f}}, 1.3f, Ease::kInOutQuad);
+    // A late start, a call in the middle and a part that begins after another.
+    Sequence steps(c);
+    steps.Append(Tween::MoveTo(c, {50.0f, 50.0f}, 0.4f))
+        .AppendCallback([&stage] { stage.Note("sequence call"); })
+        .Append(Tween::MoveTo(c, {-20.0f, 90.0f}, 0.35f).OnComplete([&stage] {
+            stage.Note("part done");
+        }));
+    steps.SetDelay(0.3f).OnComplete([&stage] { stage.Note("sequence done"); });
+    // Passes end between frames; the last one calls.
+    Tween::ScaleTo(a, 1.4f, 0.3f).SetLoops(3, LoopMode::kYoyo).OnComplete([&stage] {
+        stage.Note("pulse done");
+    });
+    stage.burst->Emit(25);
+    stage.burst->SetOnFinished([&stage] { stage.Note("burst gone"); });
+    host.StartTask(TimedSteps(stage, host));
+    // The clock's pace changes while steps and motion wait: counts made before must not hold.
+    host.Invoke("slow down", 0.45, [&stage] { stage.app.Time().SetTimeScale(0.75f); });
+}
+
+struct Played {
+    std::vector<Mark> marks;
+    int steps = 0;
+};
+
+Played Play(bool ahead, bool unseen) {
+    App app;
+    app.GetLog().SetEcho(false);
+    app.SetPictureUnseen(unseen);
+    app.Rand().Seed(11);
+    Stage stage{app, {}, nullptr, {}};
+    Host* host = nullptr;
+    OpenTestScene(app, [&](Node& root) {
+        host = &root.CreateChild("Host").AddComponent<Host>();
+        for (const char* name : {"A", "B", "C"}) {
+            stage.nodes.push_back(&root.CreateChild(name));
+        }
+        ParticleSettings settings;
+        settings.minLifetime = 0.4f;
+        settings.maxLifetime = 1.7f;
+        stage.burst = &root.CreateChild("Burst").AddComponent<ParticleBurst>(settings);
+    });
+    app.RunFrame(kFrame);
+    Build(stage, *host);
+    Played played;
+    constexpr int kFrames = 70;
+    for (int frames = 0; frames < kFrames; ++played.steps) {
+        if (ahead) {
+            frames += app.RunAhead(kFrame, kFrames - frames);
+        } else {
+            app.RunFrame(kFrame);
+            ++frames;
+        }
+    }
+    stage.Note("end");
+    played.marks = std::move(stage.marks);
+    return played;
+}
+
+TEST(MotionJumpTest, CallsStepsAndValuesLandWhereSingleFramesPutThem) {
+    const Played stepped = Play(false, true);
+    const Played ahead = Play(true, true);
+    ASSERT_EQ(stepped.marks.size(), 12u);
+    ASSERT_EQ(ahead.marks.size(), stepped.marks.size());
+    for (size_t i = 0; i < stepped.marks.size(); ++i) {
+        EXPECT_EQ(ahead.marks[i], stepped.marks[i]) << stepped.marks[i].what;
+    }
+    // It did jump: far fewer steps than frames.
+    EXPECT_LT(ahead.steps * 2, stepped.steps);
+}
+
+TEST(MotionJumpTest, WhilePicturesAreSeenMotionRunsEveryFrame) {
+    const Played stepped = Play(false, false);
+    const Played ahead = Play(true, false);
+    EXPECT_EQ(ahead.marks, stepped.marks);
+    // The last motion ends on frame 26; before it every step was a single frame.
+    ASSERT_EQ(stepped.marks[9].what, "second walk done");
+    EXPECT_GE(ahead.steps, static_cast<int>(stepped.marks[9].frame) - 1);
+    EXPECT_LT(ahead.steps, stepped.steps);
+}
+
+}  // namespace
+}  // namespace korvallo
