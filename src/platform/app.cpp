@@ -170,6 +170,7 @@ void App::MoveToLastSibling(Node& node) {
             return;  // not the list this tree would give: rebuild it
         }
         std::rotate(first, first + static_cast<std::ptrdiff_t>(moved.size()), last + 1);
+        AssignFrameKeys();
     }
     updateListVersion_ = treeVersion_;
 #ifndef NDEBUG
@@ -182,36 +183,115 @@ void App::MoveToLastSibling(Node& node) {
 #endif
 }
 
-void App::UpdateComponents(bool late, float delta) {
-    // Every component of the tree, hidden ones included (they are skipped below), rebuilt
-    // only when the tree changed. The pass walks a copy, so components created during it
-    // start next frame and the walk never sees the tree change under it.
-    if (updateListVersion_ != treeVersion_) {
-        updateList_.clear();
-        if (Node* root = scenes_.ActiveRoot()) {
-            CollectFrameComponents(*root, updateList_);
+bool App::WantsFrames(const Component& c) const {
+    return c.frameKey_ >= keyBase_ && c.enabledCalled_ && !c.destroyed_ &&
+           (!c.asleep_ || !c.started_);
+}
+
+void App::AssignFrameKeys() {
+    // Fresh keys every time: a key left on a component that is no longer on the list (it
+    // went, or lost its frame calls) is below keyBase_ and counts for nothing.
+    keyBase_ = nextKey_;
+    roster_.clear();
+    for (Component* c : updateList_) {
+        c->frameKey_ = nextKey_++;
+        c->onRoster_ = WantsFrames(*c);
+        if (c->onRoster_) {
+            roster_.push_back({c->frameKey_, c});
         }
-        CollectFrameComponents(*persistentRoot_, updateList_);
-        updateListVersion_ = treeVersion_;
     }
-    // One buffer per nesting depth, kept between frames: the copy costs no allocation, and
-    // a frame run from inside a pass cannot overwrite the list the outer pass is walking.
-    if (passBuffers_.size() <= passDepth_) {
-        passBuffers_.resize(passDepth_ + 1);
+}
+
+void App::RefreshUpdateList() {
+    if (updateListVersion_ == treeVersion_) {
+        return;
     }
-    std::vector<Component*>& all = passBuffers_[passDepth_];
-    all.assign(updateList_.begin(), updateList_.end());
+    updateList_.clear();
+    if (Node* root = scenes_.ActiveRoot()) {
+        CollectFrameComponents(*root, updateList_);
+    }
+    CollectFrameComponents(*persistentRoot_, updateList_);
+    AssignFrameKeys();
+    updateListVersion_ = treeVersion_;
+}
+
+void App::FrameStateChanged(Component& c) {
+    const bool wants = WantsFrames(c);
+    // The roster follows only a list that matches the tree; otherwise the next pass makes
+    // both again (and the components it held may be gone).
+    if (updateListVersion_ == treeVersion_ && wants != c.onRoster_) {
+        c.onRoster_ = wants;
+        const auto at = std::lower_bound(
+            roster_.begin(), roster_.end(), c.frameKey_,
+            [](const FrameEntry& entry, std::uint64_t key) { return entry.key < key; });
+        if (wants) {
+            roster_.insert(at, {c.frameKey_, &c});
+        } else if (at != roster_.end() && at->component == &c) {
+            roster_.erase(at);
+        }
+    }
+    if (wants) {
+        JoinPasses(c);
+    }
+}
+
+void App::JoinPasses(Component& c) {
+    for (size_t depth = 0; depth < passDepth_; ++depth) {
+        FramePass& pass = passes_[depth];
+        // Keys of another numbering say nothing about this pass's order.
+        if (pass.keyBase != keyBase_ || c.frameKey_ <= pass.currentKey) {
+            continue;
+        }
+        const auto begin = pass.joiners.begin() + static_cast<std::ptrdiff_t>(pass.nextJoiner);
+        const auto at = std::lower_bound(
+            begin, pass.joiners.end(), c.frameKey_,
+            [](const FrameEntry& entry, std::uint64_t key) { return entry.key < key; });
+        if (at == pass.joiners.end() || at->key != c.frameKey_) {
+            pass.joiners.insert(at, {c.frameKey_, &c});
+        }
+    }
+}
+
+void App::UpdateComponents(bool late, float delta) {
+    RefreshUpdateList();
+    // The pass walks a copy of the roster, so components created during it start next
+    // frame and the walk never sees the tree change under it; those woken or shown during
+    // it join it in their turn.
+    if (passes_.size() <= passDepth_) {
+        passes_.resize(passDepth_ + 1);
+    }
+    FramePass& pass = passes_[passDepth_];
+    pass.snapshot.assign(roster_.begin(), roster_.end());
+    pass.joiners.clear();
+    pass.nextJoiner = 0;
+    pass.keyBase = keyBase_;
+    pass.currentKey = 0;
     ++passDepth_;
-    for (Component* c : all) {
-        // IsActiveAndEnabled and IsDestroyPending, read in place: this runs for every
-        // component twice a frame.
+    for (size_t i = 0;;) {
+        FrameEntry next{};
+        const bool fromJoiners = pass.nextJoiner < pass.joiners.size() &&
+                                 (i == pass.snapshot.size() ||
+                                  pass.joiners[pass.nextJoiner].key <= pass.snapshot[i].key);
+        if (fromJoiners) {
+            next = pass.joiners[pass.nextJoiner++];
+            if (i < pass.snapshot.size() && pass.snapshot[i].key == next.key) {
+                ++i;  // it was in the copy all along
+            }
+        } else if (i < pass.snapshot.size()) {
+            next = pass.snapshot[i++];
+        } else {
+            break;
+        }
+        pass.currentKey = next.key;
+        Component* c = next.component;
+        // IsActiveAndEnabled and IsDestroyPending, read in place.
         const Node* node = c->node_;
         if (!c->enabled_ || c->destroyed_ || node == nullptr || !node->activeInHierarchy_ ||
             node->destroyPending_) {
             continue;
         }
         if (late) {
-            if (c->started_) {
+            if (c->started_ && !c->asleep_ && !c->lateUnused_) {
                 c->LateUpdate(delta);
             }
             continue;
@@ -223,12 +303,20 @@ void App::UpdateComponents(bool late, float delta) {
             // from now on the list, as a rebuild would make it, leaves it out.
             if (!c->HasFrameCalls()) {
                 std::erase(updateList_, c);
+                std::erase_if(roster_,
+                              [c](const FrameEntry& entry) { return entry.component == c; });
+                c->onRoster_ = false;
+                c->frameKey_ = 0;
+            } else if (c->asleep_) {
+                FrameStateChanged(*c);  // it slept before its Start: off the roster now
             }
             if (!c->IsActiveAndEnabled()) {
                 continue;
             }
         }
-        c->Update(delta);
+        if (!c->asleep_) {
+            c->Update(delta);
+        }
     }
     --passDepth_;
 }
@@ -267,7 +355,9 @@ bool App::AnyoneNeedsEveryFrame() const {
     if (updateListVersion_ != treeVersion_) {
         return true;  // the tree changed: a new component may not have started yet
     }
-    for (const Component* c : updateList_) {
+    // Sleeping and hidden components are not on the roster, and say no by being asleep.
+    for (const FrameEntry& entry : roster_) {
+        const Component* c = entry.component;
         const Node* node = c->node_;
         if (!c->enabled_ || c->destroyed_ || node == nullptr || !node->activeInHierarchy_) {
             continue;

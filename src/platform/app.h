@@ -3,6 +3,8 @@
 // steps, screens, random draws, clocks, the network, sound, log and the values that
 // survive screen changes. The frame loop is RunFrame.
 
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -141,6 +143,7 @@ class App final : public NodeHost, public InputHost {
     // --- used by Node and SceneManager ---
     // Nodes or components were added, removed or reordered: the update list is rebuilt.
     void TreeChanged() override { ++treeVersion_; }
+    void FrameStateChanged(Component& component) override;
     void DeferDestroy(Node& node) override;
     bool IsRootActive(const Node& root) const override;
     void ScreenChanged() override;
@@ -163,6 +166,16 @@ class App final : public NodeHost, public InputHost {
     void UpdateComponents(bool late, float delta);
     // Appends the components of `node`'s subtree that take frame calls, in tree order.
     static void CollectFrameComponents(const Node& node, std::vector<Component*>& out);
+    // The update list again from the tree, when the tree changed since it was made.
+    void RefreshUpdateList();
+    // Numbers the update list in its order and picks the roster out of it.
+    void AssignFrameKeys();
+    // Whether the frame loop calls `component` now: on the update list, shown and enabled,
+    // and awake (or not yet started).
+    bool WantsFrames(const Component& component) const;
+    // A component that joined the roster during a pass gets that pass's call if its turn
+    // has not come yet.
+    void JoinPasses(Component& component);
     void ApplyDeferred();
     void Present();
 
@@ -195,8 +208,29 @@ class App final : public NodeHost, public InputHost {
     std::vector<std::function<void()>> endOfFrameHooks_;
     std::vector<std::function<void(bool)>> pauseHooks_;
     std::vector<std::function<void(DrawContext&)>> overlays_;
+    // Every component of the tree with frame calls, hidden and sleeping ones too, in tree
+    // order; rebuilt only when the tree changed.
     std::vector<Component*> updateList_;
-    std::vector<std::vector<Component*>> passBuffers_;
+    // Its components the frame loop calls now (shown, enabled, awake), by frame key; kept
+    // in step as they sleep, wake, show and hide, so an idle one costs nothing per frame.
+    struct FrameEntry {
+        std::uint64_t key;
+        Component* component;
+    };
+    std::vector<FrameEntry> roster_;
+    // The keys of the update list as last numbered: from keyBase_ up, never reused.
+    std::uint64_t keyBase_ = 1;
+    std::uint64_t nextKey_ = 1;
+    // One pass per nesting depth (a frame may run from inside a pass), kept between frames
+    // so the roster's copy costs no allocation.
+    struct FramePass {
+        std::vector<FrameEntry> snapshot;  // the roster as the pass began
+        std::vector<FrameEntry> joiners;   // woken or shown during it, after its turn
+        size_t nextJoiner = 0;
+        std::uint64_t keyBase = 0;  // the numbering its keys come from
+        std::uint64_t currentKey = 0;
+    };
+    std::deque<FramePass> passes_;
     size_t passDepth_ = 0;
     std::uint64_t treeVersion_ = 1;
     std::uint64_t updateListVersion_ = 0;

@@ -63,11 +63,39 @@ void Component::SetEnabled(bool enabled) {
             awoken_ = true;
             Awake();
         }
-        enabledCalled_ = true;
+        MarkEnabled(true);
         OnEnable();
     } else if (!enabled && enabledCalled_) {
-        enabledCalled_ = false;
+        MarkEnabled(false);
         OnDisable();
+    }
+}
+
+void Component::MarkEnabled(bool enabled) {
+    enabledCalled_ = enabled;
+    if (enabled) {
+        asleep_ = false;  // shown again: it looks for itself whether it has work
+    }
+    if (node_ != nullptr) {
+        node_->Host().FrameStateChanged(*this);
+    }
+}
+
+void Component::Sleep() {
+    if (!asleep_) {
+        asleep_ = true;
+        if (node_ != nullptr) {
+            node_->Host().FrameStateChanged(*this);
+        }
+    }
+}
+
+void Component::Wake() {
+    if (asleep_) {
+        asleep_ = false;
+        if (node_ != nullptr) {
+            node_->Host().FrameStateChanged(*this);
+        }
     }
 }
 

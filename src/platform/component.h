@@ -2,6 +2,7 @@
 // Behaviour attached to a Node: lifecycle calls, per-frame update, drawing and owned
 // timed steps.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +85,14 @@ class Component {
     // frames only while no shown component says yes; timed steps need no such say, the
     // scheduler knows when they are due.
     virtual bool NeedsEveryFrame() const { return false; }
+    // Sleeping components cost the frame loop nothing: no Update, no LateUpdate, no question
+    // whether they need every frame, until Wake. A component sleeps when it has nothing to
+    // do, and whatever changes what it shows wakes it (a change signal, a new tween, a store
+    // watch). Woken during a frame's pass, it still gets that pass's call if its turn in the
+    // tree order has not come yet, so its calls fall on the frames they always did. Showing
+    // or enabling a component wakes it; Start always runs, asleep or not.
+    void Wake();
+    bool Asleep() const { return asleep_; }
     // Name used by automation to pick one component's handler ("OfflineGameController").
     virtual const char* TypeName() const { return "Component"; }
 
@@ -99,21 +108,31 @@ class Component {
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update(float /*deltaTime*/) {}
-    virtual void LateUpdate(float /*deltaTime*/) {}
+    // Left out of the late pass from its first call on unless a subclass overrides it (an
+    // override must not call this one).
+    virtual void LateUpdate(float /*deltaTime*/) { lateUnused_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The app went to the background (true) or came back (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // Nothing to do per frame until Wake (see Wake).
+    void Sleep();
 
   private:
     friend class Node;
     friend class App;
+    // OnEnable is about to run (true) or OnDisable (false): the frame loop's list follows.
+    void MarkEnabled(bool enabled);
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
+    bool asleep_ = false;
+    bool lateUnused_ = false;     // its LateUpdate is the empty one
+    bool onRoster_ = false;       // on the app's list of components called this frame
+    std::uint32_t frameKey_ = 0;  // its place in tree order among those with frame calls
     mutable std::shared_ptr<const int> lifetime_;  // made on the first Lifetime()
 };
 

@@ -185,7 +185,7 @@ void Node::Activate() {
             return;  // a callback hid this node again
         }
         if (c->enabled_ && !c->enabledCalled_) {
-            c->enabledCalled_ = true;
+            c->MarkEnabled(true);
             c->OnEnable();
         }
         if (!activeInHierarchy_) {
@@ -209,7 +209,7 @@ void Node::Deactivate() {
         Component* c = components_[i].get();
         host_.Tasks().StopOwnedBy(c);
         if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
+            c->MarkEnabled(false);
             c->OnDisable();
         }
     }
@@ -230,7 +230,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
         c->awoken_ = true;
         c->Awake();
         if (activeInHierarchy_ && c->enabled_ && !c->enabledCalled_) {
-            c->enabledCalled_ = true;
+            c->MarkEnabled(true);
             c->OnEnable();
         }
     }

@@ -6,6 +6,7 @@
 namespace korvallo {
 
 class App;
+class Component;
 class InputRouter;
 class Node;
 class Scheduler;
@@ -20,6 +21,9 @@ class NodeHost {
     virtual InputRouter& Input() = 0;
     // Nodes or components were added, removed or reordered: the update list is rebuilt.
     virtual void TreeChanged() = 0;
+    // A component fell asleep, woke, or was shown or hidden: it joins or leaves the frame
+    // loop's calls.
+    virtual void FrameStateChanged(Component& component) = 0;
     virtual void DeferDestroy(Node& node) = 0;
     virtual bool IsRootActive(const Node& root) const = 0;
     virtual bool InFrame() const = 0;

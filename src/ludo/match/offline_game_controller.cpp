@@ -64,10 +64,12 @@ void OfflineGameController::SetSquareObjects(std::vector<PathObject*> squares) {
             square->rules = &state_;
         }
     }
+    BoardChanged();
 }
 
 void OfflineGameController::ShowOn(MatchViews views) {
     views_ = views;
+    BoardChanged();
 }
 
 const OfflineGameController::Persona* OfflineGameController::PersonaOf(int botSelectedNum) {
@@ -211,11 +213,13 @@ void OfflineGameController::playerSelector() {
         made = ludo::MakeStartState(2, ludo::RuleMode::kClassic, 1);
         state_ = *made;
         state_.TotalPlayers = sides;
+        BoardChanged();
         GetLog().Write("No seat armed: " + std::to_string(sides) + " sides");
         return;
     }
     state_ = *made;
     startState_ = state_;
+    BoardChanged();
     // Kept from the opening position: a kill before the first roll leaves a match to continue
     // (and a remote bet on it), not a stake lost with nothing to show for it.
     SaveProgress();
@@ -419,6 +423,7 @@ void OfflineGameController::ActivateDice() {
 void OfflineGameController::LoadPosition(const ludo::RulesState& state) {
     state_ = state;
     startState_ = state;
+    BoardChanged();
     steps_.clear();
     PlacePawns();
 }
@@ -445,6 +450,7 @@ void OfflineGameController::PlacePawns() {
             pawn->PlaceAt(SquarePosition(square) + Vec2{ludo::StackOffset(order), 0.0f});
         }
     }
+    BoardChanged();  // also for pawns that have not started, which do not yet tell it
 }
 
 }  // namespace korvallo

@@ -21,6 +21,7 @@
 #include "platform/component.h"
 #include "platform/geometry.h"
 #include "platform/store/store_watchers.h"
+#include "platform/wake_signal.h"
 #include "services/ads_manager.h"
 
 namespace korvallo {
@@ -111,6 +112,10 @@ class OfflineGameController : public Component {
     PathObject* SquareObject(int squareId) const;
     // The board's squares, which from then on show this match's rules state.
     void SetSquareObjects(std::vector<PathObject*> squares);
+    // Wakes `listener` whenever what the board shows may have changed: a pawn's square (a
+    // move, a capture, a placed layout), a pawn set down, or a pawn's walk starting or ending.
+    void WakeOnBoardChange(Component& listener) { boardChanged_.Listen(listener); }
+    void BoardChanged() { boardChanged_.Notify(); }
     // The match kind the game context asked for as the match started; none for a set-up no
     // seat can play (an unknown number of sides, a computer at more than two).
     std::optional<ludo::MatchKind> Kind() const { return kind_; }
@@ -142,6 +147,7 @@ class OfflineGameController : public Component {
 
   private:
     mutable AdsManagerRef ads_;
+    WakeSignal boardChanged_;
     GameContext& Context() const;
     bool Vibrates() const;
     void SetDiceTappable(int seat, bool tappable);

@@ -145,6 +145,7 @@ bool OfflineGameController::MovePawn(PawnController& pawn) {
         return false;
     }
     const ludo::MoveOutcome outcome = ludo::MakeMove(state_, options_, pawn.position);
+    BoardChanged();
     if (!outcome.moved) {
         return false;
     }

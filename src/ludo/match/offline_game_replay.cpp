@@ -31,6 +31,7 @@ bool OfflineGameController::StartReplay(const SavedMatch& replay) {
     diceCommitment_ = ludo::Commitment(diceSeed_);
     startState_ = *start;
     state_ = *start;
+    BoardChanged();
     replaySteps_ = *steps;
     steps_.clear();
     rollCount_ = 0;
@@ -77,6 +78,7 @@ Task OfflineGameController::PlayReplay() {
             case ludo::StepKind::kMove: {
                 const ludo::MoveOutcome outcome =
                     ludo::MakeMove(state_, options_, static_cast<int>(step.value));
+                BoardChanged();
                 co_await Wait(kReplayMoveSeconds);
                 PlacePawns();
                 if (views_.sound != nullptr) {

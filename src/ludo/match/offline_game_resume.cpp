@@ -90,6 +90,7 @@ bool OfflineGameController::ContinueSaved(const SavedMatch& saved) {
     startState_ = *start;
     steps_ = resume->steps;
     state_ = resume->state;
+    BoardChanged();
     if (ludo::IsRemoteDiceSkin(saved.opponentSkin)) {
         opponentSkin_ = saved.opponentSkin;
     }

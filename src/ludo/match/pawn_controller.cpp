@@ -115,6 +115,18 @@ void PawnController::MakePawnMovee() {
 void PawnController::PlaceAt(Vec2 spot) {
     Tween::Kill(GetNode());
     GetNode().SetPosition(spot);
+    Moved();
+}
+
+void PawnController::Moved() {
+    if (controller_ != nullptr) {
+        controller_->BoardChanged();
+    }
+}
+
+void PawnController::Moving(TweenHandle motion) {
+    motion.OnComplete([this] { Moved(); });
+    Moved();
 }
 
 MotionPace PawnController::Pace() {
@@ -128,7 +140,7 @@ void PawnController::AnimateWalk(const std::vector<Vec2>& points, int pawnsBefor
     const bool shifts = pawnsBefore >= 1 && pawnsBefore <= 3;
     if (ReducedMotion(pace) && !points.empty()) {
         // One calm glide to where the pawn ends instead of a run around the corners.
-        Tween::MoveTo(GetNode(), shifts ? target : points.back(), walk, Ease::kInOutQuad);
+        Moving(Tween::MoveTo(GetNode(), shifts ? target : points.back(), walk, Ease::kInOutQuad));
     } else {
         Sequence steps(GetNode());
         steps.Append(Tween::MoveAlong(GetNode(), points, walk, Ease::kLinear));
@@ -136,6 +148,7 @@ void PawnController::AnimateWalk(const std::vector<Vec2>& points, int pawnsBefor
             steps.Append(Tween::MoveTo(
                 GetNode(), target, PacedSeconds(pace, ludo::kPawnStackShiftTime), Ease::kLinear));
         }
+        Moving(steps);
     }
     StartTask(StepSounds(static_cast<int>(points.size()) - 1, walk), "MakePawnStepsSound");
 }
@@ -143,8 +156,8 @@ void PawnController::AnimateWalk(const std::vector<Vec2>& points, int pawnsBefor
 void PawnController::AnimateLeaveYard(Vec2 target) {
     Tween::Kill(GetNode());
     const MotionPace pace = Pace();
-    Tween::MoveTo(GetNode(), target, PacedSeconds(pace, ludo::kPawnWalkTime),
-                  ReducedMotion(pace) ? Ease::kInOutQuad : Ease::kLinear);
+    Moving(Tween::MoveTo(GetNode(), target, PacedSeconds(pace, ludo::kPawnWalkTime),
+                         ReducedMotion(pace) ? Ease::kInOutQuad : Ease::kLinear));
 }
 
 void PawnController::AnimateCapturedBack(std::vector<Vec2> wayBack) {
@@ -182,9 +195,9 @@ Task PawnController::CapturedBack(std::vector<Vec2> wayBack) {
     const float run = PacedSeconds(pace, kCaptureRunTime);
     if (ReducedMotion(pace) && !wayBack.empty()) {
         // Straight back to the yard rather than the long way round the board.
-        Tween::MoveTo(GetNode(), wayBack.back(), run, Ease::kInOutQuad);
+        Moving(Tween::MoveTo(GetNode(), wayBack.back(), run, Ease::kInOutQuad));
     } else {
-        Tween::MoveAlong(GetNode(), std::move(wayBack), run, Ease::kLinear);
+        Moving(Tween::MoveAlong(GetNode(), std::move(wayBack), run, Ease::kLinear));
     }
     co_await Wait(run + kCaptureEffectTime);
     if (Node* effect = KillEffect()) {

@@ -9,6 +9,7 @@
 #include "platform/component.h"
 #include "platform/display_preferences.h"
 #include "platform/geometry.h"
+#include "platform/motion/tween_handle.h"
 
 namespace korvallo {
 
@@ -77,6 +78,10 @@ class PawnController : public Component {
     // The animation pace the player chose.
     MotionPace Pace();
     Task CapturedBack(std::vector<Vec2> wayBack);
+    // What the board shows of this pawn changed: it was set down, or a motion ended.
+    void Moved();
+    // `motion` moves this pawn from the next frame on; the board hears of its start and end.
+    void Moving(TweenHandle motion);
     // The node's first Button, as GetComponent finds it. Components are only ever added to
     // a node, so a found one stays first and only newly added ones need looking at.
     Button* OwnButton();

@@ -48,9 +48,16 @@ Vec2 StackFan::FanOffset(int i, int count) {
 }
 
 void StackFan::Update(float /*deltaTime*/) {
-    // Runs every frame of a match: a fixed list sorted by square instead of a list per
-    // square, the pictures and labels looked up once, and nothing placed again while the
-    // resting pawns stand as they stood last frame (the pictures are this component's alone).
+    // Runs only when the controller says the board changed (a move, a walk that starts or
+    // ends, pawns set down): a fixed list sorted by square instead of a list per square, the
+    // pictures and labels looked up once, and nothing placed again while the resting pawns
+    // stand as they stood (the pictures are this component's alone). A walking pawn is left
+    // out until its walk ends, which wakes this again.
+    Place();
+    Sleep();
+}
+
+void StackFan::Place() {
     std::array<Resting, ludo::kPawnCount> resting{};
     size_t restingCount = 0;
     const ludo::RulesState& state = controller_.State();
@@ -150,6 +157,7 @@ bool StackFan::Walking(int index) {
 
 StackFan::StackFan(OfflineGameController& controller, const std::vector<Node*>& badges)
     : controller_(controller) {
+    controller_.WakeOnBoardChange(*this);
     for (Node* node : badges) {
         Node* label = node->Find("Count");
         badges_.push_back({node, label != nullptr ? label->GetComponent<Text>() : nullptr});

@@ -43,6 +43,7 @@ class StackFan : public Component {
         Node* node;
         Text* count;
     };
+    void Place();
     // The picture of pawn `index`, found again only when the pawn is another node.
     Node* Body(int index, PawnController& pawn);
     // Whether pawn `index` (its node known through Body) is on its way somewhere.

@@ -23,6 +23,7 @@ TweenRunner& TweenRunner::For(Node& node) {
 std::weak_ptr<TweenCore> TweenRunner::Add(std::shared_ptr<TweenCore> tween) {
     tween->createdFrame = Clock().Frame();
     tweens_.push_back(tween);
+    Wake();
     KeepFrames();
     return tween;
 }
@@ -117,6 +118,11 @@ void TweenRunner::Step(int frames) {
         }
     }
     std::erase_if(tweens_, [](const auto& t) { return t->Killed(); });
+    // Parts of sequences move with their sequence, wherever it runs: with none of its own
+    // left, the runner has nothing to do until the next Add.
+    if (!HasOwnWork()) {
+        Sleep();
+    }
 }
 
 void TweenRunner::OnDestroy() {

@@ -6,6 +6,7 @@
 
 #include "ludo/rules/state_text_rules.h"
 #include "match_screen_fixture.h"
+#include "platform/motion/tween.h"
 
 namespace korvallo::testing {
 namespace {
@@ -53,6 +54,122 @@ TEST(StackFanTest, PawnsSharingASquareSpreadOutAndTheSquareCountsThem) {
     m.game->LoadPosition(*ludo::Parse("sides=2"));
     m.app.RunFrame();
     EXPECT_FALSE(m.Find("StackCount0").ActiveInHierarchy()) << "no stack, no count";
+}
+
+// What the fan shows: every pawn picture's place and size, and every count badge.
+struct FanPicture {
+    std::vector<Vec2> bodies;
+    std::vector<float> scales;
+    std::vector<std::string> badges;
+    friend bool operator==(const FanPicture&, const FanPicture&) = default;
+};
+
+FanPicture Picture(MatchScreen& m) {
+    FanPicture picture;
+    for (int seat = 1; seat <= 4; ++seat) {
+        for (int position = 0; position < 4; ++position) {
+            const Node& body = *m.game->PawnAt(seat, position)->GetNode().Find("Body");
+            picture.bodies.push_back(body.Position());
+            picture.scales.push_back(body.GetLayout().scale.x);
+        }
+    }
+    for (const auto& badge : m.Find("StackCounts").Children()) {
+        picture.badges.push_back(badge->ActiveSelf()
+                                     ? badge->Find("Count")->GetComponent<Text>()->GetText() + "@" +
+                                           std::to_string(badge->Position().x) + "," +
+                                           std::to_string(badge->Position().y)
+                                     : "-");
+    }
+    return picture;
+}
+
+int InYard(MatchScreen& m) {
+    int count = 0;
+    for (int seat = 1; seat <= 4; ++seat) {
+        for (int position = 0; position < 4; ++position) {
+            count += m.game->State().Pawn(seat, position).ishome ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// A four-side match that plays itself, frame by frame.
+struct PlayingMatch {
+    MatchScreen m{Kind::kPassAndPlay, 4, [](App& app) {
+                      DemoAutoplay& demo = app.Process().Get<DemoAutoplay>();
+                      demo.enabled = true;
+                      demo.rollWait = 0.05f;
+                      demo.moveWait = 0.05f;
+                  }};
+    StackFan& fan = *m.Find("StackCounts").GetComponent<StackFan>();
+};
+
+TEST(StackFanTest, SleepingBetweenBoardChangesShowsWhatPlacingEveryFrameShows) {
+    // The same match twice: once as it runs, the fan asleep until the board changes, and once
+    // with the fan woken before every frame, as if it placed the pawns every frame. Captures,
+    // stacks forming and breaking up, walks starting and ending: every frame looks the same.
+    PlayingMatch asleep;
+    PlayingMatch everyFrame;
+    int framesAsleep = 0;
+    int captures = 0;
+    int stackedFrames = 0;
+    for (int frame = 0; frame < 40000 && asleep.m.game->State().winner == 0; ++frame) {
+        everyFrame.fan.Wake();
+        const int yardBefore = InYard(asleep.m);
+        asleep.m.app.RunFrame(1.0 / 30.0);
+        everyFrame.m.app.RunFrame(1.0 / 30.0);
+        const FanPicture shown = Picture(asleep.m);
+        ASSERT_EQ(shown, Picture(everyFrame.m)) << "frame " << frame;
+        framesAsleep += asleep.fan.Asleep() ? 1 : 0;
+        captures += InYard(asleep.m) > yardBefore ? 1 : 0;
+        stackedFrames += shown.badges.front() != "-" ? 1 : 0;
+    }
+    EXPECT_NE(asleep.m.game->State().winner, 0) << "the match played to its end";
+    EXPECT_GT(captures, 0);
+    EXPECT_GT(stackedFrames, 0);
+    EXPECT_GT(framesAsleep, 0);
+}
+
+TEST(StackFanTest, APawnMovedOrSetDownWhileTheFanSleepsIsPlacedAgain) {
+    MatchScreen m(Kind::kPassAndPlay, 2);
+    m.game->LoadPosition(*ludo::Parse(
+        "sides=2 turn=1 mode=classic sixes=0,0 yellow=10,20,y,y red=36,y,y,y stack=3.0,1.0"));
+    m.app.RunFrame();
+    StackFan& fan = *m.Find("StackCounts").GetComponent<StackFan>();
+    ASSERT_TRUE(fan.Asleep());
+    ASSERT_EQ(CountShown(m), "2");
+    // Red's pawn walks off the shared square: yellow's stands alone and whole again once the
+    // walk ends, with no count left.
+    PawnController& red = *m.game->PawnAt(3, 0);
+    red.AnimateLeaveYard(m.game->SquareObject(12)->GetNode().Position());
+    m.app.RunFrames(2);
+    EXPECT_FALSE(m.Find("StackCount0").ActiveSelf()) << "a walking pawn leaves the stack";
+    m.app.RunFor(2.0);
+    EXPECT_TRUE(fan.Asleep());
+    Node& yellow = *m.game->PawnAt(1, 0)->GetNode().Find("Body");
+    EXPECT_EQ(yellow.Position(), Vec2{});
+    EXPECT_FLOAT_EQ(yellow.GetLayout().scale.x, 1.0f);
+    // Set straight back onto the square, as a continued match sets its pawns down.
+    red.PlaceAt(m.game->SquareObject(10)->GetNode().Position());
+    m.app.RunFrame();
+    EXPECT_EQ(CountShown(m), "2");
+    EXPECT_TRUE(m.Find("StackCount0").ActiveSelf());
+    EXPECT_FLOAT_EQ(yellow.GetLayout().scale.x, StackFan::kSharedScale);
+}
+
+TEST(StackFanTest, AFanShownAgainAfterTheBoardChangedWhileHiddenShowsTheNewBoard) {
+    MatchScreen m(Kind::kPassAndPlay, 2);
+    m.game->LoadPosition(*ludo::Parse(
+        "sides=2 turn=1 mode=classic sixes=0,0 yellow=10,20,y,y red=36,y,y,y stack=3.0,1.0"));
+    m.app.RunFrame();
+    Node& layer = m.Find("StackCounts");
+    layer.SetActive(false);
+    m.game->LoadPosition(
+        *ludo::Parse("sides=2 turn=1 mode=classic sixes=0,0 yellow=10,10,10,y red=y,y,y,y"));
+    m.app.RunFrame();
+    layer.SetActive(true);
+    m.app.RunFrame();
+    EXPECT_EQ(CountShown(m), "3");
 }
 
 }  // namespace
