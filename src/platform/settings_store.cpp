@@ -1,6 +1,7 @@
 #include "platform/settings_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 
 #include "platform/log.h"
@@ -11,6 +12,11 @@ namespace korvallo {
 namespace fs = std::filesystem;
 
 namespace {
+
+std::uint64_t NextStoreId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 std::string Quoted(const fs::path& path) {
     std::string text = "\"";
@@ -34,7 +40,7 @@ SqliteFile::OpenResult OpenStoreFile(const fs::path& path) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(Log& log) : log_(log) {}
+SettingsStore::SettingsStore(Log& log) : log_(log), id_(NextStoreId()) {}
 
 SettingsStore::~SettingsStore() {
     Flush();
@@ -117,12 +123,36 @@ void SettingsStore::Load(std::vector<StoredRow>& rows) {
         values_.insert_or_assign(std::move(row.key),
                                  Value{row.kind, row.intValue, std::move(row.text)});
     }
+    LayoutChanged();
     watchers_.NotifyAll();
 }
 
 const SettingsStore::Value* SettingsStore::Find(std::string_view key) const {
     const auto it = values_.find(key);
     return it != values_.end() ? &it->second : nullptr;
+}
+
+SettingsStore::Value* SettingsStore::Slot(const Key& key) const {
+    if (key.store_ != id_ || key.layout_ != layout_) {
+        // The map's values stay where they are until their key goes, whatever it rehashes.
+        key.value_ = const_cast<Value*>(Find(key.name_));
+        key.store_ = id_;
+        key.layout_ = layout_;
+    }
+    return key.value_;
+}
+
+int SettingsStore::GetInt(const Key& key, int defaultValue) const {
+    const Value* value = Slot(key);
+    return value != nullptr && value->kind == StoredKind::Int ? value->intValue : defaultValue;
+}
+
+void SettingsStore::SetInt(const Key& key, int value) {
+    if (Value* slot = Slot(key)) {
+        SetInt(key.Name(), *slot, value, false);
+    } else {
+        SetInt(key.Name(), value);
+    }
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -148,34 +178,44 @@ void SettingsStore::MarkPending(std::string_view key) {
 
 void SettingsStore::SetInt(std::string_view key, int value) {
     auto it = values_.find(key);
-    if (it == values_.end()) {
+    const bool created = it == values_.end();
+    if (created) {
         it = values_.emplace(std::string(key), Value{}).first;
-    } else if (it->second.kind == StoredKind::Int && it->second.intValue == value) {
+        LayoutChanged();
+    }
+    SetInt(key, it->second, value, created);
+}
+
+void SettingsStore::SetInt(std::string_view key, Value& slot, int value, bool created) {
+    if (!created && slot.kind == StoredKind::Int && slot.intValue == value) {
         return;
     }
-    it->second.kind = StoredKind::Int;
-    it->second.intValue = value;
-    it->second.text.clear();
-    Changed(key);
+    slot.kind = StoredKind::Int;
+    slot.intValue = value;
+    slot.text.clear();
+    Changed(key, slot);
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
         it = values_.emplace(std::string(key), Value{}).first;
+        LayoutChanged();
     } else if (it->second.kind == StoredKind::String && it->second.text == value) {
         return;
     }
     it->second.kind = StoredKind::String;
     it->second.intValue = 0;
     it->second.text.assign(value);
-    Changed(key);
+    Changed(key, it->second);
 }
 
-std::string* SettingsStore::StoredText(std::string_view key) {
-    const auto it = values_.find(key);
-    return it != values_.end() && it->second.kind == StoredKind::String ? &it->second.text
-                                                                        : nullptr;
+void SettingsStore::Changed(std::string_view key, Value& value) {
+    if (!value.pending) {
+        MarkPending(key);
+        value.pending = true;
+    }
+    watchers_.Notify(key);
 }
 
 void SettingsStore::Changed(std::string_view key) {
@@ -189,11 +229,13 @@ void SettingsStore::DeleteKey(std::string_view key) {
         return;
     }
     values_.erase(it);
+    LayoutChanged();
     Changed(key);
 }
 
 void SettingsStore::DeleteAll() {
     values_.clear();
+    LayoutChanged();
     pending_.clear();
     clearAll_ = true;
     watchers_.NotifyAll();
@@ -249,6 +291,11 @@ bool SettingsStore::CommitFrame() {
         return true;
     }
     if (TryCommit()) {
+        for (const std::string& key : pending_) {
+            if (const auto it = values_.find(key); it != values_.end()) {
+                it->second.pending = false;
+            }
+        }
         pending_.clear();
         clearAll_ = false;
         NoteCommitSuccess();

@@ -2,6 +2,7 @@
 // The player's settings: 32-bit integers and strings under case-sensitive keys, answered from
 // memory and written through to an SQLite file once per frame.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,8 +27,26 @@ enum class StoreNotice {
 };
 
 class SettingsStore {
+    struct Value;
+
   public:
     static constexpr const char* kFileName = "settings.sqlite";
+
+    // A key read or written all the time (every step of a match): it remembers where the
+    // store keeps the key's value, so using it searches nothing until some key is added or
+    // removed. It remembers one store, so each component keeps its own.
+    class Key {
+      public:
+        constexpr explicit Key(std::string_view name) : name_(name) {}
+        std::string_view Name() const { return name_; }
+
+      private:
+        friend class SettingsStore;
+        std::string_view name_;
+        mutable std::uint64_t store_ = 0;  // the store's id (0: none yet)
+        mutable std::uint64_t layout_ = 0;
+        mutable Value* value_ = nullptr;
+    };
 
     // Until Open succeeds the store lives in memory only, which is what tests want.
     explicit SettingsStore(Log& log);
@@ -47,19 +66,25 @@ class SettingsStore {
     int GetInt(std::string_view key, int defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
     bool HasKey(std::string_view key) const;
+    int GetInt(const Key& key, int defaultValue = 0) const;
 
     void SetInt(std::string_view key, int value);
+    void SetInt(const Key& key, int value);
     void SetString(std::string_view key, std::string_view value);
     // Changes the string under `key` in place, so a long value that grows at its end costs
     // only what it gains. `edit` returns whether it changed the text (a change is a write
     // like SetString's); false when the key holds no string or nothing changed.
     template <typename Edit>
     bool EditString(std::string_view key, Edit&& edit) {
-        std::string* text = StoredText(key);
-        if (text == nullptr || !edit(*text)) {
+        return EditString(Key(key), std::forward<Edit>(edit));
+    }
+    template <typename Edit>
+    bool EditString(const Key& key, Edit&& edit) {
+        Value* value = Slot(key);
+        if (value == nullptr || value->kind != StoredKind::String || !edit(value->text)) {
             return false;
         }
-        Changed(key);
+        Changed(key.Name(), *value);
         return true;
     }
     void DeleteKey(std::string_view key);
@@ -107,14 +132,21 @@ class SettingsStore {
         StoredKind kind = StoredKind::Int;
         int intValue = 0;
         std::string text;
+        // Listed in pending_ (until the commit that writes it), so a value written many
+        // times before a commit is listed once without a search.
+        bool pending = false;
     };
     using ValueMap = std::unordered_map<std::string, Value, StringHash, std::equal_to<>>;
     using KeySet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
 
     const Value* Find(std::string_view key) const;
-    // The text under `key` for EditString; null when the key holds no string.
-    std::string* StoredText(std::string_view key);
+    // The key's value as `key` remembers it, looked up again after keys came or went.
+    Value* Slot(const Key& key) const;
+    // Keys were added or removed: every Key looks its value up again.
+    void LayoutChanged() { ++layout_; }
+    void SetInt(std::string_view key, Value& slot, int value, bool created);
     // A write changed the key's value: it goes to the file and its watchers are told.
+    void Changed(std::string_view key, Value& value);
     void Changed(std::string_view key);
     void MarkPending(std::string_view key);
     void Load(std::vector<StoredRow>& rows);
@@ -126,6 +158,11 @@ class SettingsStore {
 
     Log& log_;
     ValueMap values_;
+    // Which store a Key last looked in: never the same for two stores of a run, even one
+    // made where a freed one was.
+    const std::uint64_t id_;
+    // Counts the times keys were added or removed (values keep their place in between).
+    std::uint64_t layout_ = 1;
     KeySet pending_;
     bool clearAll_ = false;
     std::unique_ptr<SqliteFile> file_;

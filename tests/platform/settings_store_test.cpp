@@ -156,6 +156,45 @@ TEST_F(SettingsStoreTest, ValuesSurviveAReopen) {
     EXPECT_TRUE(AsideFiles(dir.Path()).empty());
 }
 
+TEST_F(SettingsStoreTest, AKeyReadsAndWritesWhatItsNameWouldAsKeysComeAndGo) {
+    SettingsStore::Key coins("Coins");
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt(coins, -1), -1) << "absent";
+    store->SetInt(coins, 10);
+    EXPECT_EQ(store->GetInt("Coins"), 10);
+    for (int i = 0; i < 500; ++i) {  // the map grows and rehashes under the key
+        store->SetInt("Other" + std::to_string(i), i);
+    }
+    store->SetInt("Coins", 11);
+    EXPECT_EQ(store->GetInt(coins), 11);
+    store->DeleteKey("Coins");
+    EXPECT_EQ(store->GetInt(coins, -1), -1) << "deleted";
+    store->SetString("Coins", "ten");
+    EXPECT_EQ(store->GetInt(coins, -1), -1) << "another type";
+    EXPECT_TRUE(store->EditString(coins, [](std::string& text) {
+        text += "!";
+        return true;
+    }));
+    EXPECT_EQ(store->GetString("Coins"), "ten!");
+    store->SetInt(coins, 12);
+    store->CommitFrame();
+    store->SetInt(coins, 13);  // written after a commit: pending again
+    store->DeleteAll();
+    EXPECT_EQ(store->GetInt(coins, -1), -1) << "after DeleteAll";
+    store->SetInt(coins, 14);
+    store->CommitFrame();
+    store->SetInt(coins, 15);
+    store.reset();
+
+    // The same key object on another store finds that store's value, loaded from the file.
+    auto reopened = OpenStore();
+    EXPECT_EQ(reopened->GetInt(coins), 15);
+    EXPECT_FALSE(reopened->HasKey("Other1"));
+    reopened->SetInt(coins, 16);
+    reopened->CommitFrame();
+    EXPECT_EQ(OpenStore()->GetInt("Coins"), 16);
+}
+
 TEST_F(SettingsStoreTest, DeleteAllReachesTheFile) {
     {
         auto store = OpenStore();

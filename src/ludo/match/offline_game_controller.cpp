@@ -35,7 +35,7 @@ GameContext& OfflineGameController::Context() const {
 }
 
 bool OfflineGameController::Vibrates() const {
-    return Store().GetInt(keys::kPlayerVibration, 1) == 1;
+    return Store().GetInt(keys_.vibration, 1) == 1;
 }
 
 const std::array<PawnController*, 4>& OfflineGameController::PawnsOf(int seat) const {
@@ -413,7 +413,7 @@ void OfflineGameController::ScheduleActivateDice(Component& owner) {
 }
 
 void OfflineGameController::ActivateDice() {
-    const int val = Store().GetInt(keys::kPlayerdicenum, 0);
+    const int val = Store().GetInt(keys_.heldDice, 0);
     if (val >= 0 && val < 4) {
         SetDiceTappable(val + 1, true);
         ScheduleDemoRoll(val + 1);

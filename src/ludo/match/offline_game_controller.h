@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/store_keys.h"
 #include "ludo/match/match_hooks.h"
 #include "ludo/match/match_views.h"
 #include "ludo/match/saved_match.h"
@@ -20,6 +21,7 @@
 #include "ludo/rules/rules_state.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
+#include "platform/settings_store.h"
 #include "platform/store/store_watchers.h"
 #include "platform/wake_signal.h"
 #include "services/ads_manager.h"
@@ -230,6 +232,23 @@ class OfflineGameController : public Component {
         const char* picture;
     };
     static const Persona* PersonaOf(int botSelectedNum);
+
+    // The store keys the match reads or writes at its steps, each remembering its value.
+    struct StepKeys {
+        using Key = SettingsStore::Key;
+        using FaceKeys = std::array<Key, 6>;
+        static constexpr FaceKeys Faces(const std::array<std::string_view, 6>& names) {
+            return {Key(names[0]), Key(names[1]), Key(names[2]),
+                    Key(names[3]), Key(names[4]), Key(names[5])};
+        }
+        Key opponent{keys::kOnlinePlayerNum};
+        Key diceSkin{keys::kDiceNum};
+        Key heldDice{keys::kPlayerdicenum};
+        Key vibration{keys::kPlayerVibration};
+        FaceKeys facesMine = Faces(keys::kDiceFacesMine);
+        FaceKeys facesOthers = Faces(keys::kDiceFacesOthers);
+    };
+    StepKeys keys_;
 
     MatchViews views_;
     struct Hooks {

@@ -41,7 +41,7 @@ int OfflineGameController::SkinForSeatOnTurn() const {
     if (!OnTurn(1) && IsRemoteMatch()) {
         return opponentSkin_;
     }
-    return Store().GetInt(keys::kDiceNum, 1);
+    return Store().GetInt(keys_.diceSkin, 1);
 }
 
 void OfflineGameController::SetDices() {
@@ -131,8 +131,8 @@ void OfflineGameController::CountFace(int seat, int face) {
     if (!ludo::IsRoll(face)) {
         return;
     }
-    const auto& keys = seat == 1 ? keys::kDiceFacesMine : keys::kDiceFacesOthers;
-    AddToCount(Store(), keys[face - 1], 1);
+    const auto& faces = seat == 1 ? keys_.facesMine : keys_.facesOthers;
+    AddToCount(Store(), faces[face - 1], 1);
 }
 
 bool OfflineGameController::RerollWindowApplies(int val) const {
@@ -159,7 +159,7 @@ void OfflineGameController::Tumble(int val) {
     DisableAllTimers();
     StopAllTasks();
     ++rollCount_;
-    Store().SetInt(keys::kPlayerdicenum, val);
+    Store().SetInt(keys_.heldDice, val);
     StartRollAnimation(val);
     // The face follows from the match's seed and the roll's number alone, so anyone holding
     // the revealed seed can work out every roll of the match.

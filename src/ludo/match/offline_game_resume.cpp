@@ -57,7 +57,7 @@ void OfflineGameController::FillRecordHead(SavedMatch& saved) const {
     saved.persona = context.botSelectedNum;
     saved.bet = context.betamount;
     saved.betMatch = context.betMatch;
-    saved.opponent = Store().GetInt(keys::kOnlinePlayerNum, 0);
+    saved.opponent = Store().GetInt(keys_.opponent, 0);
     saved.opponentSkin = opponentSkin_;
     saved.opponentPawns = hooks_.screen != nullptr ? hooks_.screen->OpponentPawnSet() : 0;
     saved.rerollCounter = rerollCounter_;

@@ -197,7 +197,7 @@ bool SavedMatchWriter::Append(SettingsStore& store, const std::string& steps) {
         return false;  // asked to write without a new step: written whole, whatever the store has
     }
     const std::string_view added = std::string_view(steps).substr(stepsWritten_);
-    const bool appended = store.EditString(keys::kLudoMatchInProgress, [&](std::string& text) {
+    const bool appended = store.EditString(record_, [&](std::string& text) {
         // Anything else in the key (a forgotten or foreign record) is written whole instead.
         if (text.size() != textSize_ || !text.ends_with(kRecordEnd)) {
             return false;

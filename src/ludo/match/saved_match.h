@@ -8,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/store_keys.h"
 #include "ludo/rules/match_log.h"
 #include "ludo/rules/rules_state.h"
+#include "platform/settings_store.h"
 
 namespace korvallo {
 
 class App;
-class SettingsStore;
 struct GameContext;
 
 struct SavedMatch {
@@ -72,6 +73,7 @@ class SavedMatchWriter {
   private:
     bool Append(SettingsStore& store, const std::string& steps);
 
+    SettingsStore::Key record_{keys::kLudoMatchInProgress};
     SavedMatch head_;
     ludo::RulesState start_;
     std::string startText_;

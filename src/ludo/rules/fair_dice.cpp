@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <memory>
 
 namespace korvallo::ludo {
 
@@ -28,9 +29,19 @@ const EVP_MD* Sha256Algorithm() {
 }
 
 Digest Sha256(const void* data, std::size_t size) {
+    // One context per thread, started afresh for every digest: a roll costs the hash and
+    // not an allocation (simulated matches roll on several threads at once).
+    struct ContextFree {
+        void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+    };
+    thread_local const std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
     Digest digest{};
     unsigned int length = 0;
-    EVP_Digest(data, size, digest.data(), &length, Sha256Algorithm(), nullptr);
+    if (context == nullptr || EVP_DigestInit_ex(context.get(), Sha256Algorithm(), nullptr) != 1 ||
+        EVP_DigestUpdate(context.get(), data, size) != 1 ||
+        EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1) {
+        EVP_Digest(data, size, digest.data(), &length, Sha256Algorithm(), nullptr);
+    }
     return digest;
 }
 
