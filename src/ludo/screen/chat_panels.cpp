@@ -17,6 +17,7 @@
 #include "platform/widgets/rounded_rect.h"
 #include "platform/widgets/scroll_rect.h"
 #include "platform/widgets/text.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -210,14 +211,9 @@ Script& BuildStickerObject(Node& root, const std::string& name, Vec2 from, Vec2 
     return script;
 }
 
-}  // namespace
-
-ChatController& BuildMatchChat(Node& root, ChatButtons& buttons) {
+// The bubbles, the sticker objects and the three panels of a remote match's chat.
+void BuildConversation(Node& holder, ChatController& chat) {
     using namespace match_layout;
-    Node& holder = root.CreateChild("ChatController");
-    holder.Stretch();
-    ChatController& chat = holder.AddComponent<ChatController>();
-
     // Bubbles by the two remote seats: the player's above its picture at the bottom left,
     // the opponent's below its picture at the top right.
     BuildBubble(holder, "myChatBox", "ui/speech_bubble", {335.0f, 1395.0f}, 8.0f, chat.mychatText,
@@ -241,6 +237,24 @@ ChatController& BuildMatchChat(Node& root, ChatButtons& buttons) {
     BuildTextPanel(holder, chat);
     BuildEmojiPanel(holder, chat);
     BuildStickerPanel(holder, chat, gif);
+}
+
+}  // namespace
+
+ChatController& BuildMatchChat(Node& root, ChatButtons& buttons) {
+    using namespace match_layout;
+    Node& holder = root.CreateChild("ChatController");
+    holder.Stretch();
+    ChatController& chat = holder.AddComponent<ChatController>();
+
+    // Players passing one device have no one to message: their match keeps the buttons,
+    // hidden, and builds no bubbles, stickers or panels, a good part of the screen's nodes
+    // that it would otherwise build, keep and take down unseen. A match against the computer
+    // or a remote opponent has them (only a remote one shows the buttons).
+    const AdsManager* ads = FindAdsManager(root.GetApp());
+    if (ads == nullptr || ads->Context().isbot) {
+        BuildConversation(holder, chat);
+    }
 
     Button& text = ui::AddIconButton(root, "Textchatbtn", "ui/buttons/chat", {80.0f, kButtonRowY},
                                      kChatButtonSize);

@@ -1,6 +1,7 @@
 #pragma once
-// Builds the chat of the match screen: the three buttons along the bottom, the phrase,
-// emoji and sticker panels, both speech bubbles and both sticker objects.
+// Builds the chat of the match screen: the three buttons along the bottom and, unless the
+// players pass one device, the phrase, emoji and sticker panels, both speech bubbles and both
+// sticker objects.
 
 namespace korvallo {
 

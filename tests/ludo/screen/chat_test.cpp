@@ -54,19 +54,30 @@ struct Chat : MatchScreen {
     }
 };
 
-TEST(MatchChat, ButtonsShowOnlyInRemoteMatches) {
+TEST(MatchChat, ButtonsShowOnlyInRemoteMatchesAndPassAndPlayBuildsNoConversation) {
     struct Case {
         const char* name;
         Kind kind;
         bool shown;
+        bool conversation;  // bubbles and panels
     };
     for (const Case& c :
-         {Case{"remote", Kind::kRemote, true}, Case{"computer", Kind::kComputer, false},
-          Case{"pass and play", Kind::kPassAndPlay, false}}) {
+         {Case{"remote", Kind::kRemote, true, true}, Case{"computer", Kind::kComputer, false, true},
+          Case{"pass and play", Kind::kPassAndPlay, false, false}}) {
         Chat screen(c.kind);
         for (const char* button : {"Textchatbtn", "emogjchatbtn", "GIFchatbtn"}) {
             EXPECT_EQ(screen.Shown(button), c.shown) << c.name << ' ' << button;
         }
+        Node& root = *screen.app.Scenes().ActiveRoot();
+        for (const char* part : {"TextChatPanel", "emogiChatPanel", "GIFPanel", "myChatBox"}) {
+            EXPECT_EQ(root.FindDeep(part) != nullptr, c.conversation) << c.name << ' ' << part;
+        }
+        // Without a conversation the chat's calls do nothing (its buttons are hidden anyway).
+        screen.chat->openChatWindow();
+        EXPECT_EQ(screen.chat->CloseOpenPanel(), c.conversation) << c.name;
+        screen.chat->ChatinButtonclicked(0);
+        screen.chat->emogiButtonClicked(0);
+        screen.app.RunFor(12.0);
     }
 }
 
