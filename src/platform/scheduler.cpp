@@ -85,7 +85,7 @@ int Scheduler::FramesUntilTimed(Entry& e, const WaitState& w, double realDelta, 
     // The due frame depends only on the wait's end and the clock's run of equal frames, so a
     // count made earlier in the same run still holds.
     const bool sameRun = time_.ContinuesRun(realDelta);
-    if (sameRun && e.dueRun == time_.Run() && e.dueUntil == w.until) {
+    if (sameRun && e.dueRun == time_.Run() && e.dueUntil == w.until && e.dueGame == game) {
         const std::uint64_t left = e.dueFrame > now ? e.dueFrame - now : 1;
         if (!e.dueBound || left >= static_cast<std::uint64_t>(best)) {
             return static_cast<int>(

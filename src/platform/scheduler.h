@@ -65,9 +65,11 @@ class Scheduler {
         Task::Handle handle;
         bool cancelled = false;
         // The frame its timed wait is due in (or, with `dueBound`, not before), counted for
-        // the wait ending at `dueUntil` during the clock's run of equal frames `dueRun`.
+        // the wait ending at `dueUntil` on game time (`dueGame`) or real time during the
+        // clock's run of equal frames `dueRun`.
         std::uint64_t dueRun = 0;
         double dueUntil = 0.0;
+        bool dueGame = false;
         std::uint64_t dueFrame = 0;
         bool dueBound = false;
     };

@@ -77,30 +77,32 @@ void TweenRunner::OnEnable() {
 }
 
 void TweenRunner::CatchUp(int frames) {
-    const std::uint64_t frame = Clock().Frame();
-    if (caughtUpFrame_ == frame) {
+    const FrameTime& time = Clock();
+    if (caughtUpFrame_ == time.Frame()) {
         return;
     }
-    caughtUpFrame_ = frame;
+    caughtUpFrame_ = time.Frame();
     caughtUp_ = frames;
-    Step(frames);
+    Step(time, frames);
 }
 
 void TweenRunner::Update(float /*deltaTime*/) {
+    if (tweens_.empty()) {
+        return;  // most runners, most frames: the node's tweens are over
+    }
     const FrameTime& time = Clock();
     // A frame that stands for several (nothing drawn, no event between) moves through each.
     int frames = time.StepFrames();
     if (caughtUpFrame_ == time.Frame()) {
         frames -= caughtUp_;
     }
-    Step(frames);
+    Step(time, frames);
 }
 
-void TweenRunner::Step(int frames) {
+void TweenRunner::Step(const FrameTime& time, int frames) {
     if (frames <= 0) {
         return;
     }
-    const FrameTime& time = Clock();
     const std::uint64_t frame = time.Frame();
     // An index loop over shared copies: completion callbacks may start new tweens here
     // (they begin next frame) or kill any of these.

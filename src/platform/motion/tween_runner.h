@@ -40,7 +40,7 @@ class TweenRunner final : public Component, private MotionEvents {
     int FramesUntilEvent(double realDelta, int maxFrames) const override;
     void CatchUp(int frames) override;
     // Moves every tween of its own by `frames` frames of this step's length.
-    void Step(int frames);
+    void Step(const FrameTime& time, int frames);
     bool HasOwnWork() const;
     void KeepFrames();
 
