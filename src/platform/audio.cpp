@@ -2,27 +2,53 @@
 
 namespace korvallo {
 
+void Audio::Note(std::string line) {
+    const auto [it, added] =
+        lineIds_.try_emplace(std::move(line), static_cast<std::uint32_t>(lines_.size()));
+    if (added) {
+        lines_.push_back(it->first);
+    }
+    order_.push_back(it->second);
+}
+
+void Audio::NoteEffect(const std::string& clip) {
+    const auto it = effectIds_.find(clip);
+    if (it != effectIds_.end()) {
+        order_.push_back(it->second);
+        return;
+    }
+    Note("effect " + clip);
+    effectIds_.emplace(clip, order_.back());
+}
+
+const std::vector<std::string>& Audio::Played() const {
+    for (size_t i = played_.size(); i < order_.size(); ++i) {
+        played_.push_back(lines_[order_[i]]);
+    }
+    return played_;
+}
+
 void Audio::PlayEffect(const std::string& clip) {
-    played_.push_back("effect " + clip);
+    NoteEffect(clip);
     output_->PlayEffect(clip);
 }
 
 void Audio::PlayMusic(const std::string& clip) {
     music_ = clip;
-    played_.push_back("music " + clip);
+    Note("music " + clip);
     output_->PlayMusic(clip);
 }
 
 void Audio::StopMusic() {
     music_.clear();
-    played_.push_back("stop music");
+    Note("stop music");
     output_->StopMusic();
 }
 
 bool Audio::OpenStream(int rate, int channels) {
     CloseStream();
     streamOpen_ = true;
-    played_.push_back("stream open " + std::to_string(rate) + " " + std::to_string(channels));
+    Note("stream open " + std::to_string(rate) + " " + std::to_string(channels));
     return output_->OpenStream(rate, channels);
 }
 
@@ -41,14 +67,17 @@ void Audio::CloseStream() {
         return;
     }
     streamOpen_ = false;
-    played_.push_back("stream close");
+    Note("stream close");
     output_->CloseStream();
 }
 
 std::vector<std::string> Audio::TakeNew() {
-    std::vector<std::string> out(played_.begin() + static_cast<std::ptrdiff_t>(taken_),
-                                 played_.end());
-    taken_ = played_.size();
+    std::vector<std::string> out;
+    out.reserve(order_.size() - taken_);
+    for (size_t i = taken_; i < order_.size(); ++i) {
+        out.push_back(lines_[order_[i]]);
+    }
+    taken_ = order_.size();
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace korvallo {
@@ -53,12 +54,21 @@ class Audio {
 
     const std::string& CurrentMusic() const { return music_; }
     // "effect sounds/click", "music sounds/menu_music", "stop music", in order.
-    const std::vector<std::string>& Played() const { return played_; }
+    const std::vector<std::string>& Played() const;
     std::vector<std::string> TakeNew();
 
   private:
+    // The log keeps each distinct line once and the order as numbers: a match plays the
+    // same few clips thousands of times, and the lines are spelled out only when read.
+    void Note(std::string line);
+    void NoteEffect(const std::string& clip);
+
     std::unique_ptr<AudioOutput> output_;
-    std::vector<std::string> played_;
+    std::vector<std::string> lines_;
+    std::unordered_map<std::string, std::uint32_t> lineIds_;
+    std::unordered_map<std::string, std::uint32_t> effectIds_;  // by clip
+    std::vector<std::uint32_t> order_;
+    mutable std::vector<std::string> played_;  // order_ spelled out as far as read
     size_t taken_ = 0;
     std::string music_;
     bool streamOpen_ = false;
