@@ -118,6 +118,8 @@ class OfflineGameController : public Component {
     // move, a capture, a placed layout), a pawn set down, or a pawn's walk starting or ending.
     void WakeOnBoardChange(Component& listener) { boardChanged_.Listen(listener); }
     void BoardChanged() { boardChanged_.Notify(); }
+    // The same signal, for a pawn's walk to give as it ends.
+    WakeSignal& BoardChange() { return boardChanged_; }
     // The match kind the game context asked for as the match started; none for a set-up no
     // seat can play (an unknown number of sides, a computer at more than two).
     std::optional<ludo::MatchKind> Kind() const { return kind_; }

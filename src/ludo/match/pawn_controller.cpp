@@ -125,7 +125,10 @@ void PawnController::Moved() {
 }
 
 void PawnController::Moving(TweenHandle motion) {
-    motion.OnComplete([this] { Moved(); });
+    // A wake rather than a call: where nothing is drawn the clock need not stop at the end.
+    if (controller_ != nullptr) {
+        motion.WakeOnComplete(controller_->BoardChange());
+    }
     Moved();
 }
 

@@ -110,8 +110,8 @@ void SequenceCore::Render(double cycleTime, bool forward) {
     }
 }
 
-double SequenceCore::NextEventAt(double time) const {
-    double next = NextBeginOrEnd(std::numeric_limits<double>::infinity());
+double SequenceCore::NextEventAt(double time, bool crowded) const {
+    double next = NextBeginOrEnd(std::numeric_limits<double>::infinity(), false);
     if (Killed()) {
         return next;
     }
@@ -129,8 +129,12 @@ double SequenceCore::NextEventAt(double time) const {
                 next = std::min(next, start);
             }
         } else if (item.tween && !item.tween->Killed()) {
+            // A part placed after the others begins from where they all ended; one that runs
+            // beside another or waits a delay of its own may read a value still moving.
+            const bool partCrowded =
+                crowded || item.placement == Placement::kWithPrevious || item.tween->Delay() > 0.0;
             const double local = std::clamp(played - slots[i].start, 0.0, slots[i].length);
-            next = std::min(next, start + item.tween->NextEventAt(local));
+            next = std::min(next, start + item.tween->NextEventAt(local, partCrowded));
         }
     }
     return next;

@@ -21,7 +21,7 @@ class SequenceCore : public TweenCore {
     void AppendCallback(std::function<void()> callback);
 
     void Kill() override;
-    double NextEventAt(double time) const override;
+    double NextEventAt(double time, bool crowded) const override;
 
   protected:
     double CycleDuration() const override;

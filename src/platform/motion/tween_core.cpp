@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/wake_signal.h"
+
 namespace korvallo {
 
 namespace {
@@ -48,22 +50,22 @@ bool TweenCore::Advance(double delta, int frames) {
     return killed_ || completed_;
 }
 
-double TweenCore::NextBeginOrEnd(double later) const {
+double TweenCore::NextBeginOrEnd(double later, bool crowded) const {
     if (killed_) {
         return later;
     }
-    if (!begun_) {
+    // Alone, a begin reads what stood still since the frame that made the tween, which a
+    // jump's catching up reads the same; an end without a call only changes values.
+    if (!begun_ && crowded) {
         return std::min(later, delay_);
     }
-    // An end without a call only changes values (and whether it runs), which a jump's
-    // catching up leaves as single frames would.
     const bool endless = loops_ < 0 && CycleDuration() > kTimeEpsilon && !InSequence();
     return atEnd_ || endless || !onComplete_ ? later : std::min(later, Length());
 }
 
-double TweenCore::NextEventAt(double /*time*/) const {
+double TweenCore::NextEventAt(double /*time*/, bool crowded) const {
     // Between its begin and its end a plain tween only changes values, whatever its loops.
-    return NextBeginOrEnd(std::numeric_limits<double>::infinity());
+    return NextBeginOrEnd(std::numeric_limits<double>::infinity(), crowded);
 }
 
 void TweenCore::Rewind() {
@@ -159,10 +161,14 @@ void TweenCore::SeekTo(double time, bool topLevel) {
     if (topLevel) {
         completed_ = true;
     }
+    // Copies: the callback may replace or drop this tween's callback and wake.
+    WakeSignal* wake = wakeOnComplete_;
     if (onComplete_) {
-        // A copy: the callback may replace or drop this tween's callback.
         auto call = onComplete_;
         call();
+    }
+    if (wake != nullptr) {
+        wake->Notify();
     }
 }
 

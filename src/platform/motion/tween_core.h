@@ -11,6 +11,8 @@
 
 namespace korvallo {
 
+class WakeSignal;
+
 enum class LoopMode {
     kRestart,  // each pass starts again from the beginning
     kYoyo,     // every second pass plays backwards
@@ -28,6 +30,10 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     void SetLoops(int count, LoopMode mode);
     void SetRealtime(bool realtime) { realtime_ = realtime; }
     void SetOnComplete(std::function<void()> onComplete) { onComplete_ = std::move(onComplete); }
+    // Wakes the sleepers of `signal` as it completes (after its completion's call), which
+    // `signal` outlives. Unlike a call this is no event a jump must land on: a sleeper only
+    // looks again at what stands, and finds the same at the next frame that runs.
+    void SetWakeOnComplete(WakeSignal* signal) { wakeOnComplete_ = signal; }
     virtual void SetEase(Ease /*ease*/) {}
 
     // --- state ---
@@ -43,14 +49,17 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     // it up, showing only the last moment); true once it completed or was killed.
     bool Advance(double delta, int frames = 1);
     // Top level: the time on its own clock (as Advance adds it up) of the next moment it
-    // does more than change values: it begins (and reads its start values), or a call comes
-    // (its completion's, a part's, a sequence's). Infinity when none is left; the present
-    // when it cannot tell (a looping sequence).
-    double NextEvent() const { return NextEventAt(elapsed_); }
+    // does more than change values: a call comes (its completion's, a part's, a sequence's)
+    // or it begins and reads start values that something else may be changing meanwhile,
+    // which `crowded` says of its own begin (other tweens run on the node). Infinity when
+    // none is left; the present when it cannot tell (a looping sequence).
+    double NextEvent(bool crowded) const { return NextEventAt(elapsed_, crowded); }
     double Elapsed() const { return elapsed_; }
+    bool Looping() const { return loops_ != 1; }
+    double Delay() const { return delay_; }
     // NextEvent on its own timeline (delay included) as shown at `time` (a sequence asks
     // its parts at their moment).
-    virtual double NextEventAt(double time) const;
+    virtual double NextEventAt(double time, bool crowded) const;
     // Inside a sequence: shows the moment `time` of its own timeline (delay included),
     // firing completion whenever it reaches its end.
     void Seek(double time) { SeekTo(time, false); }
@@ -79,10 +88,8 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     virtual void Render(double cycleTime, bool forward) = 0;
     // Shows the state before the pass began.
     virtual void RenderStart() = 0;
-    // The earliest of the next begin and end, if still to come, and `later`.
-    double NextBeginOrEnd(double later) const;
-    bool Looping() const { return loops_ != 1; }
-    double Delay() const { return delay_; }
+    // The earliest of `later`, the begin (if `crowded` and still to come) and the end's call.
+    double NextBeginOrEnd(double later, bool crowded) const;
 
   private:
     void SeekTo(double time, bool topLevel);
@@ -92,6 +99,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     LoopMode loopMode_ = LoopMode::kRestart;
     bool realtime_ = false;
     std::function<void()> onComplete_;
+    WakeSignal* wakeOnComplete_ = nullptr;
 
     double elapsed_ = 0.0;   // top level only
     double position_ = 0.0;  // last shown moment

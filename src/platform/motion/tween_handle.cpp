@@ -37,6 +37,13 @@ TweenHandle& TweenHandle::OnComplete(std::function<void()> onComplete) {
     return *this;
 }
 
+TweenHandle& TweenHandle::WakeOnComplete(WakeSignal& signal) {
+    if (auto core = core_.lock()) {
+        core->SetWakeOnComplete(&signal);
+    }
+    return *this;
+}
+
 void TweenHandle::Kill() {
     if (auto core = core_.lock()) {
         core->Kill();

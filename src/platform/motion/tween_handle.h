@@ -24,6 +24,8 @@ class TweenHandle {
     TweenHandle& SetEase(Ease ease);
     // Called once it reaches its end; never when it is killed or its node is destroyed.
     TweenHandle& OnComplete(std::function<void()> onComplete);
+    // Wakes the sleepers of `signal` (which outlives the tween) once it reaches its end.
+    TweenHandle& WakeOnComplete(WakeSignal& signal);
 
     // Stops it where it is; its completion is not called.
     void Kill();

@@ -56,6 +56,10 @@ void TweenRunner::KeepFrames() {
 
 int TweenRunner::FramesUntilEvent(double realDelta, int maxFrames) const {
     const double scale = Clock().TimeScale();
+    // With more than one tween on the node, one may be moving a value another begins from.
+    const bool crowded = std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) {
+                             return !t->Killed() && !t->Completed() && !t->InSequence();
+                         }) > 1;
     int frames = maxFrames;
     for (const auto& tween : tweens_) {
         if (frames == 1) {
@@ -67,7 +71,7 @@ int TweenRunner::FramesUntilEvent(double realDelta, int maxFrames) const {
         // The delta each frame hands the tween, as Update gives it.
         const double delta = tween->Realtime() ? static_cast<float>(realDelta)
                                                : static_cast<float>(realDelta * scale);
-        frames = FramesToReach(tween->Elapsed(), delta, tween->NextEvent(), frames);
+        frames = FramesToReach(tween->Elapsed(), delta, tween->NextEvent(crowded), frames);
     }
     return frames;
 }

@@ -130,6 +130,37 @@ TEST(StackFanTest, SleepingBetweenBoardChangesShowsWhatPlacingEveryFrameShows) {
     EXPECT_GT(framesAsleep, 0);
 }
 
+TEST(StackFanTest, AJumpOverWalksShowsOnEveryFrameItLandsOnWhatSingleFramesShow) {
+    // Unseen, the clock jumps over the frames in which only pawns walk, and the walks' ends
+    // wake the fan at the next frame that runs instead of on their own: the fan and the pawns
+    // must stand as single frames leave them on every frame the jumps land on.
+    PlayingMatch jumping;
+    PlayingMatch stepped;
+    jumping.m.app.SetPictureUnseen(true);
+    constexpr double kFrame = 1.0 / 8.0;
+    int landings = 0;
+    int frames = 0;
+    while (frames < 40000 && jumping.m.game->State().winner == 0) {
+        const int span = jumping.m.app.RunAhead(kFrame, 40000 - frames);
+        for (int i = 0; i < span; ++i) {
+            stepped.m.app.RunFrame(kFrame);
+        }
+        frames += span;
+        ++landings;
+        ASSERT_EQ(Picture(jumping.m), Picture(stepped.m)) << "frame " << frames;
+        for (int seat = 1; seat <= 4; ++seat) {
+            for (int position = 0; position < 4; ++position) {
+                ASSERT_EQ(jumping.m.game->PawnAt(seat, position)->GetNode().Position(),
+                          stepped.m.game->PawnAt(seat, position)->GetNode().Position())
+                    << "frame " << frames << " seat " << seat << " pawn " << position;
+            }
+        }
+    }
+    EXPECT_NE(jumping.m.game->State().winner, 0) << "the match played to its end";
+    EXPECT_EQ(stepped.m.game->State().winner, jumping.m.game->State().winner);
+    EXPECT_LT(landings * 3, frames * 2) << "it jumped";
+}
+
 TEST(StackFanTest, APawnMovedOrSetDownWhileTheFanSleepsIsPlacedAgain) {
     MatchScreen m(Kind::kPassAndPlay, 2);
     m.game->LoadPosition(*ludo::Parse(

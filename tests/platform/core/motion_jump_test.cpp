@@ -92,6 +92,10 @@ void Build(Stage& stage, Host& host) {
     Tween::ScaleTo(a, 1.4f, 0.3f).SetLoops(3, LoopMode::kYoyo).OnComplete([&stage] {
         stage.Note("pulse done");
     });
+    // A second move on a node whose first still runs begins from wherever the first has got.
+    Node& d = *stage.nodes[3];
+    Tween::MoveTo(d, {200.0f, -60.0f}, 1.1f);
+    host.Invoke("turn d", 0.4, [&d] { Tween::MoveTo(d, {-90.0f, 30.0f}, 0.5f, Ease::kLinear); });
     stage.burst->Emit(25);
     stage.burst->SetOnFinished([&stage] { stage.Note("burst gone"); });
     host.StartTask(TimedSteps(stage, host));
@@ -113,7 +117,7 @@ Played Play(bool ahead, bool unseen) {
     Host* host = nullptr;
     OpenTestScene(app, [&](Node& root) {
         host = &root.CreateChild("Host").AddComponent<Host>();
-        for (const char* name : {"A", "B", "C"}) {
+        for (const char* name : {"A", "B", "C", "D"}) {
             stage.nodes.push_back(&root.CreateChild(name));
         }
         ParticleSettings settings;
