@@ -148,28 +148,29 @@ void App::MoveToLastSibling(Node& node) {
     const Node* parent = node.Parent();
     const bool listCurrent = updateListVersion_ == treeVersion_;
     const std::uint64_t before = treeVersion_;
-    const size_t from = node.SiblingIndex();
     node.SetAsLastSibling();
     if (parent == nullptr || !listCurrent || treeVersion_ != before + 1) {
         return;  // it did not move, or the list is rebuilt anyway
     }
-    // The list is in tree order, so the node's components are one run; they now come
-    // after those of the siblings it passed, and everything else keeps its place.
-    std::vector<Component*> moved;
-    CollectFrameComponents(node, moved);
-    std::vector<Component*> passed;
-    const auto& siblings = parent->children_;
-    for (size_t i = from; i + 1 < siblings.size(); ++i) {
-        CollectFrameComponents(*siblings[i], passed);
-    }
-    if (!moved.empty() && !passed.empty()) {
-        const auto first = std::find(updateList_.begin(), updateList_.end(), moved.front());
-        const auto last = std::find(first, updateList_.end(), passed.back());
-        if (last == updateList_.end() || static_cast<size_t>(last - first) < moved.size() ||
-            !std::equal(moved.begin(), moved.end(), first)) {
-            return;  // not the list this tree would give: rebuild it
+    // The list is in tree order, so the node's components are one run, followed by the
+    // runs of the siblings it passed (all of the parent's later children); the node's run
+    // now comes after those, and everything else keeps its place.
+    const auto within = [](const Component* c, const Node* ancestor) {
+        for (const Node* n = c->node_; n != nullptr; n = n->parent_) {
+            if (n == ancestor) {
+                return true;
+            }
         }
-        std::rotate(first, first + static_cast<std::ptrdiff_t>(moved.size()), last + 1);
+        return false;
+    };
+    const auto first = std::find_if(updateList_.begin(), updateList_.end(),
+                                    [&](const Component* c) { return within(c, &node); });
+    const auto movedEnd = std::find_if(first, updateList_.end(),
+                                       [&](const Component* c) { return !within(c, &node); });
+    const auto passedEnd = std::find_if(movedEnd, updateList_.end(),
+                                        [&](const Component* c) { return !within(c, parent); });
+    if (first != movedEnd && movedEnd != passedEnd) {
+        std::rotate(first, movedEnd, passedEnd);
         AssignFrameKeys();
     }
     updateListVersion_ = treeVersion_;
@@ -290,6 +291,10 @@ void App::UpdateComponents(bool late, float delta) {
             node->destroyPending_) {
             continue;
         }
+        if (c->updateUnused_ && c->lateUnused_ && !c->NeedsEveryFrame() && c->everyFrameUnused_) {
+            c->Sleep();  // nothing of its own to do in any frame
+            continue;
+        }
         if (late) {
             if (c->started_ && !c->asleep_ && !c->lateUnused_) {
                 c->LateUpdate(delta);
@@ -314,7 +319,7 @@ void App::UpdateComponents(bool late, float delta) {
                 continue;
             }
         }
-        if (!c->asleep_) {
+        if (!c->asleep_ && !c->updateUnused_) {
             c->Update(delta);
         }
     }

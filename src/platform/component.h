@@ -84,7 +84,10 @@ class Component {
     // (a walk a step per frame, a spin, a glide). A headless run jumps the clock over idle
     // frames only while no shown component says yes; timed steps need no such say, the
     // scheduler knows when they are due.
-    virtual bool NeedsEveryFrame() const { return false; }
+    virtual bool NeedsEveryFrame() const {
+        everyFrameUnused_ = true;
+        return false;
+    }
     // Sleeping components cost the frame loop nothing: no Update, no LateUpdate, no question
     // whether they need every frame, until Wake. A component sleeps when it has nothing to
     // do, and whatever changes what it shows wakes it (a change signal, a new tween, a store
@@ -107,9 +110,11 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*deltaTime*/) {}
-    // Left out of the late pass from its first call on unless a subclass overrides it (an
-    // override must not call this one).
+    // The empty ones note that they are: the frame loop calls neither again, and a component
+    // with both empty that never needs every frame sleeps for good once it has started (it
+    // lives on its steps and callbacks). An override must not call these, nor the base
+    // NeedsEveryFrame.
+    virtual void Update(float /*deltaTime*/) { updateUnused_ = true; }
     virtual void LateUpdate(float /*deltaTime*/) { lateUnused_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -130,9 +135,11 @@ class Component {
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
     bool asleep_ = false;
-    bool lateUnused_ = false;     // its LateUpdate is the empty one
-    bool onRoster_ = false;       // on the app's list of components called this frame
-    std::uint32_t frameKey_ = 0;  // its place in tree order among those with frame calls
+    bool updateUnused_ = false;              // its Update is the empty one
+    bool lateUnused_ = false;                // its LateUpdate is the empty one
+    mutable bool everyFrameUnused_ = false;  // its NeedsEveryFrame is the base one
+    bool onRoster_ = false;                  // on the app's list of components called this frame
+    std::uint64_t frameKey_ = 0;             // its place in tree order among those with frame calls
     mutable std::shared_ptr<const int> lifetime_;  // made on the first Lifetime()
 };
 
