@@ -116,9 +116,24 @@ class OfflineGameController : public Component {
     void SetSquareObjects(std::vector<PathObject*> squares);
     // Wakes `listener` whenever what the board shows may have changed: a pawn's square (a
     // move, a capture, a placed layout), a pawn set down, or a pawn's walk starting or ending.
+    // The versions tell which: the whole board (a new position) or single pawns.
     void WakeOnBoardChange(Component& listener) { boardChanged_.Listen(listener); }
-    void BoardChanged() { boardChanged_.Notify(); }
-    // The same signal, for a pawn's walk to give as it ends.
+    void BoardChanged() {
+        ++boardVersion_;
+        boardChanged_.Notify();
+    }
+    void PawnChanged(int pawnIndex) {
+        if (ludo::IsPawnIndexNum(pawnIndex)) {
+            ++pawnVersions_[static_cast<size_t>(pawnIndex)];
+        }
+        boardChanged_.Notify();
+    }
+    std::uint64_t BoardVersion() const { return boardVersion_; }
+    std::uint64_t PawnVersion(int pawnIndex) const {
+        return pawnVersions_[static_cast<size_t>(pawnIndex)];
+    }
+    // The same signal, for a pawn's walk to give as it ends (the fan looks again at every
+    // pawn it saw walking whenever it wakes).
     WakeSignal& BoardChange() { return boardChanged_; }
     // The match kind the game context asked for as the match started; none for a set-up no
     // seat can play (an unknown number of sides, a computer at more than two).
@@ -152,6 +167,8 @@ class OfflineGameController : public Component {
   private:
     mutable AdsManagerRef ads_;
     WakeSignal boardChanged_;
+    std::uint64_t boardVersion_ = 0;
+    std::array<std::uint64_t, ludo::kPawnCount> pawnVersions_{};
     GameContext& Context() const;
     bool Vibrates() const;
     void SetDiceTappable(int seat, bool tappable);

@@ -145,10 +145,12 @@ bool OfflineGameController::MovePawn(PawnController& pawn) {
         return false;
     }
     const ludo::MoveOutcome outcome = ludo::MakeMove(state_, options_, pawn.position);
-    BoardChanged();
     if (!outcome.moved) {
         return false;
     }
+    // The mover's square and a victim's: no other pawn's place changes.
+    PawnChanged(ludo::PawnIndexNum(pawn.seat, pawn.position));
+    PawnChanged(outcome.victim);
     Record({ludo::StepKind::kMove, static_cast<std::uint32_t>(pawn.position)});
     ApplyMoveEffects(pawn, outcome);
     return true;

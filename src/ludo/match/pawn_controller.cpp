@@ -120,7 +120,7 @@ void PawnController::PlaceAt(Vec2 spot) {
 
 void PawnController::Moved() {
     if (controller_ != nullptr) {
-        controller_->BoardChanged();
+        controller_->PawnChanged(ludo::PawnIndexNum(seat, position));
     }
 }
 

@@ -58,29 +58,29 @@ void StackFan::Update(float /*deltaTime*/) {
 }
 
 void StackFan::Place() {
+    // Only the pawns the controller says changed are looked at again, and those seen walking
+    // (a walk's end only wakes this): a pawn's square, place and walk change only through
+    // moves, walks and set-downs, which the controller reports.
+    const std::uint64_t board = controller_.BoardVersion();
+    const bool everyPawn = !placed_ || board != seenBoard_;
+    seenBoard_ = board;
+    const ludo::RulesState& state = controller_.State();
     std::array<Resting, ludo::kPawnCount> resting{};
     size_t restingCount = 0;
-    const ludo::RulesState& state = controller_.State();
     for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
+        const std::array<PawnController*, ludo::kPawnsPerSeat>& pawns = controller_.PawnsOf(seat);
         for (int position = 0; position < ludo::kPawnsPerSeat; ++position) {
-            PawnController* pawn = controller_.PawnAt(seat, position);
-            if (pawn == nullptr) {
-                continue;
-            }
             const int index = ludo::PawnIndexNum(seat, position);
-            Body(index, *pawn);
-            const int square = ludo::SquareOfPawn(state, index);
-            const PathObject* place =
-                square == ludo::kNoSquare ? nullptr : controller_.SquareObject(square);
-            if (place == nullptr) {
-                continue;
+            const auto i = static_cast<size_t>(index);
+            const std::uint64_t version = controller_.PawnVersion(index);
+            if (everyPawn || version != seenPawns_[i] || walking_[i]) {
+                seenPawns_[i] = version;
+                rests_[i] =
+                    pawns[static_cast<size_t>(position)] != nullptr &&
+                    Rests(index, *pawns[static_cast<size_t>(position)], state, restingAt_[i]);
             }
-            // Near its square and still: asked last, as finding the pawn's tweens costs most.
-            const Vec2 at = pawn->GetNode().Position();
-            const Vec2 offset = at - place->GetNode().Position();
-            if (offset.x * offset.x + offset.y * offset.y <= kRestingDistance * kRestingDistance &&
-                !Walking(index)) {
-                resting[restingCount++] = {square, index, at};
+            if (rests_[i]) {
+                resting[restingCount++] = restingAt_[i];
             }
         }
     }
@@ -134,6 +134,29 @@ void StackFan::Place() {
     for (size_t i = used; i < badges_.size(); ++i) {
         badges_[i].node->SetActive(false);
     }
+}
+
+bool StackFan::Rests(int index, PawnController& pawn, const ludo::RulesState& state, Resting& out) {
+    Body(index, pawn);
+    const int square = ludo::SquareOfPawn(state, index);
+    const PathObject* place =
+        square == ludo::kNoSquare ? nullptr : controller_.SquareObject(square);
+    if (place == nullptr) {
+        return false;
+    }
+    // Still, and near its square. A walking pawn is looked at again at every wake, as the
+    // end of its walk only wakes this.
+    if (Walking(index)) {
+        walking_[static_cast<size_t>(index)] = true;
+        return false;
+    }
+    const Vec2 at = pawn.GetNode().Position();
+    const Vec2 offset = at - place->GetNode().Position();
+    if (offset.x * offset.x + offset.y * offset.y > kRestingDistance * kRestingDistance) {
+        return false;
+    }
+    out = {square, index, at};
+    return true;
 }
 
 Node* StackFan::Body(int index, PawnController& pawn) {

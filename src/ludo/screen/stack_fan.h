@@ -4,6 +4,7 @@
 // the moves put them, which is what taps, the rules and scripts go by.
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace korvallo {
 
 class Node;
 class OfflineGameController;
+namespace ludo {
+struct RulesState;
+}
 class PawnController;
 class Text;
 class TweenRunner;
@@ -44,6 +48,8 @@ class StackFan : public Component {
         Text* count;
     };
     void Place();
+    // Whether pawn `index` rests on its square (and where), as the board shows it now.
+    bool Rests(int index, PawnController& pawn, const ludo::RulesState& state, Resting& out);
     // The picture of pawn `index`, found again only when the pawn is another node.
     Node* Body(int index, PawnController& pawn);
     // Whether pawn `index` (its node known through Body) is on its way somewhere.
@@ -58,6 +64,12 @@ class StackFan : public Component {
     std::array<Resting, ludo::kPawnCount> last_{};
     size_t lastCount_ = 0;
     bool placed_ = false;
+    // Each pawn as last looked at, and the controller's versions it was looked at by.
+    std::array<bool, ludo::kPawnCount> rests_{};
+    std::array<bool, ludo::kPawnCount> walking_{};  // near its square, but on its way
+    std::array<Resting, ludo::kPawnCount> restingAt_{};
+    std::array<std::uint64_t, ludo::kPawnCount> seenPawns_{};
+    std::uint64_t seenBoard_ = 0;
 };
 
 // The badges drawn over the pawns of `board` and the fan that places them.

@@ -105,16 +105,17 @@ struct PlayingMatch {
 };
 
 TEST(StackFanTest, SleepingBetweenBoardChangesShowsWhatPlacingEveryFrameShows) {
-    // The same match twice: once as it runs, the fan asleep until the board changes, and once
-    // with the fan woken before every frame, as if it placed the pawns every frame. Captures,
-    // stacks forming and breaking up, walks starting and ending: every frame looks the same.
+    // The same match twice: once as it runs, the fan asleep until the board changes and then
+    // looking only at the pawns that changed, and once told before every frame that the
+    // whole board changed, as if it placed every pawn every frame. Captures, stacks forming
+    // and breaking up, walks starting and ending: every frame looks the same.
     PlayingMatch asleep;
     PlayingMatch everyFrame;
     int framesAsleep = 0;
     int captures = 0;
     int stackedFrames = 0;
     for (int frame = 0; frame < 40000 && asleep.m.game->State().winner == 0; ++frame) {
-        everyFrame.fan.Wake();
+        everyFrame.m.game->BoardChanged();
         const int yardBefore = InYard(asleep.m);
         asleep.m.app.RunFrame(1.0 / 30.0);
         everyFrame.m.app.RunFrame(1.0 / 30.0);
