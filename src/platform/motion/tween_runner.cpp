@@ -92,7 +92,8 @@ void TweenRunner::CatchUp(int frames) {
 
 void TweenRunner::Update(float /*deltaTime*/) {
     if (tweens_.empty()) {
-        return;  // most runners, most frames: the node's tweens are over
+        Sleep();  // shown again with its tweens over: nothing to do until the next Add
+        return;
     }
     const FrameTime& time = Clock();
     // A frame that stands for several (nothing drawn, no event between) moves through each.
