@@ -138,6 +138,7 @@ void StackFan::Place() {
 
 bool StackFan::Rests(int index, PawnController& pawn, const ludo::RulesState& state, Resting& out) {
     Body(index, pawn);
+    walking_[static_cast<size_t>(index)] = false;
     const int square = ludo::SquareOfPawn(state, index);
     const PathObject* place =
         square == ludo::kNoSquare ? nullptr : controller_.SquareObject(square);
