@@ -160,9 +160,11 @@ void InputRouter::Handle(const InputEvent& event) {
         }
         case InputKind::kBack:
             backPressed_ = true;
+            keysPressed_.Notify();
             break;
         case InputKind::kKey:
             keys_.push_back(event.text);
+            keysPressed_.Notify();
             if (focus_ != nullptr) {
                 focus_->OnKey(event.text);
             }

@@ -10,6 +10,7 @@
 
 #include "platform/draw_context.h"
 #include "platform/input_event.h"
+#include "platform/wake_signal.h"
 
 namespace korvallo {
 
@@ -39,6 +40,9 @@ class InputRouter {
     // The back key was pressed during this frame (components poll it in Update).
     bool BackPressed() const { return backPressed_; }
     bool KeyPressed(const std::string& name) const;
+    // Wakes `listener` in every frame a key or the back key is pressed, before its Update:
+    // a component that only polls keys sleeps in between.
+    void WakeOnKeys(Component& listener) { keysPressed_.Listen(listener); }
     bool AnyPointerDown() const { return !presses_.empty(); }
 
     // The topmost node under a point that takes touches, as a finger would reach it.
@@ -52,6 +56,7 @@ class InputRouter {
     void Forget(const Component& component);
 
   private:
+    WakeSignal keysPressed_;
     struct Press {
         PointerTarget* target = nullptr;
         const Component* component = nullptr;

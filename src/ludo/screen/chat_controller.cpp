@@ -48,6 +48,7 @@ void ChatAnimation::OnEnable() {
 }
 
 void ChatController::Start() {
+    Input().WakeOnKeys(*this);
     if (audiomanger == nullptr) {
         audiomanger = FindAudioManager(GetApp());
     }
@@ -58,7 +59,8 @@ void ChatController::Start() {
 
 void ChatController::Update(float /*deltaTime*/) {
     // Return sends only while the typing panel is open: elsewhere in the match the key has
-    // nothing to do with the chat.
+    // nothing to do with the chat. Between key presses there is nothing to look at.
+    Sleep();
     if (!Shown(TextChatPanel)) {
         return;
     }

@@ -63,6 +63,7 @@ void OnlineNetworkChecker::Update(float /*deltaTime*/) {
         leaveNow_ = false;
         Scenes().Load(sceneName);
     }
+    Sleep();  // until the next return from the background asks to leave
 }
 
 void OnlineNetworkChecker::OnApplicationPause(bool paused) {
@@ -87,6 +88,7 @@ void OnlineNetworkChecker::OnApplicationPause(bool paused) {
         // The notice arrives while the app walks its components; the screen is replaced on
         // the first frame back instead of under that walk.
         leaveNow_ = true;
+        Wake();
         return;
     }
     app.GetLog().Write("user return in time");
