@@ -77,13 +77,25 @@ int ParticleBurst::FramesUntilEvent(double realDelta, int maxFrames) const {
         return maxFrames;
     }
     // Counted as Move adds the ages up, so the end lands on its own frame.
+    const FrameTime& time = Clock();
+    const bool sameRun = time.ContinuesRun(realDelta);
+    const std::uint64_t now = time.Frame();
     int last = 1;
     for (const Particle& p : particles_) {
-        float age = p.age;
         int frames = 0;
-        while (age < p.lifetime && frames < maxFrames) {
-            age += dt;
-            ++frames;
+        if (sameRun && p.goneRun == time.Run() && p.goneFrame > now) {
+            frames = static_cast<int>(
+                std::min<std::uint64_t>(p.goneFrame - now, static_cast<std::uint64_t>(maxFrames)));
+        } else {
+            float age = p.age;
+            while (age < p.lifetime && frames < maxFrames) {
+                age += dt;
+                ++frames;
+            }
+            if (sameRun && age >= p.lifetime) {
+                p.goneRun = time.Run();
+                p.goneFrame = now + static_cast<std::uint64_t>(frames);
+            }
         }
         last = std::max(last, frames);
         if (last >= maxFrames) {

@@ -77,6 +77,10 @@ class ParticleBurst : public Component, private MotionEvents {
         float lifetime = 1.0f;
         Color color;
         std::uint64_t bornFrame = 0;
+        // The frame it is gone in, counted for the clock's run of equal frames `goneRun`
+        // (0: not counted), so a long slow burst is counted once, not at every jump.
+        mutable std::uint64_t goneRun = 0;
+        mutable std::uint64_t goneFrame = 0;
     };
 
     Random& Source();

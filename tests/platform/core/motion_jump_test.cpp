@@ -100,7 +100,7 @@ void Build(Stage& stage, Host& host) {
     stage.burst->SetOnFinished([&stage] { stage.Note("burst gone"); });
     host.StartTask(TimedSteps(stage, host));
     // The clock's pace changes while steps and motion wait: counts made before must not hold.
-    host.Invoke("slow down", 0.45, [&stage] { stage.app.Time().SetTimeScale(0.75f); });
+    host.Invoke("speed up", 0.45, [&stage] { stage.app.Time().SetTimeScale(1.5f); });
 }
 
 struct Played {
@@ -152,6 +152,35 @@ TEST(MotionJumpTest, CallsStepsAndValuesLandWhereSingleFramesPutThem) {
     }
     // It did jump: far fewer steps than frames.
     EXPECT_LT(ahead.steps * 2, stepped.steps);
+}
+
+// A burst's end counted while the clock ran at one pace must not hold once it runs faster.
+TEST(MotionJumpTest, ABurstEndsOnItsOwnFrameAfterTheClockSpeedsUp) {
+    std::uint64_t ends[2] = {0, 0};
+    for (bool ahead : {false, true}) {
+        App app;
+        app.GetLog().SetEcho(false);
+        app.SetPictureUnseen(true);
+        Host* host = nullptr;
+        ParticleBurst* burst = nullptr;
+        OpenTestScene(app, [&](Node& root) {
+            host = &root.CreateChild("Host").AddComponent<Host>();
+            ParticleSettings settings;
+            settings.minLifetime = 2.9f;
+            settings.maxLifetime = 3.0f;
+            burst = &root.CreateChild("Burst").AddComponent<ParticleBurst>(settings);
+        });
+        app.RunFrame(kFrame);
+        std::uint64_t& end = ends[ahead ? 1 : 0];
+        burst->SetOnFinished([&end, &app] { end = app.Time().Frame(); });
+        burst->Emit(10);
+        host->Invoke("faster", 0.5, [&app] { app.Time().SetTimeScale(3.0f); });
+        for (int frames = 0; frames < 60;) {
+            frames += ahead ? app.RunAhead(kFrame, 60 - frames) : (app.RunFrame(kFrame), 1);
+        }
+    }
+    EXPECT_GT(ends[0], 0u);
+    EXPECT_EQ(ends[1], ends[0]);
 }
 
 TEST(MotionJumpTest, WhilePicturesAreSeenMotionRunsEveryFrame) {
