@@ -94,6 +94,7 @@ void OfflineGameController::Start() {
     // A match opened without the menu's delayed reset (a restart, a direct start) must not
     // inherit the last match's end, and game time runs again.
     context.GameFinished = false;
+    TurnChanged();
     Clock().SetTimeScale(1.0f);
     // Every dice starts covered and not tappable; arming uncovers the seat on turn.
     for (int seat = 1; seat <= 4; ++seat) {
@@ -386,6 +387,7 @@ Task OfflineGameController::changeTurnDelay() {
     if (!ludo::PassTurn(state_)) {
         co_return;
     }
+    TurnChanged();
     Record({ludo::StepKind::kPass, 0});
     ChangePawnSortOrder();
     startGame();

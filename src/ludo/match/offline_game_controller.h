@@ -121,6 +121,7 @@ class OfflineGameController : public Component {
     void BoardChanged() {
         ++boardVersion_;
         boardChanged_.Notify();
+        turnChanged_.Notify();  // a new position may give the turn to another seat
     }
     void PawnChanged(int pawnIndex) {
         if (ludo::IsPawnIndexNum(pawnIndex)) {
@@ -132,6 +133,10 @@ class OfflineGameController : public Component {
     std::uint64_t PawnVersion(int pawnIndex) const {
         return pawnVersions_[static_cast<size_t>(pawnIndex)];
     }
+    // Wakes `listener` whenever the seat on turn, the winner or the match's end may have
+    // changed.
+    void WakeOnTurnChange(Component& listener) { turnChanged_.Listen(listener); }
+    void TurnChanged() { turnChanged_.Notify(); }
     // The same signal, for a pawn's walk to give as it ends (the fan looks again at every
     // pawn it saw walking whenever it wakes).
     WakeSignal& BoardChange() { return boardChanged_; }
@@ -167,6 +172,7 @@ class OfflineGameController : public Component {
   private:
     mutable AdsManagerRef ads_;
     WakeSignal boardChanged_;
+    WakeSignal turnChanged_;
     std::uint64_t boardVersion_ = 0;
     std::array<std::uint64_t, ludo::kPawnCount> pawnVersions_{};
     GameContext& Context() const;

@@ -134,6 +134,7 @@ void OfflineGameController::EndGame() {
     }
     Clock().SetTimeScale(0.0f);
     context.GameFinished = true;
+    TurnChanged();
     const FinishView& panel = views_.finishOnline;
     if (panel.panel != nullptr) {
         panel.panel->SetActive(true);

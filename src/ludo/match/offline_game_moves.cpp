@@ -151,6 +151,9 @@ bool OfflineGameController::MovePawn(PawnController& pawn) {
     // The mover's square and a victim's: no other pawn's place changes.
     PawnChanged(ludo::PawnIndexNum(pawn.seat, pawn.position));
     PawnChanged(outcome.victim);
+    if (outcome.finishedSeat != 0) {
+        TurnChanged();  // the match has its winner
+    }
     Record({ludo::StepKind::kMove, static_cast<std::uint32_t>(pawn.position)});
     ApplyMoveEffects(pawn, outcome);
     return true;

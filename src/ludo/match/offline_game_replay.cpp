@@ -89,6 +89,7 @@ Task OfflineGameController::PlayReplay() {
             }
             case ludo::StepKind::kPass:
                 ludo::PassTurn(state_);
+                TurnChanged();
                 ChangePawnSortOrder();
                 co_await Wait(kReplayPassSeconds);
                 break;

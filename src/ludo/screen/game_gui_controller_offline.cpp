@@ -87,6 +87,10 @@ void GameGuiControllerOffline::Start() {
     if (offlineGameController != nullptr && !offlineGameController->HasScreenHooks()) {
         offlineGameController->Attach(*this);
     }
+    if (offlineGameController != nullptr) {
+        offlineGameController->WakeOnTurnChange(*this);
+    }
+    Input().WakeOnKeys(*this);
     if (audiomanager == nullptr) {
         audiomanager = FindAudioManager(app);
     }
@@ -156,6 +160,24 @@ void GameGuiControllerOffline::Update(float /*deltaTime*/) {
             Pause();
         }
     }
+    // While the match runs nothing here changes but the turn (which the controller reports)
+    // and the back key; from the end on, the result texts are watched every frame.
+    if (!Ended()) {
+        Sleep();
+    }
+}
+
+bool GameGuiControllerOffline::Ended() const {
+    if (Context().GameFinished ||
+        (offlineGameController != nullptr && offlineGameController->State().winner != 0)) {
+        return true;
+    }
+    for (const Text* status : statusTexts) {
+        if (status != nullptr && status->GetNode().ActiveInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void GameGuiControllerOffline::HideBanners() {

@@ -148,6 +148,8 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     bool leaving_ = false;
     bool bannersHidden_ = false;
     int glowingSeat_ = 0;
+    // The match is over or its result shows: the frame calls no longer sleep.
+    bool Ended() const;
 };
 
 }  // namespace korvallo

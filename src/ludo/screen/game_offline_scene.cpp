@@ -316,11 +316,19 @@ void BuildAutoPlayPanel(Node& root, OfflineGameController& controller, MatchView
 // glance even though the crown and the big picture belong to whoever won.
 class FinishSummary : public Component {
   public:
-    FinishSummary(Text& status, Text* coinSource, Text& coins, Node& coinPill, Text& note)
-        : status_(status), coinSource_(coinSource), coins_(coins), pill_(coinPill), note_(note) {}
+    FinishSummary(Text& status, Text* coinSource, Text& coins, Node& coinPill, Text& note,
+                  Component& gui)
+        : status_(status),
+          coinSource_(coinSource),
+          coins_(coins),
+          pill_(coinPill),
+          note_(note),
+          gui_(gui) {}
     const char* TypeName() const override { return "FinishSummary"; }
 
   protected:
+    // The screen's controller tints the result from the frame the panel shows.
+    void OnEnable() override { gui_.Wake(); }
     void Update(float /*deltaTime*/) override {
         const AdsManager* ads = FindAdsManager(GetApp());
         if (ads == nullptr) {
@@ -355,6 +363,7 @@ class FinishSummary : public Component {
     Text& coins_;
     Node& pill_;
     Text& note_;
+    Component& gui_;  // on the same screen
 };
 
 void BuildFinishPanel(Node& root, MatchViews& views, GameGuiControllerOffline& gui, bool online) {
@@ -414,7 +423,7 @@ void BuildFinishPanel(Node& root, MatchViews& views, GameGuiControllerOffline& g
     }
     // The offline panel's coins mirror the label the match writes for every kind of match.
     panel.AddComponent<FinishSummary>(status, online ? &coinLabel : views.finishCoins, coinLabel,
-                                      coins, note);
+                                      coins, note, gui);
     // Buttons: share on the left, the main action on the right, a small gap between the two
     // wide ones so their rims do not overlap.
     Button& share =

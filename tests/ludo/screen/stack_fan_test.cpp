@@ -56,11 +56,14 @@ TEST(StackFanTest, PawnsSharingASquareSpreadOutAndTheSquareCountsThem) {
     EXPECT_FALSE(m.Find("StackCount0").ActiveInHierarchy()) << "no stack, no count";
 }
 
-// What the fan shows: every pawn picture's place and size, and every count badge.
+// What the fan shows: every pawn picture's place and size, and every count badge; and what the
+// screen's controller shows around it: the turn glows and the tinted result.
 struct FanPicture {
     std::vector<Vec2> bodies;
     std::vector<float> scales;
     std::vector<std::string> badges;
+    std::vector<bool> glows;
+    std::vector<std::string> results;
     friend bool operator==(const FanPicture&, const FanPicture&) = default;
 };
 
@@ -79,6 +82,16 @@ FanPicture Picture(MatchScreen& m) {
                                            std::to_string(badge->Position().x) + "," +
                                            std::to_string(badge->Position().y)
                                      : "-");
+    }
+    for (const Node* glow : m.gui->turnGlows) {
+        picture.glows.push_back(glow != nullptr && glow->ActiveSelf());
+    }
+    for (const Text* status : m.gui->statusTexts) {
+        if (status != nullptr && status->GetNode().ActiveInHierarchy()) {
+            const Color c = status->GetColor();
+            picture.results.push_back(status->GetText() + " " + std::to_string(c.r) + "," +
+                                      std::to_string(c.g) + "," + std::to_string(c.b));
+        }
     }
     return picture;
 }
@@ -108,13 +121,18 @@ TEST(StackFanTest, SleepingBetweenBoardChangesShowsWhatPlacingEveryFrameShows) {
     // The same match twice: once as it runs, the fan asleep until the board changes and then
     // looking only at the pawns that changed, and once told before every frame that the
     // whole board changed, as if it placed every pawn every frame. Captures, stacks forming
-    // and breaking up, walks starting and ending: every frame looks the same.
+    // and breaking up, walks starting and ending: every frame looks the same. The screen's
+    // controller sleeps between turns alike, and the end of the match shows the same.
     PlayingMatch asleep;
     PlayingMatch everyFrame;
     int framesAsleep = 0;
     int captures = 0;
     int stackedFrames = 0;
-    for (int frame = 0; frame < 40000 && asleep.m.game->State().winner == 0; ++frame) {
+    int afterTheEnd = 120;
+    int turns = 0;
+    for (int frame = 0; frame < 40000 && afterTheEnd > 0; ++frame) {
+        afterTheEnd -= asleep.m.game->State().winner != 0 ? 1 : 0;
+        const int seat = asleep.m.game->PlayerTurnNum;
         everyFrame.m.game->BoardChanged();
         const int yardBefore = InYard(asleep.m);
         asleep.m.app.RunFrame(1.0 / 30.0);
@@ -124,7 +142,10 @@ TEST(StackFanTest, SleepingBetweenBoardChangesShowsWhatPlacingEveryFrameShows) {
         framesAsleep += asleep.fan.Asleep() ? 1 : 0;
         captures += InYard(asleep.m) > yardBefore ? 1 : 0;
         stackedFrames += shown.badges.front() != "-" ? 1 : 0;
+        turns += asleep.m.game->PlayerTurnNum != seat ? 1 : 0;
     }
+    EXPECT_GT(turns, 20);
+    EXPECT_FALSE(Picture(asleep.m).results.empty()) << "the result shows";
     EXPECT_NE(asleep.m.game->State().winner, 0) << "the match played to its end";
     EXPECT_GT(captures, 0);
     EXPECT_GT(stackedFrames, 0);
