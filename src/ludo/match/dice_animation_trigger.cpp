@@ -1,5 +1,7 @@
 #include "ludo/match/dice_animation_trigger.h"
 
+#include <array>
+
 #include "core/store_keys.h"
 #include "ludo/match/offline_game_controller.h"
 #include "platform/app.h"
@@ -7,6 +9,54 @@
 #include "platform/widgets/image.h"
 
 namespace korvallo {
+
+namespace {
+// Every dice picture's name spelled once: a roll flips through a dozen pictures and a match
+// rolls hundreds of times, and building the names was a good part of a roll's cost.
+class DiceNameTable {
+  public:
+    struct Skin {
+        std::string state;  // the animation state, "Anim <skin>"
+        std::string main;
+        std::array<std::string, 6> faces;  // showing 1..6
+        std::array<std::string, DiceAnimationTrigger::kFrames> rolling;
+    };
+
+    DiceNameTable() {
+        for (int skin = 1; skin <= OfflineGameController::kDiceSkins; ++skin) {
+            Skin& names = skins_[static_cast<std::size_t>(skin - 1)];
+            const std::string number = std::to_string(skin);
+            names.state = "Anim " + number;
+            names.main = "DiceSides/" + number + "/main";
+            for (int value = 1; value <= 6; ++value) {
+                names.faces[static_cast<std::size_t>(value - 1)] =
+                    "DiceSides/" + number + "/" + std::to_string(value);
+            }
+            for (int frame = 0; frame < DiceAnimationTrigger::kFrames; ++frame) {
+                names.rolling[static_cast<std::size_t>(frame)] =
+                    "DiceRoll/" + number + "/" + std::to_string(frame);
+            }
+        }
+    }
+
+    // Skins outside 1..21 have no pictures: their names are empty, which draws nothing.
+    const Skin& Of(int skin) const {
+        if (skin < 1 || skin > OfflineGameController::kDiceSkins) {
+            return none_;
+        }
+        return skins_[static_cast<std::size_t>(skin - 1)];
+    }
+
+  private:
+    std::array<Skin, OfflineGameController::kDiceSkins> skins_;
+    Skin none_;
+};
+
+const DiceNameTable& DiceNames() {
+    static const DiceNameTable table;
+    return table;
+}
+}  // namespace
 
 void DiceAnimationTrigger::Awake() {
     animator_ = GetNode().GetComponent<Image>();
@@ -34,7 +84,7 @@ void DiceAnimationTrigger::PlaySkin(int skin) {
         return;
     }
     skin_ = skin;
-    state_ = "Anim " + std::to_string(skin);
+    state_ = DiceNames().Of(skin).state;
     clock_ = 0.0f;
     shownFrame_ = -1;  // a new roll puts its first picture on whatever the image shows
     ShowFrame();
@@ -55,7 +105,7 @@ void DiceAnimationTrigger::ShowFrame() {
     }
     shownSkin_ = skin_;
     shownFrame_ = frame;
-    animator_->SetSprite("DiceRoll/" + std::to_string(skin_) + "/" + std::to_string(frame));
+    animator_->SetSprite(DiceNames().Of(skin_).rolling[static_cast<std::size_t>(frame)]);
 }
 
 void DiceAnimationTrigger::Update(float deltaTime) {
@@ -67,12 +117,16 @@ void DiceAnimationTrigger::Update(float deltaTime) {
 
 namespace korvallo {
 
-std::string DiceMainFace(int skin) {
-    return "DiceSides/" + std::to_string(skin) + "/main";
+const std::string& DiceMainFace(int skin) {
+    return DiceNames().Of(skin).main;
 }
 
-std::string DiceFace(int skin, int value) {
-    return "DiceSides/" + std::to_string(skin) + "/" + std::to_string(value);
+const std::string& DiceFace(int skin, int value) {
+    static const std::string kNone;
+    if (value < 1 || value > 6) {
+        return kNone;
+    }
+    return DiceNames().Of(skin).faces[static_cast<std::size_t>(value - 1)];
 }
 
 }  // namespace korvallo

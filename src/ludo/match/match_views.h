@@ -74,8 +74,9 @@ struct MatchViews {
     AudioManager* sound = nullptr;
 };
 
-// The dice pictures of skin 1..21: the resting face and the face showing 1..6.
-std::string DiceMainFace(int skin);
-std::string DiceFace(int skin, int value);
+// The dice pictures of skin 1..21: the resting face and the face showing 1..6 (empty names,
+// which draw nothing, outside those).
+const std::string& DiceMainFace(int skin);
+const std::string& DiceFace(int skin, int value);
 
 }  // namespace korvallo

@@ -59,7 +59,7 @@ void OfflineGameController::SetDices() {
     if (!ValidSkin(mine)) {
         return;
     }
-    const std::string resting = DiceMainFace(mine);
+    const std::string& resting = DiceMainFace(mine);
     for (const SeatView& seat : views_.seats) {
         if (seat.diceFace != nullptr) {
             seat.diceFace->SetSprite(resting);

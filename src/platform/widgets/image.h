@@ -19,7 +19,10 @@ class Image : public Component {
         : sprite_(std::move(sprite)), color_(color) {}
 
     // A missing picture keeps its name; the renderer leaves that slot as it was.
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    // A name kept elsewhere is copied into the room the last one left (no allocation when
+    // pictures of one family take turns, as a rolling dice's do).
+    void SetSprite(const std::string& sprite) { sprite_ = sprite; }
+    void SetSprite(std::string&& sprite) { sprite_ = std::move(sprite); }
     const std::string& Sprite() const { return sprite_; }
 
     void SetColor(Color color) { color_ = color; }
