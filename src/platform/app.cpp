@@ -268,23 +268,25 @@ void App::UpdateComponents(bool late, float delta) {
     pass.keyBase = keyBase_;
     pass.currentKey = 0;
     ++passDepth_;
-    for (size_t i = 0;;) {
-        FrameEntry next{};
-        const bool fromJoiners = pass.nextJoiner < pass.joiners.size() &&
-                                 (i == pass.snapshot.size() ||
-                                  pass.joiners[pass.nextJoiner].key <= pass.snapshot[i].key);
-        if (fromJoiners) {
-            next = pass.joiners[pass.nextJoiner++];
-            if (i < pass.snapshot.size() && pass.snapshot[i].key == next.key) {
-                ++i;  // it was in the copy all along
+    // The copy does not change during the pass; only joiners arrive.
+    const FrameEntry* copied = pass.snapshot.data();
+    const FrameEntry* const copiedEnd = copied + pass.snapshot.size();
+    for (;;) {
+        const FrameEntry* next = nullptr;
+        if (pass.nextJoiner != pass.joiners.size() &&
+            (copied == copiedEnd || pass.joiners[pass.nextJoiner].key <= copied->key)) {
+            next = &pass.joiners[pass.nextJoiner++];
+            if (copied != copiedEnd && copied->key == next->key) {
+                ++copied;  // it was in the copy all along
             }
-        } else if (i < pass.snapshot.size()) {
-            next = pass.snapshot[i++];
+        } else if (copied != copiedEnd) {
+            next = copied++;
         } else {
             break;
         }
-        pass.currentKey = next.key;
-        Component* c = next.component;
+        // Read before the component runs: a joiner arriving may move the joiners' storage.
+        pass.currentKey = next->key;
+        Component* c = next->component;
         // IsActiveAndEnabled and IsDestroyPending, read in place.
         const Node* node = c->node_;
         if (!c->enabled_ || c->destroyed_ || node == nullptr || !node->activeInHierarchy_ ||
