@@ -26,18 +26,20 @@ Task::Handle Scheduler::Leaf(Task::Handle root) {
     return h;
 }
 
-void Scheduler::Arm(Task::Handle root) {
-    WaitState& w = Leaf(root).promise().wait;
-    if (w.armed) {
-        return;
+void Scheduler::Arm(Entry& entry) {
+    WaitState& w = Leaf(entry.handle).promise().wait;
+    if (!w.armed) {
+        w.armed = true;
+        w.frame = time_.Frame();
+        if (w.kind == WaitKind::kGameTime) {
+            w.until = time_.GameTime() + w.duration;
+        } else if (w.kind == WaitKind::kRealTime) {
+            w.until = time_.RealTime() + w.duration;
+        }
     }
-    w.armed = true;
-    w.frame = time_.Frame();
-    if (w.kind == WaitKind::kGameTime) {
-        w.until = time_.GameTime() + w.duration;
-    } else if (w.kind == WaitKind::kRealTime) {
-        w.until = time_.RealTime() + w.duration;
-    }
+    entry.waitKind = w.kind;
+    entry.waitUntil = w.until;
+    entry.waitMotion = w.motion;
 }
 
 TaskId Scheduler::Start(const void* owner, Task task, std::string tag) {
@@ -49,13 +51,16 @@ TaskId Scheduler::Start(const void* owner, Task task, std::string tag) {
     e.owner = owner;
     e.tag = std::move(tag);
     e.handle = task.Release();
-    Arm(e.handle);
+    Arm(e);
     entries_.push_back(std::move(e));
     return entries_.back().id;
 }
 
 int Scheduler::FramesUntilDue(double realDelta, int maxFrames, bool motionMayJump) {
     int best = std::max(1, maxFrames);
+    const std::uint64_t now = time_.Frame();
+    // Counts kept from earlier asks hold while the frames run on unchanged.
+    const std::uint64_t run = time_.ContinuesRun(realDelta) ? time_.Run() : 0;
     for (Entry& e : entries_) {
         if (best == 1) {
             break;
@@ -63,52 +68,51 @@ int Scheduler::FramesUntilDue(double realDelta, int maxFrames, bool motionMayJum
         if (e.cancelled || !e.handle) {
             continue;
         }
-        const WaitState& w = Leaf(e.handle).promise().wait;
-        if (!w.armed) {
-            return 1;
-        }
-        if (w.kind == WaitKind::kUntil && w.motion != nullptr && motionMayJump) {
-            best = std::min(best, std::max(1, w.motion->FramesUntilEvent(realDelta, best)));
+        if (e.waitKind == WaitKind::kUntil && e.waitMotion != nullptr && motionMayJump) {
+            best = std::min(best, std::max(1, e.waitMotion->FramesUntilEvent(realDelta, best)));
             continue;
         }
-        if (w.kind != WaitKind::kGameTime && w.kind != WaitKind::kRealTime) {
+        const bool game = e.waitKind == WaitKind::kGameTime;
+        if (!game && e.waitKind != WaitKind::kRealTime) {
             return 1;
         }
-        best = std::min(best, FramesUntilTimed(e, w, realDelta, best));
+        if (run != 0 && e.dueRun == run && e.dueUntil == e.waitUntil && e.dueGame == game) {
+            const std::uint64_t left = e.dueFrame > now ? e.dueFrame - now : 1;
+            if (!e.dueBound || left >= static_cast<std::uint64_t>(best)) {
+                best = static_cast<int>(
+                    std::min<std::uint64_t>(left, static_cast<std::uint64_t>(best)));
+                continue;
+            }
+        }
+        best = std::min(best, FramesUntilTimed(e, realDelta, best, run));
     }
     return best;
 }
 
-int Scheduler::FramesUntilTimed(Entry& e, const WaitState& w, double realDelta, int best) {
-    const bool game = w.kind == WaitKind::kGameTime;
-    const std::uint64_t now = time_.Frame();
+int Scheduler::FramesUntilTimed(Entry& e, double realDelta, int best, std::uint64_t run) {
     // The due frame depends only on the wait's end and the clock's run of equal frames, so a
-    // count made earlier in the same run still holds.
-    const bool sameRun = time_.ContinuesRun(realDelta);
-    if (sameRun && e.dueRun == time_.Run() && e.dueUntil == w.until && e.dueGame == game) {
-        const std::uint64_t left = e.dueFrame > now ? e.dueFrame - now : 1;
-        if (!e.dueBound || left >= static_cast<std::uint64_t>(best)) {
-            return static_cast<int>(
-                std::min<std::uint64_t>(left, static_cast<std::uint64_t>(best)));
-        }
-    }
+    // count made now holds for as long as the run goes on (`run`, 0 when this ask breaks it).
+    const bool game = e.waitKind == WaitKind::kGameTime;
+    const double until = e.waitUntil;
+    const std::uint64_t now = time_.Frame();
     double t = game ? time_.GameTime() : time_.RealTime();
     const double step = game ? realDelta * time_.TimeScale() : realDelta;
     auto remember = [&](std::uint64_t frame, bool bound) {
-        if (sameRun) {
-            e.dueRun = time_.Run();
-            e.dueUntil = w.until;
+        if (run != 0) {
+            e.dueRun = run;
+            e.dueUntil = until;
+            e.dueGame = game;
             e.dueFrame = frame;
             e.dueBound = bound;
         }
     };
-    if (!(step > 0.0) && t + kTimeEpsilon < w.until) {
+    if (!(step > 0.0) && t + kTimeEpsilon < until) {
         remember(UINT64_MAX, true);  // the clock stands still: never due in this run
         return best;
     }
     // Far off: a division tells it is not due within `best` frames, with room to spare for
     // the rounding of a long sum, and the exact count waits until it is near.
-    const double estimate = step > 0.0 ? (w.until - kTimeEpsilon - t) / step : 0.0;
+    const double estimate = step > 0.0 ? (until - kTimeEpsilon - t) / step : 0.0;
     const double surely = estimate - 2.0 - estimate * 1e-6;
     if (surely >= static_cast<double>(best)) {
         remember(now + static_cast<std::uint64_t>(std::min(surely, 1e18)), true);
@@ -119,7 +123,7 @@ int Scheduler::FramesUntilTimed(Entry& e, const WaitState& w, double realDelta, 
     while (frames < best && !due) {
         ++frames;
         t += step;
-        due = t + kTimeEpsilon >= w.until;
+        due = t + kTimeEpsilon >= until;
     }
     remember(now + static_cast<std::uint64_t>(frames) + (due ? 0 : 1), !due);
     return frames;
@@ -128,12 +132,8 @@ int Scheduler::FramesUntilTimed(Entry& e, const WaitState& w, double realDelta, 
 void Scheduler::CatchUpMotion(int frames) {
     // Motion calls nothing back in these frames (they hold no event), so no entry changes.
     for (const Entry& e : entries_) {
-        if (e.cancelled || !e.handle) {
-            continue;
-        }
-        const WaitState& w = Leaf(e.handle).promise().wait;
-        if (w.armed && w.kind == WaitKind::kUntil && w.motion != nullptr) {
-            w.motion->CatchUp(frames);
+        if (!e.cancelled && e.handle && e.waitKind == WaitKind::kUntil && e.waitMotion != nullptr) {
+            e.waitMotion->CatchUp(frames);
         }
     }
 }
@@ -249,7 +249,7 @@ void Scheduler::Tick() {
             e.cancelled = true;
             compactPending_ = true;
         } else {
-            Arm(e.handle);
+            Arm(e);
         }
     }
     Compact();

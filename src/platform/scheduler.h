@@ -64,6 +64,11 @@ class Scheduler {
         std::string tag;
         Task::Handle handle;
         bool cancelled = false;
+        // What the innermost step waits for, copied as it is armed (the wait changes only
+        // then), so counting frames ahead need not reach into the step's frame.
+        WaitKind waitKind = WaitKind::kNone;
+        double waitUntil = 0.0;
+        MotionEvents* waitMotion = nullptr;
         // The frame its timed wait is due in (or, with `dueBound`, not before), counted for
         // the wait ending at `dueUntil` on game time (`dueGame`) or real time during the
         // clock's run of equal frames `dueRun`.
@@ -75,10 +80,11 @@ class Scheduler {
     };
 
     static Task::Handle Leaf(Task::Handle root);
-    void Arm(Task::Handle root);
+    // Arms the innermost wait of `entry`'s step and keeps a copy of it in the entry.
+    void Arm(Entry& entry);
     bool IsDue(const WaitState& wait) const;
-    // FramesUntilDue for one timed wait, at most `best`.
-    int FramesUntilTimed(Entry& entry, const WaitState& wait, double realDelta, int best);
+    // FramesUntilDue for one timed wait not yet counted in clock run `run`, at most `best`.
+    int FramesUntilTimed(Entry& entry, double realDelta, int best, std::uint64_t run);
     void Cancel(Entry& entry);
     void Compact();
 
