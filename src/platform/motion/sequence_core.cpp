@@ -50,8 +50,8 @@ void SequenceCore::Kill() {
     }
 }
 
-std::vector<SequenceCore::Slot> SequenceCore::Layout(double* total) const {
-    std::vector<Slot> slots(items_.size());
+SequenceCore::SlotList SequenceCore::Layout(double* total) const {
+    SlotList slots(items_.size());
     double end = 0.0;
     double previousStart = 0.0;
     for (size_t i = 0; i < items_.size(); ++i) {
@@ -74,7 +74,7 @@ double SequenceCore::CycleDuration() const {
 
 void SequenceCore::Render(double cycleTime, bool forward) {
     double total = 0.0;
-    const std::vector<Slot> slots = Layout(&total);
+    const SlotList slots = Layout(&total);
     // Callbacks may add items; only the ones laid out here take part in this moment.
     const size_t count = slots.size();
     auto show = [&](size_t i) {
@@ -119,7 +119,7 @@ double SequenceCore::NextEventAt(double time, bool crowded) const {
         return time;  // every pass replays its calls and parts: no jumping over them
     }
     double total = 0.0;
-    const std::vector<Slot> slots = Layout(&total);
+    const SlotList slots = Layout(&total);
     const double played = time - Delay();
     for (size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];

@@ -1,6 +1,7 @@
 #pragma once
 // A timeline of tweens, pauses and calls played one after another (or together).
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,10 +43,30 @@ class SequenceCore : public TweenCore {
         double length = 0.0;
     };
 
+    // The slots of a layout, kept on the stack for the few items a sequence usually has:
+    // a pawn's walk is laid out at every frame it moves, and each layout was an allocation.
+    class SlotList {
+      public:
+        explicit SlotList(size_t count) : count_(count) {
+            if (count > kInline) {
+                more_.resize(count);
+            }
+        }
+        Slot& operator[](size_t i) { return count_ > kInline ? more_[i] : inline_[i]; }
+        const Slot& operator[](size_t i) const { return count_ > kInline ? more_[i] : inline_[i]; }
+        size_t size() const { return count_; }
+
+      private:
+        static constexpr size_t kInline = 8;
+        std::array<Slot, kInline> inline_{};
+        std::vector<Slot> more_;
+        size_t count_ = 0;
+    };
+
     bool Add(const std::shared_ptr<TweenCore>& tween, Placement placement);
     // Where every item sits; worked out on use, since a part's delay or loops may still
     // change after it was added.
-    std::vector<Slot> Layout(double* total) const;
+    SlotList Layout(double* total) const;
 
     std::vector<Item> items_;
 };

@@ -401,6 +401,24 @@ TEST_F(TweenTest, SequenceRunsItsPartsInOrderEachFromWhereThePreviousStopped) {
     EXPECT_FALSE(Tween::IsTweening(label));
 }
 
+TEST_F(TweenTest, LongSequenceWalksEveryPartInTurn) {
+    // More parts than a sequence lays out without the heap, each one square further.
+    constexpr int kParts = 12;
+    Node& pawn = MakeNode("Pawn", {0.0f, 0.0f});
+    Sequence walk(pawn);
+    for (int part = 1; part <= kParts; ++part) {
+        walk.Append(
+            Tween::MoveTo(pawn, {10.0f * static_cast<float>(part), 0.0f}, 0.25f, Ease::kLinear));
+    }
+    for (int part = 1; part <= kParts; ++part) {
+        app.RunFrames(15);
+        EXPECT_NEAR(pawn.Position().x, 10.0f * static_cast<float>(part), 0.001f) << part;
+    }
+    app.RunFrames(1);
+    EXPECT_EQ(pawn.Position(), (Vec2{10.0f * kParts, 0.0f}));
+    EXPECT_FALSE(Tween::IsTweening(pawn));
+}
+
 TEST_F(TweenTest, LoopingSequenceReplaysFromTheStartAndOneLongFrameMissesNoStep) {
     Node& node = MakeNode("Dice", {0.0f, 0.0f});
     int calls = 0;
