@@ -4,6 +4,7 @@
 // as a sub-step.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -45,9 +46,22 @@ struct WaitState {
     MotionEvents* motion = nullptr;
 };
 
+// Where timed steps keep their coroutine frames. A match starts thousands of short steps
+// (each delayed call is one) that end within seconds; a frame given back is kept for the
+// next step of about its size on the same thread instead of going back to the heap.
+namespace task_frames {
+void* Allocate(std::size_t size);
+void Free(void* frame, std::size_t size) noexcept;
+}  // namespace task_frames
+
 class Task {
   public:
     struct promise_type {
+        static void* operator new(std::size_t size) { return task_frames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            task_frames::Free(frame, size);
+        }
+
         WaitState wait;
         std::coroutine_handle<promise_type> child;         // innermost step runs first
         std::coroutine_handle<promise_type> continuation;  // resumed when this one ends

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <thread>
 
 #include "platform/app.h"
 #include "platform/motion/frame_demand.h"
@@ -184,6 +186,48 @@ TEST(TaskTest, AStepMayStopItselfAndDestroyItsNode) {
     app.RunFrames(3);
     EXPECT_EQ(app.Tasks().Count(), 0u);
     EXPECT_EQ(app.Scenes().ActiveRoot()->Find("S"), nullptr);
+}
+
+// A step whose locals fill `Bytes` of its frame, and which finds them as it left them after
+// its waits: two live steps handed one kept frame would overwrite each other's.
+template <std::size_t Bytes>
+Task HoldLocals(int id, int waits, std::vector<int>& intact) {
+    std::array<unsigned char, Bytes> mine{};
+    mine.fill(static_cast<unsigned char>(id));
+    for (int i = 0; i < waits; ++i) {
+        co_await NextFrame();
+    }
+    bool same = true;
+    for (unsigned char b : mine) {
+        same = same && b == static_cast<unsigned char>(id);
+    }
+    if (same) {
+        intact.push_back(id);
+    }
+}
+
+TEST(TaskTest, StepsOfEveryFrameSizeReuseEndedFramesWithoutSharingLiveOnes) {
+    Fixture f;
+    std::vector<int> intact;
+    // Rounds of steps of small, middling and over-sized frames that end in another order than
+    // they began, each round on frames the previous rounds gave back.
+    int id = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (int waits : {3, 1, 2}) {
+            f.host->StartTask(HoldLocals<16>(++id, waits, intact));
+            f.host->StartTask(HoldLocals<300>(++id, waits, intact));
+            f.host->StartTask(HoldLocals<5000>(++id, waits, intact));
+        }
+        f.app.RunFrames(4);
+    }
+    EXPECT_EQ(intact.size(), static_cast<std::size_t>(id));
+    // A step ended on another thread (a match played on a worker ends there) gives its frame
+    // to that thread; a thread that ends lets go of what it kept.
+    Task elsewhere = HoldLocals<300>(++id, 1, intact);
+    std::thread([moved = std::move(elsewhere)]() mutable { moved = Task(); }).join();
+    f.host->StartTask(HoldLocals<300>(++id, 1, intact));
+    f.app.RunFrames(2);
+    EXPECT_EQ(intact.size(), static_cast<std::size_t>(id - 1));  // the one ended unfinished
 }
 
 }  // namespace
