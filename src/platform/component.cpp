@@ -160,29 +160,32 @@ Task DelayedCall(double seconds, bool realtime, std::function<void()> call) {
     call();
 }
 
-// A delayed call's tag, made at its final length at once (matches start many a second).
+// A delayed call's tag: its name behind a mark no step's own tag begins with, one character
+// so that the usual names keep the tag short enough to need no heap (a match starts
+// thousands of delayed calls).
 std::string InvokeTag(std::string_view name) {
-    constexpr std::string_view kPrefix = "invoke:";
+    constexpr char kInvokeMark = '\x1f';
     std::string tag;
-    tag.reserve(kPrefix.size() + name.size());
-    tag.append(kPrefix).append(name);
+    tag.reserve(1 + name.size());
+    tag.push_back(kInvokeMark);
+    tag.append(name);
     return tag;
 }
 }  // namespace
 
-void Component::Invoke(std::string name, double seconds, std::function<void()> call) {
+void Component::Invoke(std::string_view name, double seconds, std::function<void()> call) {
     StartTask(DelayedCall(seconds, false, std::move(call)), InvokeTag(name));
 }
 
-void Component::InvokeRealtime(std::string name, double seconds, std::function<void()> call) {
+void Component::InvokeRealtime(std::string_view name, double seconds, std::function<void()> call) {
     StartTask(DelayedCall(seconds, true, std::move(call)), InvokeTag(name));
 }
 
-void Component::CancelInvoke(const std::string& name) {
+void Component::CancelInvoke(std::string_view name) {
     StopTasksTagged(InvokeTag(name));
 }
 
-bool Component::IsInvoking(const std::string& name) const {
+bool Component::IsInvoking(std::string_view name) const {
     return HasTaskTagged(InvokeTag(name));
 }
 

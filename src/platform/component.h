@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/scheduler.h"
 #include "platform/task.h"
@@ -63,10 +64,10 @@ class Component {
     bool HasTaskTagged(const std::string& tag) const;
     bool TaskRunning(TaskId id) const;
     // A delayed call, ended like any task. Invoking a name again adds a second call.
-    void Invoke(std::string name, double seconds, std::function<void()> call);
-    void InvokeRealtime(std::string name, double seconds, std::function<void()> call);
-    void CancelInvoke(const std::string& name);
-    bool IsInvoking(const std::string& name) const;
+    void Invoke(std::string_view name, double seconds, std::function<void()> call);
+    void InvokeRealtime(std::string_view name, double seconds, std::function<void()> call);
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking(std::string_view name) const;
 
     // Called for every component of a node before any of them draws, so group alpha and
     // clipping apply to the node's own pictures and to its children.
