@@ -11,14 +11,24 @@ void Audio::Note(std::string line) {
     order_.push_back(it->second);
 }
 
-void Audio::NoteEffect(const std::string& clip) {
-    const auto it = effectIds_.find(clip);
-    if (it != effectIds_.end()) {
-        order_.push_back(it->second);
-        return;
+Audio::Effect Audio::FindEffect(const std::string& clip) {
+    auto it = effectIds_.find(clip);
+    if (it == effectIds_.end()) {
+        const auto [line, added] =
+            lineIds_.try_emplace("effect " + clip, static_cast<std::uint32_t>(lines_.size()));
+        if (added) {
+            lines_.push_back(line->first);
+        }
+        it = effectIds_.emplace(clip, line->second).first;
     }
-    Note("effect " + clip);
-    effectIds_.emplace(clip, order_.back());
+    Effect effect;
+    effect.clip_ = &it->first;  // map keys stay where they are as the map grows
+    effect.line_ = it->second;
+    return effect;
+}
+
+void Audio::NoteEffect(const std::string& clip) {
+    order_.push_back(FindEffect(clip).line_);
 }
 
 const std::vector<std::string>& Audio::Played() const {
@@ -31,6 +41,14 @@ const std::vector<std::string>& Audio::Played() const {
 void Audio::PlayEffect(const std::string& clip) {
     NoteEffect(clip);
     output_->PlayEffect(clip);
+}
+
+void Audio::PlayEffect(const Effect& effect) {
+    if (effect.clip_ == nullptr) {
+        return;
+    }
+    order_.push_back(effect.line_);
+    output_->PlayEffect(*effect.clip_);
 }
 
 void Audio::PlayMusic(const std::string& clip) {

@@ -41,7 +41,21 @@ class Audio {
     Audio() : output_(std::make_unique<NullAudioOutput>()) {}
     void SetOutput(std::unique_ptr<AudioOutput> output) { output_ = std::move(output); }
 
+    // A clip looked up once and played by number after: a match plays its few cues thousands
+    // of times. Good for as long as this Audio.
+    class Effect {
+      public:
+        bool Known() const { return clip_ != nullptr; }
+
+      private:
+        friend class Audio;
+        const std::string* clip_ = nullptr;
+        std::uint32_t line_ = 0;
+    };
+    Effect FindEffect(const std::string& clip);
+
     void PlayEffect(const std::string& clip);
+    void PlayEffect(const Effect& effect);
     void PlayMusic(const std::string& clip);
     void StopMusic();
 

@@ -75,6 +75,25 @@ TEST(SoundCuesTest, TwoCuesInOneFrameBothPlay) {
     EXPECT_EQ(s.app.GetAudio().TakeNew().size(), 2u);
 }
 
+TEST(SoundCuesTest, RepeatedCuesKeepTheirOrderAmongClipsPlayedByNameAndFollowANewClip) {
+    MatchSound s;
+    Audio& audio = s.app.GetAudio();
+    s.player->TokenMove();
+    audio.PlayEffect("sounds/pawn_step");
+    audio.PlayEffect("sounds/coin");
+    s.player->TokenMove();
+    s.player->CoinSoundPlay();
+    // A clip changed after the cue was first played is the one the cue plays from then on.
+    s.player->SetClip(MatchCue::kTokenMove, std::string("sounds/pawn_home"));
+    s.player->TokenMove();
+    s.player->SetClip(MatchCue::kTokenMove, std::nullopt);
+    s.player->TokenMove();
+    EXPECT_EQ(audio.TakeNew(),
+              (std::vector<std::string>{"effect sounds/pawn_step", "effect sounds/pawn_step",
+                                        "effect sounds/coin", "effect sounds/pawn_step",
+                                        "effect sounds/coin", "effect sounds/pawn_home"}));
+}
+
 TEST(SoundCuesTest, MenuMusicStartsOnlyWhenSwitchedOnAndAbsentCountsAsOff) {
     struct Case {
         std::optional<int> music;

@@ -36,7 +36,7 @@ const char* AudioManager::MatchClip(MatchCue cue) {
 
 AudioManager& AudioManager::AddWithMatchClips(Node& node) {
     AudioManager& player = node.AddComponent<AudioManager>();
-    for (int i = 0; i <= static_cast<int>(MatchCue::kOtherMessage); ++i) {
+    for (int i = 0; i < kMatchCues; ++i) {
         const auto cue = static_cast<MatchCue>(i);
         player.SetClip(cue, MatchClip(cue));
     }
@@ -44,11 +44,20 @@ AudioManager& AudioManager::AddWithMatchClips(Node& node) {
 }
 
 void AudioManager::SetClip(MatchCue cue, std::optional<std::string> clip) {
-    if (clip) {
-        clips_[cue] = std::move(*clip);
-    } else {
-        clips_.erase(cue);
+    Cue& slot = cues_[static_cast<std::size_t>(cue)];
+    slot.clip = std::move(clip);
+    slot.effect = {};
+}
+
+const Audio::Effect* AudioManager::CueEffect(MatchCue cue) {
+    Cue& slot = cues_[static_cast<std::size_t>(cue)];
+    if (!slot.clip) {
+        return nullptr;
     }
+    if (!slot.effect.Known()) {
+        slot.effect = GetApp().GetAudio().FindEffect(*slot.clip);
+    }
+    return &slot.effect;
 }
 
 bool AudioManager::SoundOn() const {
@@ -64,9 +73,8 @@ void AudioManager::Play(MatchCue cue) {
     if (!SoundOn()) {
         return;
     }
-    auto it = clips_.find(cue);
-    if (it != clips_.end()) {
-        GetApp().GetAudio().PlayEffect(it->second);
+    if (const Audio::Effect* effect = CueEffect(cue)) {
+        GetApp().GetAudio().PlayEffect(*effect);
     }
 }
 
@@ -74,12 +82,12 @@ void AudioManager::PlayResult(MatchCue cue) {
     if (!SoundOn()) {
         return;
     }
-    auto it = clips_.find(cue);
-    if (it == clips_.end()) {
+    const Audio::Effect* effect = CueEffect(cue);
+    if (effect == nullptr) {
         GetLog().Write("Null Audio Clip");
         return;
     }
-    GetApp().GetAudio().PlayEffect(it->second);
+    GetApp().GetAudio().PlayEffect(*effect);
 }
 
 AudioManager* FindAudioManager(App& app) {

@@ -3,10 +3,11 @@
 // Every cue follows the sound switch as it stands when the cue plays, so switching sound off
 // silences everything at once.
 
-#include <map>
+#include <array>
 #include <optional>
 #include <string>
 
+#include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/store/store_watchers.h"
 
@@ -25,6 +26,7 @@ enum class MatchCue {
     kMessageSent,
     kOtherMessage,
 };
+inline constexpr int kMatchCues = static_cast<int>(MatchCue::kOtherMessage) + 1;
 
 class AudioManager : public Component {
   public:
@@ -52,10 +54,17 @@ class AudioManager : public Component {
 
   private:
     bool SoundOn() const;
+    // The cue's clip ready to play, or null for a cue without one.
+    const Audio::Effect* CueEffect(MatchCue cue);
     void Play(MatchCue cue);
     void PlayResult(MatchCue cue);
 
-    std::map<MatchCue, std::string> clips_;
+    struct Cue {
+        std::optional<std::string> clip;
+        // The clip as the app's audio knows it, found at the first play.
+        Audio::Effect effect;
+    };
+    std::array<Cue, kMatchCues> cues_{};
     // The switch, read once and then kept by a watch of its key instead of looked up for
     // every cue (a match plays thousands).
     mutable StoreWatch soundSwitch_;
