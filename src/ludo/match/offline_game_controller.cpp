@@ -1,4 +1,8 @@
 #include "ludo/match/offline_game_controller.h"
+
+#include <array>
+#include <string_view>
+
 #include "core/player_name.h"
 
 #include "core/opponent_roster.h"
@@ -322,7 +326,9 @@ void OfflineGameController::startGame() {
             GetVibration().Vibrate(VibrationPattern::kPop);
         }
         if (TotalPlayers >= 3) {
-            GetLog().Write("Player " + std::to_string(s) + " started");
+            static constexpr std::array<std::string_view, 5> kStarted = {
+                "", "Player 1 started", "Player 2 started", "Player 3 started", "Player 4 started"};
+            GetLog().Write(kStarted[static_cast<std::size_t>(s)]);
         }
         ScheduleDemoRoll(s);
         return;
