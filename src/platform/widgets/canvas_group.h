@@ -9,7 +9,7 @@ class Node;
 
 class CanvasGroup : public Component {
   public:
-      bool HasFrameCalls() const override { return false; }
+    bool HasFrameCalls() const override { return false; }
     CanvasGroup() = default;
     explicit CanvasGroup(float alpha) { SetAlpha(alpha); }
 

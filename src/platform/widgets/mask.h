@@ -7,7 +7,7 @@ namespace korvallo {
 
 class Mask : public Component {
   public:
-      bool HasFrameCalls() const override { return false; }
+    bool HasFrameCalls() const override { return false; }
     void PrepareDraw(DrawContext& context) override;
     void PrepareHit(HitContext& context) override;
     const char* TypeName() const override { return "Mask"; }

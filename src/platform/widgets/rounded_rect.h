@@ -8,7 +8,7 @@ namespace korvallo {
 
 class RoundedRect : public Component {
   public:
-      bool HasFrameCalls() const override { return false; }
+    bool HasFrameCalls() const override { return false; }
     RoundedRect() = default;
     explicit RoundedRect(Color color, float radius = 0.0f)
         : top_(color), bottom_(color), radius_(radius) {}

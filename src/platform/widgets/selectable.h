@@ -15,7 +15,7 @@ class Image;
 
 class Selectable : public Component, public PointerTarget {
   public:
-      bool HasFrameCalls() const override { return false; }
+    bool HasFrameCalls() const override { return false; }
     static constexpr Color kDefaultPressedColor{200, 200, 200, 255};
     static constexpr Color kDefaultDisabledColor{200, 200, 200, 128};
 
