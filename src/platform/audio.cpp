@@ -2,24 +2,10 @@
 
 namespace korvallo {
 
-void Audio::Note(std::string line) {
-    const auto [it, added] =
-        lineIds_.try_emplace(std::move(line), static_cast<std::uint32_t>(lines_.size()));
-    if (added) {
-        lines_.push_back(it->first);
-    }
-    order_.push_back(it->second);
-}
-
 Audio::Effect Audio::FindEffect(const std::string& clip) {
     auto it = effectIds_.find(clip);
     if (it == effectIds_.end()) {
-        const auto [line, added] =
-            lineIds_.try_emplace("effect " + clip, static_cast<std::uint32_t>(lines_.size()));
-        if (added) {
-            lines_.push_back(line->first);
-        }
-        it = effectIds_.emplace(clip, line->second).first;
+        it = effectIds_.emplace(clip, played_.Intern("effect " + clip)).first;
     }
     Effect effect;
     effect.clip_ = &it->first;  // map keys stay where they are as the map grows
@@ -28,14 +14,7 @@ Audio::Effect Audio::FindEffect(const std::string& clip) {
 }
 
 void Audio::NoteEffect(const std::string& clip) {
-    order_.push_back(FindEffect(clip).line_);
-}
-
-const std::vector<std::string>& Audio::Played() const {
-    for (size_t i = played_.size(); i < order_.size(); ++i) {
-        played_.push_back(lines_[order_[i]]);
-    }
-    return played_;
+    played_.Add(FindEffect(clip).line_);
 }
 
 void Audio::PlayEffect(const std::string& clip) {
@@ -47,7 +26,7 @@ void Audio::PlayEffect(const Effect& effect) {
     if (effect.clip_ == nullptr) {
         return;
     }
-    order_.push_back(effect.line_);
+    played_.Add(effect.line_);
     output_->PlayEffect(*effect.clip_);
 }
 
@@ -87,16 +66,6 @@ void Audio::CloseStream() {
     streamOpen_ = false;
     Note("stream close");
     output_->CloseStream();
-}
-
-std::vector<std::string> Audio::TakeNew() {
-    std::vector<std::string> out;
-    out.reserve(order_.size() - taken_);
-    for (size_t i = taken_; i < order_.size(); ++i) {
-        out.push_back(lines_[order_[i]]);
-    }
-    taken_ = order_.size();
-    return out;
 }
 
 }  // namespace korvallo

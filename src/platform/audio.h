@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/line_record.h"
+
 namespace korvallo {
 
 // The device side (SDL_mixer in the app, nothing in tests).
@@ -50,7 +52,7 @@ class Audio {
       private:
         friend class Audio;
         const std::string* clip_ = nullptr;
-        std::uint32_t line_ = 0;
+        LineRecord::Id line_ = 0;
     };
     Effect FindEffect(const std::string& clip);
 
@@ -68,22 +70,17 @@ class Audio {
 
     const std::string& CurrentMusic() const { return music_; }
     // "effect sounds/click", "music sounds/menu_music", "stop music", in order.
-    const std::vector<std::string>& Played() const;
-    std::vector<std::string> TakeNew();
+    const std::vector<std::string>& Played() const { return played_.All(); }
+    std::vector<std::string> TakeNew() { return played_.TakeNew(); }
 
   private:
-    // The log keeps each distinct line once and the order as numbers: a match plays the
-    // same few clips thousands of times, and the lines are spelled out only when read.
-    void Note(std::string line);
+    void Note(std::string_view line) { played_.Write(line); }
     void NoteEffect(const std::string& clip);
 
     std::unique_ptr<AudioOutput> output_;
-    std::vector<std::string> lines_;
-    std::unordered_map<std::string, std::uint32_t> lineIds_;
-    std::unordered_map<std::string, std::uint32_t> effectIds_;  // by clip
-    std::vector<std::uint32_t> order_;
-    mutable std::vector<std::string> played_;  // order_ spelled out as far as read
-    size_t taken_ = 0;
+    // A match plays the same few clips thousands of times: the log keeps each line once.
+    LineRecord played_;
+    std::unordered_map<std::string, LineRecord::Id> effectIds_;  // by clip
     std::string music_;
     bool streamOpen_ = false;
 };

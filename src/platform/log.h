@@ -1,13 +1,11 @@
 #pragma once
 // Plain-text diagnostic lines: written to stderr and kept in memory for tests and automation.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/store/string_hash.h"
+#include "platform/line_record.h"
 
 namespace korvallo {
 
@@ -16,23 +14,14 @@ class Log {
     void Write(std::string_view line);
 
     // Lines written since the last call (the automation `log` command).
-    std::vector<std::string> TakeNew();
-    const std::vector<std::string>& All() const;
-    bool Contains(std::string_view fragment) const;
+    std::vector<std::string> TakeNew() { return lines_.TakeNew(); }
+    const std::vector<std::string>& All() const { return lines_.All(); }
+    bool Contains(std::string_view fragment) const { return lines_.Contains(fragment); }
 
     void SetEcho(bool echo) { echo_ = echo; }
 
   private:
-    // Each distinct line is kept once and the order as numbers: a match writes the same few
-    // lines hundreds of times, and the lines are spelled out in order only when read.
-    std::uint32_t Id(std::string_view line);
-    void DropOldest(size_t count);
-
-    std::vector<std::string> distinct_;
-    std::unordered_map<std::string, std::uint32_t, StringHash, std::equal_to<>> ids_;
-    std::vector<std::uint32_t> order_;
-    mutable std::vector<std::string> spelled_;  // order_ spelled out as far as read
-    size_t taken_ = 0;
+    LineRecord lines_;
     bool echo_ = true;
 };
 
