@@ -70,16 +70,20 @@ for kill in $(seq 1 "$kills"); do
       --script "$work/play.kvs" > "$work/play.out" 2> "$work/play.err" &
   pid=$!
   life_ms=$(( 20 + RANDOM % longest_ms ))
-  # The life counts from the moment the match is on the screen (or, every fourth kill, the
-  # bet is taken), however slowly the build starts and searches, so the kill lands in the
-  # match (or the search) and not in the menu before it.
+  # The life counts from a moment in the run, however slowly the build starts and searches,
+  # so the kill lands where it is meant to: every fourth kill in the opponent search (from the
+  # bet taken), every fourth from the match on the screen (so it may land before the first
+  # saved step), and the others from the first saved step, so that a loaded machine still
+  # kills matches that have something to continue.
   in_search=$([ $((kill % 4)) = 2 ] && echo 1 || echo 0)
   if [ "$in_search" = 1 ]; then
     # A scripted search passes on the settable clock, in a blink of real time.
     life_ms=$(( RANDOM % 60 ))
     wait_for_line '^OpenBet=' "$work/play.out" "$pid"
-  else
+  elif [ $((kill % 4)) = 0 ]; then
     wait_for_line '^Coins=' "$work/play.out" "$pid"
+  else
+    wait_for_line '^LudoMatchInProgress=' "$work/play.out" "$pid"
   fi
   kill_after_ms "$life_ms" "$pid"
 
