@@ -17,8 +17,13 @@ bool SequenceCore::Add(const std::shared_ptr<TweenCore>& tween, Placement placem
     Item item;
     item.placement = placement;
     item.tween = tween;
-    items_.push_back(std::move(item));
+    AddItem(std::move(item));
     return true;
+}
+
+void SequenceCore::AddItem(Item item) {
+    items_.push_back(std::move(item));
+    PartTimingChanged();
 }
 
 bool SequenceCore::Append(const std::shared_ptr<TweenCore>& tween) {
@@ -32,13 +37,13 @@ bool SequenceCore::Join(const std::shared_ptr<TweenCore>& tween) {
 void SequenceCore::AppendInterval(double seconds) {
     Item item;
     item.interval = seconds > 0.0 ? seconds : 0.0;
-    items_.push_back(std::move(item));
+    AddItem(std::move(item));
 }
 
 void SequenceCore::AppendCallback(std::function<void()> callback) {
     Item item;
     item.callback = std::move(callback);
-    items_.push_back(std::move(item));
+    AddItem(std::move(item));
 }
 
 void SequenceCore::Kill() {
@@ -50,37 +55,41 @@ void SequenceCore::Kill() {
     }
 }
 
-SequenceCore::SlotList SequenceCore::Layout(double* total) const {
-    SlotList slots(items_.size());
+void SequenceCore::PartTimingChanged() {
+    laidOut_ = false;
+    TimingChanged();  // this one's length changes with its parts
+}
+
+void SequenceCore::EnsureLaidOut() const {
+    if (laidOut_) {
+        return;
+    }
     double end = 0.0;
     double previousStart = 0.0;
-    for (size_t i = 0; i < items_.size(); ++i) {
-        const Item& item = items_[i];
-        Slot& slot = slots[i];
-        slot.length = item.tween ? item.tween->Length() : item.interval;
-        slot.start = item.placement == Placement::kWithPrevious ? previousStart : end;
-        end = std::max(end, slot.start + slot.length);
-        previousStart = slot.start;
+    for (const Item& item : items_) {
+        item.length = item.tween ? item.tween->Length() : item.interval;
+        item.start = item.placement == Placement::kWithPrevious ? previousStart : end;
+        end = std::max(end, item.start + item.length);
+        previousStart = item.start;
     }
-    *total = end;
-    return slots;
+    total_ = end;
+    laidOut_ = true;
 }
 
 double SequenceCore::CycleDuration() const {
-    double total = 0.0;
-    Layout(&total);
-    return total;
+    EnsureLaidOut();
+    return total_;
 }
 
 void SequenceCore::Render(double cycleTime, bool forward) {
-    double total = 0.0;
-    const SlotList slots = Layout(&total);
-    // Callbacks may add items; only the ones laid out here take part in this moment.
-    const size_t count = slots.size();
+    EnsureLaidOut();
+    // Callbacks may add items; only the ones there now take part in this moment.
+    const size_t count = items_.size();
     auto show = [&](size_t i) {
+        // By index: a callback that adds items may move them.
         Item& item = items_[i];
-        const Slot slot = slots[i];
-        const bool reached = cycleTime + kTimeEpsilon >= slot.start;
+        const double start = item.start;
+        const bool reached = cycleTime + kTimeEpsilon >= start;
         if (item.callback) {
             if (forward && reached && !item.fired) {
                 item.fired = true;
@@ -89,15 +98,16 @@ void SequenceCore::Render(double cycleTime, bool forward) {
             }
             return;
         }
-        // Copied: a callback run by the part may change `items_`.
-        std::shared_ptr<TweenCore> tween = item.tween;
+        // Items are never taken out while the sequence lives (and whoever drives it holds
+        // it), so the part outlives this moment whatever its calls do.
+        TweenCore* tween = item.tween.get();
         // Going forward a part not yet reached already shows its start (it was rewound or
         // played back to it), and showing it again would hide the earlier parts' values.
         // Going backwards it must be put back to its start.
-        if (!tween || tween->Killed() || !(reached || (!forward && tween->Begun()))) {
+        if (tween == nullptr || tween->Killed() || !(reached || (!forward && tween->Begun()))) {
             return;
         }
-        tween->Seek(std::clamp(cycleTime - slot.start, 0.0, slot.length));
+        tween->Seek(std::clamp(cycleTime - start, 0.0, item.length));
     };
     if (forward) {
         for (size_t i = 0; i < count && !Killed(); ++i) {
@@ -118,12 +128,10 @@ double SequenceCore::NextEventAt(double time, bool crowded) const {
     if (Looping()) {
         return time;  // every pass replays its calls and parts: no jumping over them
     }
-    double total = 0.0;
-    const SlotList slots = Layout(&total);
+    EnsureLaidOut();
     const double played = time - Delay();
-    for (size_t i = 0; i < items_.size(); ++i) {
-        const Item& item = items_[i];
-        const double start = Delay() + slots[i].start;
+    for (const Item& item : items_) {
+        const double start = Delay() + item.start;
         if (item.callback) {
             if (!item.fired) {
                 next = std::min(next, start);
@@ -133,7 +141,7 @@ double SequenceCore::NextEventAt(double time, bool crowded) const {
             // beside another or waits a delay of its own may read a value still moving.
             const bool partCrowded =
                 crowded || item.placement == Placement::kWithPrevious || item.tween->Delay() > 0.0;
-            const double local = std::clamp(played - slots[i].start, 0.0, slots[i].length);
+            const double local = std::clamp(played - item.start, 0.0, item.length);
             next = std::min(next, start + item.tween->NextEventAt(local, partCrowded));
         }
     }
@@ -146,8 +154,7 @@ void SequenceCore::RenderStart() {
         Item& item = items_[i];
         item.fired = false;
         if (item.tween) {
-            std::shared_ptr<TweenCore> tween = item.tween;
-            tween->Rewind();
+            item.tween->Rewind();
         }
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 // A timeline of tweens, pauses and calls played one after another (or together).
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +27,7 @@ class SequenceCore : public TweenCore {
     double CycleDuration() const override;
     void Render(double cycleTime, bool forward) override;
     void RenderStart() override;
+    void PartTimingChanged() override;
 
   private:
     enum class Placement { kAfter, kWithPrevious };
@@ -37,38 +37,21 @@ class SequenceCore : public TweenCore {
         double interval = 0.0;
         std::function<void()> callback;
         bool fired = false;  // this pass
-    };
-    struct Slot {
-        double start = 0.0;
-        double length = 0.0;
-    };
-
-    // The slots of a layout, kept on the stack for the few items a sequence usually has:
-    // a pawn's walk is laid out at every frame it moves, and each layout was an allocation.
-    class SlotList {
-      public:
-        explicit SlotList(size_t count) : count_(count) {
-            if (count > kInline) {
-                more_.resize(count);
-            }
-        }
-        Slot& operator[](size_t i) { return count_ > kInline ? more_[i] : inline_[i]; }
-        const Slot& operator[](size_t i) const { return count_ > kInline ? more_[i] : inline_[i]; }
-        size_t size() const { return count_; }
-
-      private:
-        static constexpr size_t kInline = 8;
-        std::array<Slot, kInline> inline_{};
-        std::vector<Slot> more_;
-        size_t count_ = 0;
+        // Where it sits on the sequence's timeline, kept by the layout.
+        mutable double start = 0.0;
+        mutable double length = 0.0;
     };
 
     bool Add(const std::shared_ptr<TweenCore>& tween, Placement placement);
-    // Where every item sits; worked out on use, since a part's delay or loops may still
-    // change after it was added.
-    SlotList Layout(double* total) const;
+    void AddItem(Item item);
+    // Places every item once: a walk is asked for its length and its parts' places at every
+    // frame it moves, and the answer changes only as items come or a part's timing changes.
+    void EnsureLaidOut() const;
 
     std::vector<Item> items_;
+    // The layout, worked out on use (a part's delay or loops may change after it was added).
+    mutable double total_ = 0.0;
+    mutable bool laidOut_ = false;
 };
 
 }  // namespace korvallo

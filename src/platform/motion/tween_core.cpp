@@ -14,9 +14,21 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
+void TweenCore::SetDelay(double seconds) {
+    delay_ = seconds > 0.0 ? seconds : 0.0;
+    TimingChanged();
+}
+
 void TweenCore::SetLoops(int count, LoopMode mode) {
     loops_ = count == -1 ? -1 : (count < 1 ? 1 : count);
     loopMode_ = mode;
+    TimingChanged();
+}
+
+void TweenCore::TimingChanged() {
+    if (auto parent = parent_.lock()) {
+        parent->PartTimingChanged();
+    }
 }
 
 bool TweenCore::IsOrIsInside(const TweenCore* other) const {

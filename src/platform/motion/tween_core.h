@@ -25,7 +25,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     TweenCore& operator=(const TweenCore&) = delete;
 
     // --- options ---
-    void SetDelay(double seconds) { delay_ = seconds > 0.0 ? seconds : 0.0; }
+    void SetDelay(double seconds);
     // `count` passes; 0 or less than -1 count as one, -1 loops until killed.
     void SetLoops(int count, LoopMode mode);
     void SetRealtime(bool realtime) { realtime_ = realtime; }
@@ -90,6 +90,11 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     virtual void RenderStart() = 0;
     // The earliest of `later`, the begin (if `crowded` and still to come) and the end's call.
     double NextBeginOrEnd(double later, bool crowded) const;
+    // Its Length changed: the sequence holding it places its parts again. A length changes
+    // only through the delay, the loops and (for a sequence) the items.
+    void TimingChanged();
+    // A part's Length changed (sequences).
+    virtual void PartTimingChanged() {}
 
   private:
     void SeekTo(double time, bool topLevel);

@@ -419,6 +419,39 @@ TEST_F(TweenTest, LongSequenceWalksEveryPartInTurn) {
     EXPECT_FALSE(Tween::IsTweening(pawn));
 }
 
+TEST_F(TweenTest, PartsAddedOrRetimedWhileASequencePlaysMoveTheLaterParts) {
+    Node& node = MakeNode("Pawn", {0.0f, 0.0f});
+    Sequence outer(node);
+    Sequence inner(node);
+    inner.Append(Tween::MoveTo(node, {60.0f, 0.0f}, 0.25f, Ease::kLinear));
+    TweenHandle last = Tween::MoveTo(node, {0.0f, 60.0f}, 0.25f, Ease::kLinear);
+    outer.Append(inner).Append(last);
+    int completions = 0;
+    outer.OnComplete([&] { ++completions; });
+    app.RunFrames(5);  // under way: every part has been placed once
+    // A nested sequence that grows pushes back what follows it, and so does a new delay.
+    inner.Append(Tween::MoveTo(node, {60.0f, 60.0f}, 0.25f, Ease::kLinear));
+    last.SetDelay(0.25f);
+
+    auto at = [&node](Vec2 expected) {
+        EXPECT_NEAR(node.Position().x, expected.x, 0.01f);
+        EXPECT_NEAR(node.Position().y, expected.y, 0.01f);
+    };
+    app.RunFrames(10);
+    at({60.0f, 0.0f});
+    app.RunFrames(15);
+    at({60.0f, 60.0f});
+    app.RunFrames(15);
+    at({60.0f, 60.0f});  // the last part's delay
+    app.RunFrames(7);
+    EXPECT_NEAR(node.Position().x, 60.0f * 8.0f / 15.0f, 0.01f);
+    app.RunFrames(7);
+    EXPECT_EQ(completions, 0);
+    app.RunFrames(1);
+    EXPECT_EQ(node.Position(), (Vec2{0.0f, 60.0f}));
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TweenTest, LoopingSequenceReplaysFromTheStartAndOneLongFrameMissesNoStep) {
     Node& node = MakeNode("Dice", {0.0f, 0.0f});
     int calls = 0;
