@@ -1,6 +1,7 @@
 #include "ludo/screen/stack_fan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -49,10 +50,10 @@ Vec2 StackFan::FanOffset(int i, int count) {
 
 void StackFan::Update(float /*deltaTime*/) {
     // Runs only when the controller says the board changed (a move, a walk that starts or
-    // ends, pawns set down): a fixed list sorted by square instead of a list per square, the
-    // pictures and labels looked up once, and nothing placed again while the resting pawns
-    // stand as they stood (the pictures are this component's alone). A walking pawn is left
-    // out until its walk ends, which wakes this again.
+    // ends, pawns set down), and then places again only the squares a changed pawn left or
+    // came to rest on: the pictures are this component's alone, so every other square still
+    // shows what it showed. A walking pawn is left out until its walk ends, which wakes this
+    // again.
     Place();
     Sleep();
 }
@@ -60,85 +61,137 @@ void StackFan::Update(float /*deltaTime*/) {
 void StackFan::Place() {
     // Only the pawns the controller says changed are looked at again, and those seen walking
     // (a walk's end only wakes this): a pawn's square, place and walk change only through
-    // moves, walks and set-downs, which the controller reports.
+    // moves, walks and set-downs, which the controller reports. A new position (or the first
+    // look) places every pawn from scratch.
     const std::uint64_t board = controller_.BoardVersion();
     const bool everyPawn = !placed_ || board != seenBoard_;
     seenBoard_ = board;
     const ludo::RulesState& state = controller_.State();
-    std::array<Resting, ludo::kPawnCount> resting{};
-    size_t restingCount = 0;
-    for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
-        const std::array<PawnController*, ludo::kPawnsPerSeat>& pawns = controller_.PawnsOf(seat);
-        for (int position = 0; position < ludo::kPawnsPerSeat; ++position) {
-            const int index = ludo::PawnIndexNum(seat, position);
-            const auto i = static_cast<size_t>(index);
-            const std::uint64_t version = controller_.PawnVersion(index);
-            if (everyPawn || version != seenPawns_[i] || walking_[i]) {
-                seenPawns_[i] = version;
-                rests_[i] =
-                    pawns[static_cast<size_t>(position)] != nullptr &&
-                    Rests(index, *pawns[static_cast<size_t>(position)], state, restingAt_[i]);
+    // The pawns to look at again: the changed ones and the walking ones.
+    std::uint32_t look = walking_;
+    for (int index = 0; index < ludo::kPawnCount; ++index) {
+        const std::uint64_t version = controller_.PawnVersion(index);
+        if (everyPawn || version != seenPawns_[static_cast<size_t>(index)]) {
+            seenPawns_[static_cast<size_t>(index)] = version;
+            look |= std::uint32_t{1} << index;
+        }
+    }
+    SquareSet touched{};
+    bool sameNodes = true;
+    for (; look != 0; look &= look - 1) {
+        const int index = std::countr_zero(look);
+        PawnController* pawn = controller_.PawnsOf(
+            ludo::SeatOfPawn(index))[static_cast<size_t>(ludo::PositionOfPawn(index))];
+        sameNodes = LookAt(index, pawn, state, touched) && sameNodes;
+    }
+    bool countsChanged = false;
+    if (everyPawn || !sameNodes) {
+        placed_ = true;
+        for (size_t i = 0; i < bodies_.size(); ++i) {
+            Whole(static_cast<int>(i));
+        }
+        resting_.fill(0);
+        stacked_.Clear();
+        touched.Clear();
+        for (int i = 0; i < ludo::kPawnCount; ++i) {
+            if (Rests(i)) {
+                touched.Set(restingAt_[static_cast<size_t>(i)].square, true);
             }
-            if (rests_[i]) {
-                resting[restingCount++] = restingAt_[i];
+        }
+        countsChanged = true;
+    }
+    touched.ForEach([&](int square) { countsChanged = Fan(square) || countsChanged; });
+    if (countsChanged) {
+        ShowCounts();
+    }
+}
+
+bool StackFan::LookAt(int index, PawnController* pawn, const ludo::RulesState& state,
+                      SquareSet& touched) {
+    const auto i = static_cast<size_t>(index);
+    const bool rested = Rests(index);
+    const Resting was = restingAt_[i];
+    const Node* node = pawnNodes_[i];
+    const bool rests = pawn != nullptr && Rests(index, *pawn, state, restingAt_[i]);
+    const std::uint32_t bit = std::uint32_t{1} << index;
+    rests_ = rests ? rests_ | bit : rests_ & ~bit;
+    if (rested == rests && (!rested || was == restingAt_[i])) {
+        return node == pawnNodes_[i];
+    }
+    if (rested) {
+        touched.Set(was.square, true);  // it left a square: the others there close up
+    }
+    if (rests) {
+        touched.Set(restingAt_[i].square, true);
+    } else {
+        Whole(index);  // on its way, or off the board: its picture goes back onto it
+    }
+    return node == pawnNodes_[i];
+}
+
+bool StackFan::Fan(int square) {
+    std::array<int, ludo::kPawnCount> here{};
+    int count = 0;
+    for (std::uint32_t bits = rests_; bits != 0; bits &= bits - 1) {
+        const int index = std::countr_zero(bits);
+        if (restingAt_[static_cast<size_t>(index)].square == square) {
+            here[static_cast<size_t>(count++)] = index;
+        }
+    }
+    if (count >= 2) {
+        const Vec2 centre = controller_.SquareObject(square)->GetNode().Position();
+        for (int k = 0; k < count; ++k) {
+            const auto index = static_cast<size_t>(here[static_cast<size_t>(k)]);
+            if (Node* body = bodies_[index]) {
+                body->SetPosition(centre + FanOffset(k, count) - pawnNodes_[index]->Position());
+                body->SetScale(kSharedScale);
             }
         }
+    } else if (count == 1) {
+        Whole(here[0]);
     }
-    // By square, pawns of a square in the order found (an insertion sort: at most 16).
-    for (size_t i = 1; i < restingCount; ++i) {
-        for (size_t j = i; j > 0 && resting[j - 1].square > resting[j].square; --j) {
-            std::swap(resting[j - 1], resting[j]);
-        }
-    }
-    if (placed_ && restingCount == lastCount_ && resting == last_) {
-        return;
-    }
-    placed_ = true;
-    last_ = resting;
-    lastCount_ = restingCount;
-    for (Node* body : bodies_) {
-        if (body != nullptr) {
-            body->SetPosition({});
-            body->SetScale(1.0f);
-        }
-    }
+    auto& before = resting_[static_cast<size_t>(square)];
+    const bool changed = before != count && (before >= 2 || count >= 2);
+    before = static_cast<std::uint8_t>(count);
+    stacked_.Set(square, count >= 2);
+    return changed;
+}
+
+void StackFan::ShowCounts() {
     size_t used = 0;
-    for (size_t first = 0; first < restingCount;) {
-        const int square = resting[first].square;
-        size_t end = first + 1;
-        while (end < restingCount && resting[end].square == square) {
-            ++end;
+    stacked_.ForEach([&](int square) {
+        if (used < badges_.size()) {
+            ShowCount(badges_[used++], square);
         }
-        const int count = static_cast<int>(end - first);
-        if (count >= 2) {
-            const Vec2 centre = controller_.SquareObject(square)->GetNode().Position();
-            for (int i = 0; i < count; ++i) {
-                const int index = resting[first + static_cast<size_t>(i)].pawn;
-                Node& node = *pawnNodes_[static_cast<size_t>(index)];
-                if (Node* body = bodies_[static_cast<size_t>(index)]) {
-                    body->SetPosition(centre + FanOffset(i, count) - node.Position());
-                    body->SetScale(kSharedScale);
-                }
-            }
-            if (used < badges_.size()) {
-                Badge& badge = badges_[used++];
-                badge.node->SetPosition(centre + Vec2{28.0f, -64.0f});
-                if (badge.count != nullptr) {
-                    badge.count->SetText(std::to_string(count));
-                }
-                badge.node->SetActive(true);
-            }
-        }
-        first = end;
-    }
+    });
     for (size_t i = used; i < badges_.size(); ++i) {
         badges_[i].node->SetActive(false);
     }
 }
 
+void StackFan::ShowCount(Badge& badge, int square) {
+    const int count = resting_[static_cast<size_t>(square)];
+    badge.node->SetPosition(controller_.SquareObject(square)->GetNode().Position() +
+                            Vec2{28.0f, -64.0f});
+    // Spelled only when the count it shows changes.
+    if (badge.count != nullptr && badge.shown != count) {
+        badge.shown = count;
+        badge.count->SetText(std::to_string(count));
+    }
+    badge.node->SetActive(true);
+}
+
+void StackFan::Whole(int index) {
+    if (Node* body = bodies_[static_cast<size_t>(index)]) {
+        body->SetPosition({});
+        body->SetScale(1.0f);
+    }
+}
+
 bool StackFan::Rests(int index, PawnController& pawn, const ludo::RulesState& state, Resting& out) {
     Body(index, pawn);
-    walking_[static_cast<size_t>(index)] = false;
+    const std::uint32_t bit = std::uint32_t{1} << index;
+    walking_ &= ~bit;
     const int square = ludo::SquareOfPawn(state, index);
     const PathObject* place =
         square == ludo::kNoSquare ? nullptr : controller_.SquareObject(square);
@@ -148,7 +201,7 @@ bool StackFan::Rests(int index, PawnController& pawn, const ludo::RulesState& st
     // Still, and near its square. A walking pawn is looked at again at every wake, as the
     // end of its walk only wakes this.
     if (Walking(index)) {
-        walking_[static_cast<size_t>(index)] = true;
+        walking_ |= bit;
         return false;
     }
     const Vec2 at = pawn.GetNode().Position();

@@ -4,6 +4,7 @@
 // the moves put them, which is what taps, the rules and scripts go by.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -46,8 +47,45 @@ class StackFan : public Component {
     struct Badge {
         Node* node;
         Text* count;
+        int shown = 0;  // the count its label spells, 0 before the first
     };
+    // Squares, as a set of bits by id.
+    class SquareSet {
+      public:
+        void Set(int square, bool in) {
+            const std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(square) % 64);
+            std::uint64_t& word = words_[static_cast<size_t>(square) / 64];
+            word = in ? word | bit : word & ~bit;
+        }
+        void Clear() { words_.fill(0); }
+        // Calls `visit` with each square in the set, lowest id first.
+        template <typename Visit>
+        void ForEach(Visit&& visit) const {
+            for (size_t word = 0; word < words_.size(); ++word) {
+                for (std::uint64_t bits = words_[word]; bits != 0; bits &= bits - 1) {
+                    visit(static_cast<int>(word * 64) + std::countr_zero(bits));
+                }
+            }
+        }
+
+      private:
+        std::array<std::uint64_t, (ludo::kSquareCount + 63) / 64> words_{};
+    };
+
     void Place();
+    // Looks again at pawn `index` and marks the squares its change touches; false when the
+    // pawn's node is another one than before, which asks for everything to be placed again.
+    bool LookAt(int index, PawnController* pawn, const ludo::RulesState& state, SquareSet& touched);
+    // Spreads out the resting pawns of `square` (or sets a lone one down whole again), and
+    // tells whether that changes which squares show a count or what they count.
+    bool Fan(int square);
+    // Hands the badges out to the stacked squares in square order and hides the rest.
+    void ShowCounts();
+    void ShowCount(Badge& badge, int square);
+    // Whether pawn `index` rested on its square as last looked at.
+    bool Rests(int index) const { return (rests_ >> index & 1U) != 0; }
+    // The picture of pawn `index` back on the pawn, at its full size.
+    void Whole(int index);
     // Whether pawn `index` rests on its square (and where), as the board shows it now.
     bool Rests(int index, PawnController& pawn, const ludo::RulesState& state, Resting& out);
     // The picture of pawn `index`, found again only when the pawn is another node.
@@ -60,16 +98,18 @@ class StackFan : public Component {
     std::array<Node*, ludo::kPawnCount> pawnNodes_{};
     std::array<Node*, ludo::kPawnCount> bodies_{};
     std::array<const TweenRunner*, ludo::kPawnCount> runners_{};
-    // The resting pawns as last placed (unused entries stay zero).
-    std::array<Resting, ludo::kPawnCount> last_{};
-    size_t lastCount_ = 0;
     bool placed_ = false;
-    // Each pawn as last looked at, and the controller's versions it was looked at by.
-    std::array<bool, ludo::kPawnCount> rests_{};
-    std::array<bool, ludo::kPawnCount> walking_{};  // near its square, but on its way
+    bool nodeChanged_ = false;  // a pawn turned out to be another node since it was placed
+    // Each pawn as last looked at (a bit by pawn index), and the controller's versions it
+    // was looked at by.
+    std::uint32_t rests_ = 0;
+    std::uint32_t walking_ = 0;  // near its square, but on its way
     std::array<Resting, ludo::kPawnCount> restingAt_{};
     std::array<std::uint64_t, ludo::kPawnCount> seenPawns_{};
     std::uint64_t seenBoard_ = 0;
+    // How many pawns rest on each square as last fanned out.
+    std::array<std::uint8_t, ludo::kSquareCount> resting_{};
+    SquareSet stacked_{};  // the squares of two pawns or more among them
 };
 
 // The badges drawn over the pawns of `board` and the fan that places them.
