@@ -76,7 +76,13 @@ void Component::MarkEnabled(bool enabled) {
     if (enabled) {
         asleep_ = false;  // shown again: it looks for itself whether it has work
     }
-    if (node_ != nullptr) {
+    FrameStateChanged();
+}
+
+void Component::FrameStateChanged() {
+    // One the frame loop never listed is on none of its lists, whatever its state: most
+    // components shown and hidden are pictures and labels, which never are.
+    if (node_ != nullptr && frameKey_ != 0) {
         node_->Host().FrameStateChanged(*this);
     }
 }
@@ -84,18 +90,14 @@ void Component::MarkEnabled(bool enabled) {
 void Component::Sleep() {
     if (!asleep_) {
         asleep_ = true;
-        if (node_ != nullptr) {
-            node_->Host().FrameStateChanged(*this);
-        }
+        FrameStateChanged();
     }
 }
 
 void Component::Wake() {
     if (asleep_) {
         asleep_ = false;
-        if (node_ != nullptr) {
-            node_->Host().FrameStateChanged(*this);
-        }
+        FrameStateChanged();
     }
 }
 
@@ -127,11 +129,20 @@ TaskId Component::StartTask(Task task, std::string tag) {
     if (!node_->ActiveInHierarchy() || destroyed_) {
         return 0;
     }
-    return node_->Host().Tasks().Start(this, std::move(task), std::move(tag));
+    const TaskId id = node_->Host().Tasks().Start(this, std::move(task), std::move(tag));
+    ownsTasks_ = ownsTasks_ || id != 0;
+    return id;
 }
 
 void Component::StopAllTasks() {
-    node_->Host().Tasks().StopOwnedBy(this);
+    StopOwnedTasks();
+}
+
+void Component::StopOwnedTasks() {
+    if (ownsTasks_ && node_ != nullptr) {
+        ownsTasks_ = false;  // before: a step ended here may start another
+        node_->Host().Tasks().StopOwnedBy(this);
+    }
 }
 
 void Component::StopTask(TaskId id) {

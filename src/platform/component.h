@@ -129,6 +129,11 @@ class Component {
     friend class App;
     // OnEnable is about to run (true) or OnDisable (false): the frame loop's list follows.
     void MarkEnabled(bool enabled);
+    // Tells the frame loop that whether it calls this component may have changed.
+    void FrameStateChanged();
+    // Ends this component's timed steps (as its node hides or goes); nothing to look for when
+    // it never started one since it last did this.
+    void StopOwnedTasks();
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -140,7 +145,10 @@ class Component {
     bool lateUnused_ = false;                // its LateUpdate is the empty one
     mutable bool everyFrameUnused_ = false;  // its NeedsEveryFrame is the base one
     bool onRoster_ = false;                  // on the app's list of components called this frame
-    std::uint64_t frameKey_ = 0;             // its place in tree order among those with frame calls
+    bool ownsTasks_ = false;                 // started a timed step that may still be waiting
+    // Its place in tree order among those with frame calls; 0 while the frame loop never
+    // listed it (a picture, a label), which leaves nothing of it on the loop's lists.
+    std::uint64_t frameKey_ = 0;
     mutable std::shared_ptr<const int> lifetime_;  // made on the first Lifetime()
 };
 

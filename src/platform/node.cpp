@@ -30,7 +30,7 @@ Node::~Node() {
     // Freed without callbacks only when the whole app goes away; normal removal runs
     // DestroyNow first.
     for (auto& c : components_) {
-        host_.Tasks().StopOwnedBy(c.get());
+        c->StopOwnedTasks();
     }
 }
 
@@ -150,10 +150,7 @@ void Node::Destroy() {
     host_.DeferDestroy(*this);
 }
 
-void Node::SetActive(bool active) {
-    if (activeSelf_ == active) {
-        return;
-    }
+void Node::ChangeActive(bool active) {
     activeSelf_ = active;
     const bool parentActive =
         parent_ == nullptr ? host_.IsRootActive(*this) : parent_->activeInHierarchy_;
@@ -207,7 +204,7 @@ void Node::Deactivate() {
     activeInHierarchy_ = false;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        host_.Tasks().StopOwnedBy(c);
+        c->StopOwnedTasks();
         if (c->enabledCalled_) {
             c->MarkEnabled(false);
             c->OnDisable();
@@ -246,7 +243,7 @@ void Node::RunDestroyCallbacks() {
     }
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        host_.Tasks().StopOwnedBy(c);
+        c->StopOwnedTasks();
         host_.Input().Forget(*c);
         if (!c->destroyed_) {
             c->destroyed_ = true;

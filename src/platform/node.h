@@ -75,7 +75,13 @@ class Node {
     // --- activity ---
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
-    void SetActive(bool active);
+    // Returns at once when the node already is as asked (most calls: a screen sets what it
+    // shows without asking first).
+    void SetActive(bool active) {
+        if (activeSelf_ != active) {
+            ChangeActive(active);
+        }
+    }
 
     // --- layout ---
     Layout& GetLayout() { return layout_; }
@@ -164,6 +170,7 @@ class Node {
     friend class Component;
 
     void Attach(std::unique_ptr<Component> component);
+    void ChangeActive(bool active);
     void PropagateActive(bool parentActive);
     void Activate();
     void Deactivate();

@@ -25,14 +25,12 @@ void PawnController::Start() {
         controller_ = n->GetComponentInChildren<OfflineGameController>(true);
     }
     canmove = false;
-    EnsureAdsManager(GetApp()).Context().RewardGiven = false;
+    ads_.Get(GetApp()).Context().RewardGiven = false;
     initialposition = GetNode().Position();
     // TurnOffpawnBtnforOnline: the remote opponent's pawns are not the player's to tap.
-    const GameContext& context = EnsureAdsManager(GetApp()).Context();
     if (auto* button = OwnButton()) {
         button->SetInteractable(false);  // until a roll marks it
     }
-    (void)context;
     if (controller_ != nullptr) {
         // The quick layout may already have put this pawn on its start square.
         canmove = !ishome();
@@ -55,7 +53,7 @@ int PawnController::ReturnPathIndex() const {
     return TotalStepsCount() + (controller_ != nullptr ? controller_->HeldRoll() : 0);
 }
 
-Button* PawnController::OwnButton() {
+Button* PawnController::FindButton() {
     const auto& components = GetNode().Components();
     for (; button_ == nullptr && componentsSearched_ < components.size(); ++componentsSearched_) {
         button_ = dynamic_cast<Button*>(components[componentsSearched_].get());
@@ -87,7 +85,7 @@ void PawnController::SetHighlight(bool shown) {
 }
 
 bool PawnController::OpponentsPawn() const {
-    const GameContext& context = EnsureAdsManager(GetApp()).Context();
+    const GameContext& context = ads_.Get(GetApp()).Context();
     return context.isbot && context.isOnlinneMode && Pawncolor == "red";
 }
 

@@ -10,6 +10,7 @@
 #include "platform/display_preferences.h"
 #include "platform/geometry.h"
 #include "platform/motion/tween_handle.h"
+#include "services/ads_manager.h"
 
 namespace korvallo {
 
@@ -84,8 +85,10 @@ class PawnController : public Component {
     void Moving(TweenHandle motion);
     // The node's first Button, as GetComponent finds it. Components are only ever added to
     // a node, so a found one stays first and only newly added ones need looking at.
-    Button* OwnButton();
+    Button* OwnButton() { return button_ != nullptr ? button_ : FindButton(); }
+    Button* FindButton();
 
+    mutable AdsManagerRef ads_;
     OfflineGameController* controller_ = nullptr;
     Node* highlight_ = nullptr;
     Node* killEffect_ = nullptr;

@@ -95,6 +95,42 @@ TEST(TaskTest, HidingOrDestroyingTheOwnerEndsItsTasks) {
     }
 }
 
+TEST(TaskTest, AStepStartedAfterTheOwnersStepsEndedStillEndsWithItsOwner) {
+    // An owner knows whether it may have steps left to end; ending them once must not make
+    // it forget the steps it starts afterwards.
+    struct Case {
+        const char* name;
+        bool endByHiding;  // the first steps end as the node hides and shows again
+        bool destroy;      // the later step's owner goes instead of hiding
+    };
+    for (const Case& c : std::vector<Case>{{"stop all, then hide", false, false},
+                                           {"stop all, then destroy", false, true},
+                                           {"hide and show, then hide", true, false},
+                                           {"hide and show, then destroy", true, true}}) {
+        Fixture f;
+        int marks = 0;
+        std::uint64_t unused = 0;
+        f.host->StartTask(WaitThenMark(0.1, false, marks, unused, f.app));
+        if (c.endByHiding) {
+            f.node->SetActive(false);
+            f.node->SetActive(true);
+        } else {
+            f.host->StopAllTasks();
+        }
+        f.app.RunFrame();
+        f.host->StartTask(WaitThenMark(0.1, false, marks, unused, f.app));
+        f.host->Invoke("Later", 0.1, [&marks] { ++marks; });
+        if (c.destroy) {
+            f.node->Destroy();
+        } else {
+            f.node->SetActive(false);
+        }
+        f.app.RunFrames(30);
+        EXPECT_EQ(f.app.Tasks().Count(), 0u) << c.name;
+        EXPECT_EQ(marks, 0) << c.name;
+    }
+}
+
 Task Inner(std::vector<int>& order) {
     order.push_back(1);
     co_await NextFrame();
