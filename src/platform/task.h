@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/block_pool.h"
+
 namespace korvallo {
 
 enum class WaitKind { kNone, kGameTime, kRealTime, kNextFrame, kUntil, kChild };
@@ -46,20 +48,14 @@ struct WaitState {
     MotionEvents* motion = nullptr;
 };
 
-// Where timed steps keep their coroutine frames. A match starts thousands of short steps
-// (each delayed call is one) that end within seconds; a frame given back is kept for the
-// next step of about its size on the same thread instead of going back to the heap.
-namespace task_frames {
-void* Allocate(std::size_t size);
-void Free(void* frame, std::size_t size) noexcept;
-}  // namespace task_frames
-
 class Task {
   public:
     struct promise_type {
-        static void* operator new(std::size_t size) { return task_frames::Allocate(size); }
+        // A match starts thousands of short steps (each delayed call is one) that end within
+        // seconds: their frames come from the thread's kept blocks.
+        static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
         static void operator delete(void* frame, std::size_t size) noexcept {
-            task_frames::Free(frame, size);
+            block_pool::Free(frame, size);
         }
 
         WaitState wait;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/block_pool.h"
 #include "platform/motion/tween_core.h"
 
 namespace korvallo {
@@ -48,7 +49,7 @@ class SequenceCore : public TweenCore {
     // frame it moves, and the answer changes only as items come or a part's timing changes.
     void EnsureLaidOut() const;
 
-    std::vector<Item> items_;
+    std::vector<Item, PoolAllocator<Item>> items_;
     // The layout, worked out on use (a part's delay or loops may change after it was added).
     mutable double total_ = 0.0;
     mutable bool laidOut_ = false;

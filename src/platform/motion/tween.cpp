@@ -1,7 +1,9 @@
 #include "platform/motion/tween.h"
 
 #include <memory>
+#include <utility>
 
+#include "platform/block_pool.h"
 #include "platform/motion/sequence_core.h"
 #include "platform/motion/tween_runner.h"
 #include "platform/motion/value_tween.h"
@@ -10,6 +12,12 @@
 namespace korvallo {
 
 namespace {
+
+// A pawn's every walk makes a sequence and its parts: they live in the thread's kept blocks.
+template <typename T, typename... Args>
+std::shared_ptr<T> Make(Args&&... args) {
+    return std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<Args>(args)...);
+}
 
 // Writers capture the node by pointer; the runner on that same node kills the tween
 // before the node is freed, so they never run after it.
@@ -21,7 +29,7 @@ TweenHandle Start(Node& node, std::shared_ptr<TweenCore> core) {
 
 TweenHandle Tween::MoveTo(Node& node, Vec2 target, float seconds, Ease ease) {
     Node* n = &node;
-    return Start(node, std::make_shared<ValueTween<Vec2>>(
+    return Start(node, Make<ValueTween<Vec2>>(
                            seconds, ease, Vec2{}, target, [n] { return n->Position(); },
                            [n](Vec2 p) { n->SetPosition(p); }));
 }
@@ -29,14 +37,14 @@ TweenHandle Tween::MoveTo(Node& node, Vec2 target, float seconds, Ease ease) {
 TweenHandle Tween::MoveAlong(Node& node, std::vector<Vec2> waypoints, float seconds, Ease ease,
                              PathShape shape) {
     Node* n = &node;
-    return Start(node, std::make_shared<PathTween>(
+    return Start(node, Make<PathTween>(
                            seconds, ease, std::move(waypoints), shape,
                            [n] { return n->Position(); }, [n](Vec2 p) { n->SetPosition(p); }));
 }
 
 TweenHandle Tween::ScaleTo(Node& node, Vec2 target, float seconds, Ease ease) {
     Node* n = &node;
-    return Start(node, std::make_shared<ValueTween<Vec2>>(
+    return Start(node, Make<ValueTween<Vec2>>(
                            seconds, ease, Vec2{}, target, [n] { return n->GetLayout().scale; },
                            [n](Vec2 s) { n->GetLayout().scale = s; }));
 }
@@ -47,7 +55,7 @@ TweenHandle Tween::ScaleTo(Node& node, float target, float seconds, Ease ease) {
 
 TweenHandle Tween::RotateTo(Node& node, float degrees, float seconds, Ease ease) {
     Node* n = &node;
-    return Start(node, std::make_shared<ValueTween<float>>(
+    return Start(node, Make<ValueTween<float>>(
                            seconds, ease, 0.0f, degrees, [n] { return n->GetLayout().rotation; },
                            [n](float r) { n->SetRotation(r); }));
 }
@@ -62,9 +70,8 @@ TweenHandle Tween::FadeTo(Node& owner, std::function<float()> readAlpha,
     if (!readAlpha) {
         readAlpha = [] { return 1.0f; };
     }
-    return Start(owner,
-                 std::make_shared<ValueTween<float>>(seconds, ease, 0.0f, target,
-                                                     std::move(readAlpha), std::move(writeAlpha)));
+    return Start(owner, Make<ValueTween<float>>(seconds, ease, 0.0f, target, std::move(readAlpha),
+                                                std::move(writeAlpha)));
 }
 
 TweenHandle Tween::Float(Node& owner, float from, float to, float seconds,
@@ -72,8 +79,8 @@ TweenHandle Tween::Float(Node& owner, float from, float to, float seconds,
     if (!write) {
         return {};
     }
-    return Start(owner, std::make_shared<ValueTween<float>>(seconds, ease, from, to, nullptr,
-                                                            std::move(write)));
+    return Start(owner,
+                 Make<ValueTween<float>>(seconds, ease, from, to, nullptr, std::move(write)));
 }
 
 void Tween::Kill(Node& node) {
@@ -87,7 +94,7 @@ bool Tween::IsTweening(const Node& node) {
     return runner != nullptr && runner->HasActive();
 }
 
-Sequence::Sequence(Node& owner) : Sequence(owner, std::make_shared<SequenceCore>()) {}
+Sequence::Sequence(Node& owner) : Sequence(owner, Make<SequenceCore>()) {}
 
 Sequence::Sequence(Node& owner, std::shared_ptr<SequenceCore> core)
     : TweenHandle(TweenRunner::For(owner).Add(core)), sequence_(core) {}
