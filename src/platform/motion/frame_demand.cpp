@@ -9,14 +9,14 @@
 namespace korvallo {
 
 namespace {
-Task WatchWhileBusy(std::function<bool()> busy, MotionEvents* motion) {
+Task WatchWhileBusy(std::function<bool()> busy) {
     // The predicate refers to the step's own copy: GCC 12 destroys an owning capture in a
     // co_await expression twice, which frees whatever the check holds on to.
-    if (motion != nullptr) {
-        co_await WaitUntilStill(*motion, [&busy] { return !busy(); });
-    } else {
-        co_await WaitUntil([&busy] { return !busy(); });
-    }
+    co_await WaitUntil([&busy] { return !busy(); });
+}
+
+Task WatchWhileMoving(WatchedMotion* motion) {
+    co_await WaitUntilStill(*motion, [motion] { return !motion->Moving(); });
 }
 }  // namespace
 
@@ -35,19 +35,20 @@ int FramesToReach(double now, double step, double target, int maxFrames) {
                                                     : std::max(1, static_cast<int>(frames));
 }
 
+bool FrameDemand::Watching(const Component& owner) const {
+    return task_ != 0 && owner.TaskRunning(task_);
+}
+
 void FrameDemand::Request(Component& owner, std::function<bool()> busy) {
-    Watch(owner, std::move(busy), nullptr);
-}
-
-void FrameDemand::Request(Component& owner, std::function<bool()> busy, MotionEvents& motion) {
-    Watch(owner, std::move(busy), &motion);
-}
-
-void FrameDemand::Watch(Component& owner, std::function<bool()> busy, MotionEvents* motion) {
-    if (task_ != 0 && owner.TaskRunning(task_)) {
-        return;
+    if (!Watching(owner)) {
+        task_ = owner.StartTask(WatchWhileBusy(std::move(busy)), "motion");
     }
-    task_ = owner.StartTask(WatchWhileBusy(std::move(busy), motion), "motion");
+}
+
+void FrameDemand::Request(Component& owner, WatchedMotion& motion) {
+    if (!Watching(owner)) {
+        task_ = owner.StartTask(WatchWhileMoving(&motion), "motion");
+    }
 }
 
 }  // namespace korvallo

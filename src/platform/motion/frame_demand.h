@@ -16,17 +16,30 @@ class Component;
 // at most `maxFrames`; counted a hair early, so rounding never makes a motion's event late.
 int FramesToReach(double now, double step, double target, int maxFrames);
 
+// Motion that knows its next event (MotionEvents) and whether it still moves at all.
+class WatchedMotion : public MotionEvents {
+  public:
+    virtual bool Moving() const = 0;
+
+  protected:
+    WatchedMotion() = default;
+    ~WatchedMotion() = default;
+    WatchedMotion(const WatchedMotion&) = default;
+    WatchedMotion& operator=(const WatchedMotion&) = default;
+};
+
 class FrameDemand {
   public:
     // Starts the watch unless it already runs. It ends by itself once `busy` is false and,
     // like any timed step, when the owner is hidden or destroyed (motion stands still then).
     void Request(Component& owner, std::function<bool()> busy);
-    // The same for motion that knows its next event: where nothing is drawn the frame loop
-    // jumps from one such event to the next (`motion` lives as long as `owner`).
-    void Request(Component& owner, std::function<bool()> busy, MotionEvents& motion);
+    // The same until `motion` stops moving; where nothing is drawn the frame loop jumps from
+    // one of its events to the next (`motion` lives as long as `owner`). A pawn's walk asks
+    // for each of its parts, and all but the first find the watch running.
+    void Request(Component& owner, WatchedMotion& motion);
 
   private:
-    void Watch(Component& owner, std::function<bool()> busy, MotionEvents* motion);
+    bool Watching(const Component& owner) const;
 
     TaskId task_ = 0;
 };

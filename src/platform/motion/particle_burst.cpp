@@ -61,8 +61,7 @@ void ParticleBurst::Emit(int count) {
 
 void ParticleBurst::KeepFrames() {
     if (IsActiveAndEnabled() && IsPlaying()) {
-        frames_.Request(
-            *this, [this] { return IsPlaying(); }, *this);
+        frames_.Request(*this, *this);
     }
 }
 

@@ -37,7 +37,7 @@ struct ParticleSettings {
     bool realtime = false;     // on while the game's time scale is 0
 };
 
-class ParticleBurst : public Component, private MotionEvents {
+class ParticleBurst : public Component, private WatchedMotion {
   public:
     // Draws from `random`, so a seeded source replays the same burst.
     ParticleBurst(ParticleSettings settings, Random& random);
@@ -65,6 +65,7 @@ class ParticleBurst : public Component, private MotionEvents {
     // Its event is the call at its end, the frame the last particle is gone.
     int FramesUntilEvent(double realDelta, int maxFrames) const override;
     void CatchUp(int frames) override;
+    bool Moving() const override { return IsPlaying(); }
     // Moves the particles through frames `first`..`last` of this step's length.
     void Move(std::uint64_t first, std::uint64_t last);
 

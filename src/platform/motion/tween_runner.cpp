@@ -49,8 +49,7 @@ bool TweenRunner::HasOwnWork() const {
 
 void TweenRunner::KeepFrames() {
     if (IsActiveAndEnabled() && HasOwnWork()) {
-        frames_.Request(
-            *this, [this] { return HasOwnWork(); }, *this);
+        frames_.Request(*this, *this);
     }
 }
 

@@ -15,7 +15,7 @@ namespace korvallo {
 
 class Node;
 
-class TweenRunner final : public Component, private MotionEvents {
+class TweenRunner final : public Component, private WatchedMotion {
   public:
     TweenRunner() = default;
     ~TweenRunner() override;
@@ -39,6 +39,8 @@ class TweenRunner final : public Component, private MotionEvents {
   private:
     int FramesUntilEvent(double realDelta, int maxFrames) const override;
     void CatchUp(int frames) override;
+    // Parts of sequences move with their sequence, wherever it runs.
+    bool Moving() const override { return HasOwnWork(); }
     // Moves every tween of its own by `frames` frames of this step's length.
     void Step(const FrameTime& time, int frames);
     bool HasOwnWork() const;
