@@ -1,12 +1,11 @@
 #include "ludo/rules/fair_dice.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <memory>
+
+#include "ludo/rules/sha256.h"
 
 namespace korvallo::ludo {
 
@@ -15,39 +14,6 @@ namespace {
 constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr int kFaces = 6;
 constexpr int kUnbiasedBytes = 252;
-
-using Digest = std::array<unsigned char, 32>;
-
-// The system libcrypto's SHA-256, looked up once: no hand-written hash to get wrong, and no
-// search of the algorithm providers for every roll (the lookup cost more than the hash).
-const EVP_MD* Sha256Algorithm() {
-    static const EVP_MD* const algorithm = [] {
-        const EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-        return fetched != nullptr ? fetched : EVP_sha256();
-    }();
-    return algorithm;
-}
-
-Digest Sha256(const void* data, std::size_t size) {
-    // One context per thread, started afresh for every digest: a roll costs the hash and
-    // not an allocation (simulated matches roll on several threads at once).
-    struct ContextFree {
-        void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-    };
-    thread_local const std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
-    Digest digest{};
-    unsigned int length = 0;
-    if (context == nullptr || EVP_DigestInit_ex(context.get(), Sha256Algorithm(), nullptr) != 1 ||
-        EVP_DigestUpdate(context.get(), data, size) != 1 ||
-        EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1) {
-        EVP_Digest(data, size, digest.data(), &length, Sha256Algorithm(), nullptr);
-    }
-    return digest;
-}
-
-Digest Sha256(std::string_view bytes) {
-    return Sha256(bytes.data(), bytes.size());
-}
 
 // "SEED:n", the text roll n hashes; built on the stack for a seed of the usual length.
 class RollText {
@@ -117,7 +83,7 @@ std::optional<std::string> NormalizeSeed(std::string_view text) {
 }
 
 std::string Sha256Hex(std::string_view bytes) {
-    const Digest digest = Sha256(bytes.data(), bytes.size());
+    const sha256::Digest digest = sha256::Hash(bytes);
     return Hex(digest.data(), digest.size());
 }
 
@@ -138,7 +104,7 @@ std::string ShortCommitment(std::string_view commitment) {
 }
 
 int FairRoll(std::string_view seed, std::uint32_t rollNumber) {
-    Digest digest = Sha256(RollText(seed, rollNumber));
+    sha256::Digest digest = sha256::Hash(RollText(seed, rollNumber));
     // A digest without a usable byte has odds of (4/256)^32; hashing on keeps it well defined.
     for (;;) {
         for (unsigned char byte : digest) {
@@ -146,7 +112,7 @@ int FairRoll(std::string_view seed, std::uint32_t rollNumber) {
                 return 1 + byte % kFaces;
             }
         }
-        digest = Sha256(digest.data(), digest.size());
+        digest = sha256::Hash(digest.data(), digest.size());
     }
 }
 
