@@ -59,32 +59,57 @@ bool IsCornerMap(const nlohmann::json& j) {
     return true;
 }
 
-}  // namespace
-
-nlohmann::json ToJson(const SavedMatch& m) {
+// `steps` stands for the match's own, so a writer that adds them itself need not copy them.
+nlohmann::json ToJson(const SavedMatch& m, std::string_view steps) {
     return {
         {"v", kVersion},          {"sides", m.sides},         {"isbot", m.isbot},
         {"online", m.online},     {"quick", m.quick},         {"persona", m.persona},
         {"bet", m.bet},           {"match", m.betMatch},      {"opponent", m.opponent},
         {"skin", m.opponentSkin}, {"pawns", m.opponentPawns}, {"reroll", m.rerollCounter},
         {"autoplay", m.autoplay}, {"seed", m.seed},           {"start", m.start},
-        {"steps", m.steps},       {"colour", m.pinColour},    {"corners", m.corners},
+        {"steps", steps},         {"colour", m.pinColour},    {"corners", m.corners},
     };
 }
+
+nlohmann::json ToJson(const SavedMatch& m) {
+    return ToJson(m, m.steps);
+}
+
+// The steps are most of a record and only grow; the rules print them in letters, digits and
+// spaces, which need no escaping, so they can go in as they are instead of through the JSON
+// writer's character-by-character escaping.
+bool PlainSteps(std::string_view steps) {
+    return std::all_of(steps.begin(), steps.end(), [](char c) {
+        return c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+    });
+}
+
+// The record in the JSON writer's own spelling (keys in order), as the replay list keeps it.
+void AppendRecordJson(std::string& out, const SavedMatch& m) {
+    if (!PlainSteps(m.steps)) {
+        out += ToJson(m).dump();
+        return;
+    }
+    // Every other text of the record is escaped, so the empty steps' spelling is found only
+    // where the key itself stands.
+    constexpr std::string_view kEmptySteps = "\"steps\":\"\"";
+    const std::string head = ToJson(m, {}).dump();
+    const std::size_t at = head.find(kEmptySteps) + kEmptySteps.size() - 1;
+    out.append(head, 0, at);
+    out += m.steps;
+    out.append(head, at);
+}
+
+}  // namespace
 
 std::optional<SavedMatch> FromJson(const nlohmann::json& j);
 
 std::string SavedMatchText(const SavedMatch& m) {
-    // The steps are most of the record and only grow; the rules print them in letters, digits
-    // and spaces, which need no escaping, so they go in as they are instead of through the
-    // JSON writer's character-by-character escaping.
-    const bool plain = std::all_of(m.steps.begin(), m.steps.end(), [](char c) {
-        return c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
-    });
-    if (!plain) {
+    if (!PlainSteps(m.steps)) {
         return ToJson(m).dump();
     }
-    nlohmann::json head = ToJson(m);
+    // Written with the steps last, so a growing match adds its new steps at the end.
+    nlohmann::json head = ToJson(m, {});
     head.erase("steps");
     std::string text = head.dump();
     text.pop_back();  // the closing brace
@@ -236,15 +261,19 @@ std::vector<SavedMatch> ReadReplays(const SettingsStore& store) {
 }
 
 void KeepReplay(SettingsStore& store, const SavedMatch& match) {
-    nlohmann::json list = nlohmann::json::array();
-    list.push_back(ToJson(match));
+    std::string list = "[";
+    AppendRecordJson(list, match);
+    int kept = 1;
     for (const SavedMatch& older : ReadReplays(store)) {
-        if (static_cast<int>(list.size()) == kKeptReplays) {
+        if (kept == kKeptReplays) {
             break;
         }
-        list.push_back(ToJson(older));
+        list += ',';
+        AppendRecordJson(list, older);
+        ++kept;
     }
-    store.SetString(keys::kLudoReplays, list.dump());
+    list += ']';
+    store.SetString(keys::kLudoReplays, list);
 }
 
 void PrepareReplay(App& app, const SavedMatch& match) {

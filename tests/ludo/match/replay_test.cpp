@@ -1,5 +1,7 @@
 // Replays: a finished match is kept with its seed and steps, and playing it back on the match
 // screen ends in the same finish, paying and counting nothing.
+#include <nlohmann/json.hpp>
+
 #include "core/store_keys.h"
 #include "ludo/match/saved_match.h"
 #include "ludo/match/setup_values.h"
@@ -88,6 +90,46 @@ TEST(ReplayTest, TheLastTwentyMatchesAreKeptNewestFirst) {
     // A damaged list gives no replays rather than a crash.
     app.Store().SetString(keys::kLudoReplays, "[{\"v\":1},");
     EXPECT_TRUE(ReadReplays(app.Store()).empty());
+}
+
+TEST(ReplayTest, TheListIsKeptInTheSpellingEarlierVersionsWrote) {
+    // Byte for byte what the JSON writer made of each record, keys in order: a list an earlier
+    // version kept and one kept now are the same text, whatever the steps hold.
+    const auto spelled = [](const SavedMatch& m) {
+        return nlohmann::json{
+            {"v", 1},
+            {"sides", m.sides},
+            {"isbot", m.isbot},
+            {"online", m.online},
+            {"quick", m.quick},
+            {"persona", m.persona},
+            {"bet", m.bet},
+            {"match", m.betMatch},
+            {"opponent", m.opponent},
+            {"skin", m.opponentSkin},
+            {"pawns", m.opponentPawns},
+            {"reroll", m.rerollCounter},
+            {"autoplay", m.autoplay},
+            {"seed", m.seed},
+            {"start", m.start},
+            {"steps", m.steps},
+            {"colour", m.pinColour},
+            {"corners", m.corners},
+        };
+    };
+    App app;
+    nlohmann::json expected = nlohmann::json::array();
+    for (const char* steps : {"t1 d6 m2 p", "", "t1\"}", "a\\b\n\u00e9", "t2 d3 m1"}) {
+        SavedMatch match;
+        match.seed = "0123456789abcdef0123456789abcdef";
+        match.start = "sides=2 \"quoted\"";
+        match.steps = steps;
+        match.bet = 250;
+        match.autoplay = true;
+        KeepReplay(app.Store(), match);
+        expected.insert(expected.begin(), spelled(match));
+        EXPECT_EQ(app.Store().GetString(keys::kLudoReplays), expected.dump()) << steps;
+    }
 }
 
 }  // namespace
