@@ -34,10 +34,9 @@ struct MatchRecord {
 };
 
 MatchRecord PlayOne(const SimulateOptions& options, std::uint64_t seed) {
-    App app;
+    App app(seed);
     app.GetLog().SetEcho(false);
     app.SetPictureUnseen(true);
-    app.Rand().Seed(seed);
     GameContext& context = EnsureAdsManager(app).Context();
     context.playercount = options.sides;
     // The quick rule belongs to remote matches: the opponent is the remote computer seat.

@@ -29,10 +29,9 @@ struct MatchRecord {
 };
 
 MatchRecord PlayOne(std::uint64_t seed, bool everyFrame) {
-    App app;
+    App app(seed);
     app.GetLog().SetEcho(false);
     app.SetPictureUnseen(true);
-    app.Rand().Seed(seed);
     app.Store().SetInt(keys::kComputer, 1);
     app.Store().SetInt(keys::kOnlineWin, 0);
     app.Store().SetInt(keys::kActivePlayer, 2);
@@ -58,8 +57,7 @@ MatchRecord PlayOne(std::uint64_t seed, bool everyFrame) {
 }  // namespace
 
 double LonePawnThrowsMean(int runs, std::uint64_t seed) {
-    Random random;
-    random.Seed(seed);
+    Random random(seed);
     double total = 0.0;
     for (int run = 0; run < runs; ++run) {
         int square = snakes::kStartSpot;

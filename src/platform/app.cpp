@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "platform/http.h"
 #include "platform/node.h"
@@ -11,8 +12,13 @@
 
 namespace korvallo {
 
-App::App()
-    : ownedManual_(std::make_unique<ManualClock>()),
+App::App() : App(Random()) {}
+
+App::App(std::uint64_t seed) : App(Random(seed)) {}
+
+App::App(Random random)
+    : random_(std::move(random)),
+      ownedManual_(std::make_unique<ManualClock>()),
       realClock_(std::make_unique<RealClock>()),
       http_(std::make_unique<HttpClient>(&reachability_)),
       video_(std::make_unique<NullVideoBackend>()),

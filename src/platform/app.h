@@ -50,6 +50,9 @@ class App final : public NodeHost, public InputHost {
 
     // A test-ready app: no window, silent audio, a manual clock, no store file.
     App();
+    // The same, with every random draw following from `seed` (a simulated match: its seed
+    // is known before the app is made, so no seed is asked of the operating system).
+    explicit App(std::uint64_t seed);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -158,6 +161,7 @@ class App final : public NodeHost, public InputHost {
     void ForEachRoot(const std::function<void(Node&)>& visit);
 
   private:
+    explicit App(Random random);
     void DispatchInput();
     // One frame that stands for `frames` frames of `realDelta` (RunAhead), or a plain one.
     void RunFrameSpan(double realDelta, int frames);
