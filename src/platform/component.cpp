@@ -124,12 +124,12 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && node_ != nullptr && node_->ActiveInHierarchy();
 }
 
-TaskId Component::StartTask(Task task, std::string tag) {
+TaskId Component::StartTask(Task task, TaskTag tag) {
     // A hidden object runs no timed steps, as if it had been hidden right after starting.
     if (!node_->ActiveInHierarchy() || destroyed_) {
         return 0;
     }
-    const TaskId id = node_->Host().Tasks().Start(this, std::move(task), std::move(tag));
+    const TaskId id = node_->Host().Tasks().Start(this, std::move(task), tag);
     ownsTasks_ = ownsTasks_ || id != 0;
     return id;
 }
@@ -149,11 +149,11 @@ void Component::StopTask(TaskId id) {
     node_->Host().Tasks().Stop(id);
 }
 
-void Component::StopTasksTagged(const std::string& tag) {
+void Component::StopTasksTagged(TaskTag tag) {
     node_->Host().Tasks().StopTagged(this, tag);
 }
 
-bool Component::HasTaskTagged(const std::string& tag) const {
+bool Component::HasTaskTagged(TaskTag tag) const {
     return node_->Host().Tasks().HasTagged(this, tag);
 }
 
@@ -171,33 +171,22 @@ Task DelayedCall(double seconds, bool realtime, std::function<void()> call) {
     call();
 }
 
-// A delayed call's tag: its name behind a mark no step's own tag begins with, one character
-// so that the usual names keep the tag short enough to need no heap (a match starts
-// thousands of delayed calls).
-std::string InvokeTag(std::string_view name) {
-    constexpr char kInvokeMark = '\x1f';
-    std::string tag;
-    tag.reserve(1 + name.size());
-    tag.push_back(kInvokeMark);
-    tag.append(name);
-    return tag;
-}
 }  // namespace
 
-void Component::Invoke(std::string_view name, double seconds, std::function<void()> call) {
-    StartTask(DelayedCall(seconds, false, std::move(call)), InvokeTag(name));
+void Component::Invoke(TaskTag name, double seconds, std::function<void()> call) {
+    StartTask(DelayedCall(seconds, false, std::move(call)), name.AsCall());
 }
 
-void Component::InvokeRealtime(std::string_view name, double seconds, std::function<void()> call) {
-    StartTask(DelayedCall(seconds, true, std::move(call)), InvokeTag(name));
+void Component::InvokeRealtime(TaskTag name, double seconds, std::function<void()> call) {
+    StartTask(DelayedCall(seconds, true, std::move(call)), name.AsCall());
 }
 
-void Component::CancelInvoke(std::string_view name) {
-    StopTasksTagged(InvokeTag(name));
+void Component::CancelInvoke(TaskTag name) {
+    StopTasksTagged(name.AsCall());
 }
 
-bool Component::IsInvoking(std::string_view name) const {
-    return HasTaskTagged(InvokeTag(name));
+bool Component::IsInvoking(TaskTag name) const {
+    return HasTaskTagged(name.AsCall());
 }
 
 }  // namespace korvallo

@@ -56,18 +56,18 @@ class Component {
     bool IsActiveAndEnabled() const;
 
     // Timed steps owned by this component; they end when its node is hidden or destroyed.
-    TaskId StartTask(Task task, std::string tag = {});
+    TaskId StartTask(Task task, TaskTag tag = {});
     void StopAllTasks();
     void StopTask(TaskId id);
     // This component's own steps of a tag, and whether one of them (or a given step) runs.
-    void StopTasksTagged(const std::string& tag);
-    bool HasTaskTagged(const std::string& tag) const;
+    void StopTasksTagged(TaskTag tag);
+    bool HasTaskTagged(TaskTag tag) const;
     bool TaskRunning(TaskId id) const;
     // A delayed call, ended like any task. Invoking a name again adds a second call.
-    void Invoke(std::string_view name, double seconds, std::function<void()> call);
-    void InvokeRealtime(std::string_view name, double seconds, std::function<void()> call);
-    void CancelInvoke(std::string_view name);
-    bool IsInvoking(std::string_view name) const;
+    void Invoke(TaskTag name, double seconds, std::function<void()> call);
+    void InvokeRealtime(TaskTag name, double seconds, std::function<void()> call);
+    void CancelInvoke(TaskTag name);
+    bool IsInvoking(TaskTag name) const;
 
     // Called for every component of a node before any of them draws, so group alpha and
     // clipping apply to the node's own pictures and to its children.

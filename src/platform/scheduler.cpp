@@ -38,22 +38,24 @@ void Scheduler::Arm(Entry& entry) {
         }
     }
     entry.waitKind = w.kind;
+    entry.waitFrame = w.frame;
     entry.waitUntil = w.until;
     entry.waitMotion = w.motion;
+    entry.dueRun = 0;  // a new wait: its frames are counted afresh
 }
 
-TaskId Scheduler::Start(const void* owner, Task task, std::string tag) {
+TaskId Scheduler::Start(const void* owner, Task task, TaskTag tag) {
     if (task.Done()) {
         return 0;
     }
-    Entry e;
+    Entry& e = entries_.emplace_back();
     e.id = nextId_++;
     e.owner = owner;
-    e.tag = std::move(tag);
+    e.tag = tag;
     e.handle = task.Release();
+    ++live_;
     Arm(e);
-    entries_.push_back(std::move(e));
-    return entries_.back().id;
+    return e.id;
 }
 
 int Scheduler::FramesUntilDue(double realDelta, int maxFrames, bool motionMayJump) {
@@ -65,18 +67,17 @@ int Scheduler::FramesUntilDue(double realDelta, int maxFrames, bool motionMayJum
         if (best == 1) {
             break;
         }
-        if (e.cancelled || !e.handle) {
+        if (e.ended) {
             continue;
         }
         if (e.waitKind == WaitKind::kUntil && e.waitMotion != nullptr && motionMayJump) {
             best = std::min(best, std::max(1, e.waitMotion->FramesUntilEvent(realDelta, best)));
             continue;
         }
-        const bool game = e.waitKind == WaitKind::kGameTime;
-        if (!game && e.waitKind != WaitKind::kRealTime) {
+        if (e.waitKind != WaitKind::kGameTime && e.waitKind != WaitKind::kRealTime) {
             return 1;
         }
-        if (run != 0 && e.dueRun == run && e.dueUntil == e.waitUntil && e.dueGame == game) {
+        if (run != 0 && e.dueRun == run) {
             const std::uint64_t left = e.dueFrame > now ? e.dueFrame - now : 1;
             if (!e.dueBound || left >= static_cast<std::uint64_t>(best)) {
                 best = static_cast<int>(
@@ -100,8 +101,6 @@ int Scheduler::FramesUntilTimed(Entry& e, double realDelta, int best, std::uint6
     auto remember = [&](std::uint64_t frame, bool bound) {
         if (run != 0) {
             e.dueRun = run;
-            e.dueUntil = until;
-            e.dueGame = game;
             e.dueFrame = frame;
             e.dueBound = bound;
         }
@@ -132,23 +131,25 @@ int Scheduler::FramesUntilTimed(Entry& e, double realDelta, int best, std::uint6
 void Scheduler::CatchUpMotion(int frames) {
     // Motion calls nothing back in these frames (they hold no event), so no entry changes.
     for (const Entry& e : entries_) {
-        if (!e.cancelled && e.handle && e.waitKind == WaitKind::kUntil && e.waitMotion != nullptr) {
+        if (!e.ended && e.waitKind == WaitKind::kUntil && e.waitMotion != nullptr) {
             e.waitMotion->CatchUp(frames);
         }
     }
 }
 
-bool Scheduler::IsDue(const WaitState& w) const {
-    if (time_.Frame() <= w.frame) {
+bool Scheduler::IsDue(const Entry& e) const {
+    if (time_.Frame() <= e.waitFrame) {
         return false;
     }
-    switch (w.kind) {
+    switch (e.waitKind) {
         case WaitKind::kGameTime:
-            return time_.GameTime() + kTimeEpsilon >= w.until;
+            return time_.GameTime() + kTimeEpsilon >= e.waitUntil;
         case WaitKind::kRealTime:
-            return time_.RealTime() + kTimeEpsilon >= w.until;
-        case WaitKind::kUntil:
+            return time_.RealTime() + kTimeEpsilon >= e.waitUntil;
+        case WaitKind::kUntil: {
+            const WaitState& w = Leaf(e.handle).promise().wait;
             return !w.predicate || w.predicate();
+        }
         case WaitKind::kNextFrame:
         case WaitKind::kNone:
         case WaitKind::kChild:
@@ -157,11 +158,19 @@ bool Scheduler::IsDue(const WaitState& w) const {
     return true;
 }
 
+Scheduler::Entry* Scheduler::Find(TaskId id) {
+    // Entries stay in start order, and ids grow with it.
+    const auto at = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                     [](const Entry& e, TaskId key) { return e.id < key; });
+    return at != entries_.end() && at->id == id ? &*at : nullptr;
+}
+
 void Scheduler::Cancel(Entry& e) {
-    if (e.cancelled) {
+    if (e.ended) {
         return;
     }
-    e.cancelled = true;
+    e.ended = true;
+    --live_;
     compactPending_ = true;
     // A task that stops itself (for example by hiding its own owner) is destroyed once
     // its resume has returned, never from inside its own frame.
@@ -172,49 +181,42 @@ void Scheduler::Cancel(Entry& e) {
 }
 
 void Scheduler::Stop(TaskId id) {
-    for (auto& e : entries_) {
-        if (e.id == id) {
-            Cancel(e);
-        }
+    if (Entry* e = Find(id)) {
+        Cancel(*e);
     }
 }
 
 void Scheduler::StopOwnedBy(const void* owner) {
-    for (auto& e : entries_) {
+    for (Entry& e : entries_) {
         if (e.owner == owner) {
             Cancel(e);
         }
     }
 }
 
-void Scheduler::StopTagged(const void* owner, const std::string& tag) {
-    for (auto& e : entries_) {
+void Scheduler::StopTagged(const void* owner, TaskTag tag) {
+    for (Entry& e : entries_) {
         if (e.owner == owner && e.tag == tag) {
             Cancel(e);
         }
     }
 }
 
-bool Scheduler::HasTagged(const void* owner, const std::string& tag) const {
+bool Scheduler::HasTagged(const void* owner, TaskTag tag) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return !e.cancelled && e.owner == owner && e.tag == tag;
+        return !e.ended && e.owner == owner && e.tag == tag;
     });
 }
 
 bool Scheduler::IsRunning(TaskId id) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return !e.cancelled && e.id == id; });
+    const Entry* e = const_cast<Scheduler*>(this)->Find(id);
+    return e != nullptr && !e->ended;
 }
 
 size_t Scheduler::CountOwnedBy(const void* owner) const {
     return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return !e.cancelled && e.owner == owner;
+        return !e.ended && e.owner == owner;
     }));
-}
-
-size_t Scheduler::Count() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const Entry& e) { return !e.cancelled; }));
 }
 
 void Scheduler::Tick() {
@@ -222,37 +224,41 @@ void Scheduler::Tick() {
     // next frame at the earliest.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (entries_[i].cancelled) {
-            continue;
-        }
-        Task::Handle leaf = Leaf(entries_[i].handle);
-        if (!IsDue(leaf.promise().wait)) {
-            continue;
-        }
-        leaf.promise().wait = {};
-        const TaskId id = entries_[i].id;
-        running_ = id;
-        leaf.resume();
-        running_ = 0;
-        // `entries_` may have grown while the task ran; index again.
-        Entry& e = entries_[i];
-        if (e.cancelled) {
-            if (e.handle) {
-                e.handle.destroy();
-                e.handle = {};
-            }
-            continue;
-        }
-        if (e.handle.done()) {
-            e.handle.destroy();
-            e.handle = {};
-            e.cancelled = true;
-            compactPending_ = true;
-        } else {
-            Arm(e);
+        if (!entries_[i].ended && IsDue(entries_[i])) {
+            Resume(i);
         }
     }
     Compact();
+}
+
+void Scheduler::Resume(size_t index) {
+    Entry& before = entries_[index];
+    Task::Handle leaf = Leaf(before.handle);
+    leaf.promise().wait = {};
+    before.waitKind = WaitKind::kNone;
+    before.waitFrame = 0;
+    before.waitMotion = nullptr;
+    running_ = before.id;
+    leaf.resume();
+    running_ = 0;
+    // `entries_` may have grown while the task ran; index again.
+    Entry& e = entries_[index];
+    if (e.ended) {  // it stopped itself: its frame goes now that it returned
+        if (e.handle) {
+            e.handle.destroy();
+            e.handle = {};
+        }
+        return;
+    }
+    if (e.handle.done()) {
+        e.handle.destroy();
+        e.handle = {};
+        e.ended = true;
+        --live_;
+        compactPending_ = true;
+    } else {
+        Arm(e);
+    }
 }
 
 void Scheduler::Compact() {
@@ -260,9 +266,7 @@ void Scheduler::Compact() {
         return;
     }
     compactPending_ = false;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const Entry& e) { return e.cancelled && !e.handle; }),
-                   entries_.end());
+    std::erase_if(entries_, [](const Entry& e) { return e.ended && !e.handle; });
 }
 
 }  // namespace korvallo

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/frame_time.h"
@@ -13,6 +14,35 @@ namespace korvallo {
 
 using TaskId = std::uint64_t;
 
+// A step's name as written in the code ("ComputerTurn"), by which its owner finds or stops
+// it. Only text known when the program is built makes one, so the scheduler keeps the text's
+// address, never a copy: naming a step costs no allocation however long the name. A delayed
+// call's name is kept apart from the steps' own names (AsCall).
+class TaskTag {
+  public:
+    constexpr TaskTag() = default;
+    consteval TaskTag(const char* text)  // NOLINT: written as a plain name at every call
+        : text_(text), size_(static_cast<std::uint32_t>(std::char_traits<char>::length(text))) {}
+
+    constexpr TaskTag AsCall() const {
+        TaskTag call = *this;
+        call.call_ = true;
+        return call;
+    }
+    std::string_view Text() const { return {text_, size_}; }
+
+    friend bool operator==(const TaskTag& a, const TaskTag& b) {
+        return a.size_ == b.size_ && a.call_ == b.call_ &&
+               (a.text_ == b.text_ ||
+                std::char_traits<char>::compare(a.text_, b.text_, a.size_) == 0);
+    }
+
+  private:
+    const char* text_ = "";
+    std::uint32_t size_ = 0;
+    bool call_ = false;
+};
+
 class Scheduler {
   public:
     explicit Scheduler(const FrameTime& time) : time_(time) {}
@@ -21,19 +51,20 @@ class Scheduler {
     Scheduler& operator=(const Scheduler&) = delete;
 
     // Takes a task that has already run to its first wait. Returns 0 when it already ended.
-    TaskId Start(const void* owner, Task task, std::string tag = {});
+    TaskId Start(const void* owner, Task task, TaskTag tag = {});
 
     void Stop(TaskId id);
     void StopOwnedBy(const void* owner);
-    void StopTagged(const void* owner, const std::string& tag);
-    bool HasTagged(const void* owner, const std::string& tag) const;
+    void StopTagged(const void* owner, TaskTag tag);
+    bool HasTagged(const void* owner, TaskTag tag) const;
     bool IsRunning(TaskId id) const;
     size_t CountOwnedBy(const void* owner) const;
 
-    // Resumes every task whose wait is over. Called once a frame, after time advanced.
+    // Resumes every task whose wait is over, in the order they started. Called once a frame,
+    // after time advanced.
     void Tick();
 
-    size_t Count() const;
+    size_t Count() const { return live_; }
     // How many frames of `realDelta` can pass before a step is due, from 1 (a step waits for
     // the next frame, a condition, or is due in the coming frame) up to `maxFrames` (nothing
     // is due sooner). The frames are counted with the frame clock's own arithmetic, so a
@@ -49,32 +80,33 @@ class Scheduler {
     template <typename Visit>
     void ForEachOwner(Visit&& visit) const {
         for (const Entry& entry : entries_) {
-            if (!entry.cancelled && entry.handle) {
+            if (!entry.ended) {
                 visit(entry.owner);
             }
         }
     }
     // Whether any task waits on something that needs frames to keep running.
-    bool HasPendingWork() const { return Count() > 0; }
+    bool HasPendingWork() const { return live_ > 0; }
 
   private:
+    // One started task, kept in start order (ids grow) until the tick after it ended. Plain
+    // values only, so letting go of ended ones moves a few words each.
     struct Entry {
         TaskId id = 0;
         const void* owner = nullptr;
-        std::string tag;
-        Task::Handle handle;
-        bool cancelled = false;
+        Task::Handle handle;  // empty once destroyed
+        TaskTag tag;
+        bool ended = false;  // done or stopped; its frame goes as soon as it is not running
         // What the innermost step waits for, copied as it is armed (the wait changes only
-        // then), so counting frames ahead need not reach into the step's frame.
+        // then), so neither a tick nor counting frames ahead reaches into the step's frame
+        // but for a condition.
         WaitKind waitKind = WaitKind::kNone;
+        std::uint64_t waitFrame = 0;  // the frame it was armed in: it lasts at least one frame
         double waitUntil = 0.0;
         MotionEvents* waitMotion = nullptr;
         // The frame its timed wait is due in (or, with `dueBound`, not before), counted for
-        // the wait ending at `dueUntil` on game time (`dueGame`) or real time during the
-        // clock's run of equal frames `dueRun`.
+        // the clock's run of equal frames `dueRun` (0: not counted since it was armed).
         std::uint64_t dueRun = 0;
-        double dueUntil = 0.0;
-        bool dueGame = false;
         std::uint64_t dueFrame = 0;
         bool dueBound = false;
     };
@@ -82,14 +114,18 @@ class Scheduler {
     static Task::Handle Leaf(Task::Handle root);
     // Arms the innermost wait of `entry`'s step and keeps a copy of it in the entry.
     void Arm(Entry& entry);
-    bool IsDue(const WaitState& wait) const;
+    bool IsDue(const Entry& entry) const;
+    // Resumes the due step of entries_[index] and arms its next wait or lets it go.
+    void Resume(size_t index);
     // FramesUntilDue for one timed wait not yet counted in clock run `run`, at most `best`.
     int FramesUntilTimed(Entry& entry, double realDelta, int best, std::uint64_t run);
+    Entry* Find(TaskId id);
     void Cancel(Entry& entry);
     void Compact();
 
     const FrameTime& time_;
     std::vector<Entry> entries_;
+    size_t live_ = 0;
     TaskId nextId_ = 1;
     TaskId running_ = 0;
     bool compactPending_ = false;

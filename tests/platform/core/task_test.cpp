@@ -202,6 +202,74 @@ TEST(TaskTest, InvokeRunsOnceAndCancelInvokeStopsIt) {
     EXPECT_FALSE(f.host->IsInvoking("Ping"));
 }
 
+// The same text as "Ping" in an object of its own: a tag is its text, wherever it is kept.
+constexpr char kPingElsewhere[] = "Ping";
+
+TEST(TaskTest, ATagFindsItsOwnersStepsOfThatNameOnly) {
+    enum class Stop { kStep, kStepNamedElsewhere, kCall, kOtherOwnersStep, kPrefix };
+    struct Case {
+        const char* what;
+        Stop stop;
+        bool stepLeft;
+        bool callLeft;
+    };
+    // A step tagged "Ping" and a delayed call named "Ping" on one owner, told apart.
+    for (const Case& c : std::vector<Case>{
+             {"the step", Stop::kStep, false, true},
+             {"the step by a copy of its name", Stop::kStepNamedElsewhere, false, true},
+             {"the call", Stop::kCall, true, false},
+             {"another owner's step", Stop::kOtherOwnersStep, true, true},
+             {"a shorter name", Stop::kPrefix, true, true},
+         }) {
+        Fixture f;
+        Host& other = f.node->AddComponent<Host>();
+        int marks = 0;
+        std::uint64_t unused = 0;
+        f.host->StartTask(WaitThenMark(0.2, false, marks, unused, f.app), "Ping");
+        f.host->Invoke("Ping", 0.2, [&marks] { marks += 10; });
+        switch (c.stop) {
+            case Stop::kStep:
+                f.host->StopTasksTagged("Ping");
+                break;
+            case Stop::kStepNamedElsewhere:
+                f.host->StopTasksTagged(kPingElsewhere);
+                break;
+            case Stop::kCall:
+                f.host->CancelInvoke("Ping");
+                break;
+            case Stop::kOtherOwnersStep:
+                other.StopTasksTagged("Ping");
+                break;
+            case Stop::kPrefix:
+                f.host->StopTasksTagged("Pin");
+                break;
+        }
+        EXPECT_EQ(f.host->HasTaskTagged("Ping"), c.stepLeft) << c.what;
+        EXPECT_EQ(f.host->IsInvoking("Ping"), c.callLeft) << c.what;
+        f.app.RunFor(0.5);
+        EXPECT_EQ(marks, (c.stepLeft ? 1 : 0) + (c.callLeft ? 10 : 0)) << c.what;
+    }
+}
+
+TEST(TaskTest, AStepIsFoundByItsIdAfterEarlierOnesEndedAndWentAway) {
+    Fixture f;
+    int marks = 0;
+    std::uint64_t unused = 0;
+    const TaskId first = f.host->StartTask(WaitThenMark(0.0, false, marks, unused, f.app));
+    const TaskId second = f.host->StartTask(WaitThenMark(1.0, false, marks, unused, f.app));
+    const TaskId third = f.host->StartTask(WaitThenMark(1.0, false, marks, unused, f.app));
+    f.app.RunFrames(2);
+    EXPECT_EQ(marks, 1);
+    EXPECT_FALSE(f.host->TaskRunning(first));
+    EXPECT_TRUE(f.host->TaskRunning(second));
+    f.host->StopTask(third);
+    EXPECT_FALSE(f.host->TaskRunning(third));
+    EXPECT_TRUE(f.host->TaskRunning(second));
+    EXPECT_EQ(f.app.Tasks().Count(), 1u);
+    f.app.RunFor(1.0);
+    EXPECT_EQ(marks, 2);
+}
+
 class SelfStopper : public Component {
   public:
     Task Step() {
