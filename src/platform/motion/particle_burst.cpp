@@ -12,6 +12,7 @@ namespace korvallo {
 
 namespace {
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+constexpr size_t kMostUnflown = 64;
 }  // namespace
 
 ParticleBurst::ParticleBurst(ParticleSettings settings, Random& random)
@@ -32,6 +33,14 @@ void ParticleBurst::Emit(int count) {
     Random& random = Source();
     const Vec2 origin = GetNode().WorldCenter();
     const std::uint64_t frame = Clock().Frame();
+    if (n == 0) {
+        return;
+    }
+    // Thrown out this frame, they have not moved yet: a cohort of this frame is still at 0.
+    if (cohorts_.empty() || cohorts_.back().bornFrame != frame) {
+        cohorts_.push_back({frame, 0.0f, 0.0f});
+    }
+    Cohort& cohort = cohorts_.back();
     particles_.reserve(particles_.size() + n);
     for (size_t i = 0; i < n; ++i) {
         // One fixed order of draws per particle keeps a seeded burst identical.
@@ -54,6 +63,7 @@ void ParticleBurst::Emit(int count) {
             p.position = origin + Vec2{std::cos(a) * r, std::sin(a) * r};
         }
         p.bornFrame = frame;
+        cohort.longestLifetime = std::max(cohort.longestLifetime, p.lifetime);
         particles_.push_back(p);
     }
     KeepFrames();
@@ -80,13 +90,16 @@ int ParticleBurst::FramesUntilEvent(double realDelta, int maxFrames) const {
     const bool sameRun = time.ContinuesRun(realDelta);
     const std::uint64_t now = time.Frame();
     int last = 1;
-    for (const Particle& p : particles_) {
+    bool far = false;
+    ForEachAged([&](const Particle& p, float age) {
+        if (far) {
+            return;
+        }
         int frames = 0;
         if (sameRun && p.goneRun == time.Run() && p.goneFrame > now) {
             frames = static_cast<int>(
                 std::min<std::uint64_t>(p.goneFrame - now, static_cast<std::uint64_t>(maxFrames)));
         } else {
-            float age = p.age;
             while (age < p.lifetime && frames < maxFrames) {
                 age += dt;
                 ++frames;
@@ -97,11 +110,9 @@ int ParticleBurst::FramesUntilEvent(double realDelta, int maxFrames) const {
             }
         }
         last = std::max(last, frames);
-        if (last >= maxFrames) {
-            return maxFrames;
-        }
-    }
-    return last;
+        far = last >= maxFrames;
+    });
+    return far ? maxFrames : last;
 }
 
 void ParticleBurst::CatchUp(int frames) {
@@ -133,6 +144,18 @@ void ParticleBurst::Update(float /*deltaTime*/) {
     }
 }
 
+template <typename Visit>
+void ParticleBurst::ForEachAged(Visit&& visit) const {
+    // Both lists run in the order thrown out.
+    auto cohort = cohorts_.begin();
+    for (const Particle& p : particles_) {
+        while (cohort->bornFrame != p.bornFrame) {
+            ++cohort;
+        }
+        visit(p, cohort->age);
+    }
+}
+
 void ParticleBurst::Move(std::uint64_t first, std::uint64_t last) {
     if (particles_.empty()) {
         return;
@@ -142,18 +165,54 @@ void ParticleBurst::Move(std::uint64_t first, std::uint64_t last) {
     if (!(dt > 0.0f)) {
         return;
     }
-    for (Particle& p : particles_) {
-        for (std::uint64_t at = first; at <= last && p.age < p.lifetime; ++at) {
-            if (p.bornFrame >= at) {
-                continue;  // thrown out this frame: it moves from the next one on
-            }
-            p.velocity = p.velocity + settings_.gravity * dt;
-            p.position = p.position + p.velocity * dt;
-            p.rotation += p.spin * dt;
-            p.age += dt;
+    // A particle moves from the frame after the one that threw it out until its lifetime is
+    // over; a cohort ages as long as its longest-lived particle would.
+    for (Cohort& cohort : cohorts_) {
+        for (std::uint64_t at = std::max(first, cohort.bornFrame + 1);
+             at <= last && cohort.age < cohort.longestLifetime; ++at) {
+            cohort.age += dt;
         }
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!unflown_.empty() && unflown_.back().delta == dt && unflown_.back().last + 1 == first) {
+        unflown_.back().last = last;
+    } else if (first <= last) {
+        // Frames of ever-changing lengths that nobody draws (a window's burst under reduced
+        // motion): flown as they come once there are many, so the list stays short.
+        if (unflown_.size() >= kMostUnflown) {
+            Fly();
+        }
+        unflown_.push_back({dt, first, last});
+    }
+    size_t kept = 0;
+    auto cohort = cohorts_.begin();
+    for (Particle& p : particles_) {
+        while (cohort->bornFrame != p.bornFrame) {
+            ++cohort;
+        }
+        if (cohort->age < p.lifetime) {
+            particles_[kept++] = p;
+        }
+    }
+    particles_.resize(kept);
+    std::erase_if(cohorts_, [](const Cohort& c) { return c.age >= c.longestLifetime; });
+    if (particles_.empty()) {
+        unflown_.clear();
+    }
+}
+
+void ParticleBurst::Fly() {
+    for (Particle& p : particles_) {
+        for (const Flight& flight : unflown_) {
+            const float dt = flight.delta;
+            for (std::uint64_t at = std::max(flight.first, p.bornFrame + 1); at <= flight.last;
+                 ++at) {
+                p.velocity = p.velocity + settings_.gravity * dt;
+                p.position = p.position + p.velocity * dt;
+                p.rotation += p.spin * dt;
+            }
+        }
+    }
+    unflown_.clear();
 }
 
 void ParticleBurst::Draw(DrawContext& context) {
@@ -162,13 +221,14 @@ void ParticleBurst::Draw(DrawContext& context) {
     if (context.list == nullptr || ReducedMotion(GetApp().Display().motion)) {
         return;
     }
-    for (const Particle& p : particles_) {
-        const float life = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+    Fly();
+    ForEachAged([&](const Particle& p, float age) {
+        const float life = p.lifetime > 0.0f ? std::clamp(age / p.lifetime, 0.0f, 1.0f) : 1.0f;
         const float scale = std::lerp(settings_.startScale, settings_.endScale, life);
         const float alpha = (settings_.fade ? 1.0f - life : 1.0f) * context.alpha;
         const float edge = settings_.size * scale;
         if (!(edge > 0.0f) || !(alpha > 0.0f)) {
-            continue;
+            return;
         }
         SpriteCommand sprite;
         sprite.sprite = settings_.sprite;
@@ -178,7 +238,7 @@ void ParticleBurst::Draw(DrawContext& context) {
         sprite.tint = p.color.WithAlpha(alpha);
         sprite.clip = context.clip;
         context.list->commands.emplace_back(std::move(sprite));
-    }
+    });
 }
 
 }  // namespace korvallo

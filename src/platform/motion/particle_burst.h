@@ -68,13 +68,18 @@ class ParticleBurst : public Component, private WatchedMotion {
     bool Moving() const override { return IsPlaying(); }
     // Moves the particles through frames `first`..`last` of this step's length.
     void Move(std::uint64_t first, std::uint64_t last);
+    // Brings every particle's flight up to the last frame moved (drawing is what looks).
+    void Fly();
 
+    // Where each particle flies is only seen when it is drawn, so the frames it flew through
+    // are noted (as runs of frames of one length) and flown when the burst is next drawn;
+    // where nothing is drawn only the ages move, and those are shared by every particle
+    // thrown out in the same frame. Each value still adds up frame by frame as it always did.
     struct Particle {
-        Vec2 position;  // reference space
+        Vec2 position;  // reference space, as of the frames flown
         Vec2 velocity;
         float rotation = 0.0f;
         float spin = 0.0f;
-        float age = 0.0f;
         float lifetime = 1.0f;
         Color color;
         std::uint64_t bornFrame = 0;
@@ -83,13 +88,29 @@ class ParticleBurst : public Component, private WatchedMotion {
         mutable std::uint64_t goneRun = 0;
         mutable std::uint64_t goneFrame = 0;
     };
+    // The particles thrown out in one frame, which age together.
+    struct Cohort {
+        std::uint64_t bornFrame = 0;
+        float age = 0.0f;
+        float longestLifetime = 0.0f;
+    };
+    struct Flight {
+        float delta = 0.0f;
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+    };
 
+    // Calls `visit(particle, age)` for every particle, oldest first.
+    template <typename Visit>
+    void ForEachAged(Visit&& visit) const;
     Random& Source();
     void KeepFrames();
 
     ParticleSettings settings_;
     Random* random_ = nullptr;
-    std::vector<Particle> particles_;
+    std::vector<Particle> particles_;  // in the order thrown out
+    std::vector<Cohort> cohorts_;      // oldest first, one for each frame that threw some out
+    std::vector<Flight> unflown_;      // the frames moved since the particles last flew
     std::function<void()> onFinished_;
     FrameDemand frames_;
     // The frame whose first `caughtUp_` frames CatchUp already moved.

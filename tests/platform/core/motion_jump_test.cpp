@@ -2,13 +2,17 @@
 // call, timed step and value where single frames put them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/draw_list.h"
 #include "platform/motion/particle_burst.h"
 #include "platform/motion/tween.h"
+#include "platform/random.h"
 #include "support.h"
 
 namespace korvallo {
@@ -181,6 +185,112 @@ TEST(MotionJumpTest, ABurstEndsOnItsOwnFrameAfterTheClockSpeedsUp) {
     }
     EXPECT_GT(ends[0], 0u);
     EXPECT_EQ(ends[1], ends[0]);
+}
+
+std::vector<SpriteCommand> Sprites(App& app) {
+    std::vector<SpriteCommand> out;
+    for (const DrawCommand& command : app.BuildDrawList().commands) {
+        if (const auto* sprite = std::get_if<SpriteCommand>(&command)) {
+            out.push_back(*sprite);
+        }
+    }
+    return out;
+}
+
+struct BurstCase {
+    const char* name;
+    ParticleSettings settings;
+};
+
+ParticleSettings Sparks() {
+    ParticleSettings settings;
+    settings.sprite = "fx/spark";
+    settings.minLifetime = 0.9f;
+    settings.maxLifetime = 2.6f;
+    settings.spawnRadius = 30.0f;
+    return settings;
+}
+
+// One particle that flies straight, so where it is can be worked out by hand.
+ParticleSettings Dart() {
+    ParticleSettings settings;
+    settings.sprite = "fx/dart";
+    settings.minSpeed = settings.maxSpeed = 320.0f;
+    settings.minAngle = settings.maxAngle = 0.0f;
+    settings.minSpin = settings.maxSpin = 50.0f;
+    settings.gravity = {0.0f, 900.0f};
+    settings.minLifetime = settings.maxLifetime = 5.0f;
+    return settings;
+}
+
+// The sprites of a burst at frames `looks`: drawn at every frame, or unseen and jumped, and
+// drawn only at those frames. Particles are thrown out at the start, in the middle of the
+// flight and in the frame the clock speeds up.
+std::vector<std::vector<SpriteCommand>> BurstAt(const ParticleSettings& settings, bool jump,
+                                                const std::vector<int>& looks) {
+    App app;
+    app.GetLog().SetEcho(false);
+    app.SetPictureUnseen(jump);
+    Random random(23);
+    Host* host = nullptr;
+    ParticleBurst* burst = nullptr;
+    OpenTestScene(app, [&](Node& root) {
+        host = &root.CreateChild("Host").AddComponent<Host>();
+        Node& emitter = root.CreateChild("Emitter");
+        emitter.Place({300.0f, 400.0f}, {10.0f, 10.0f});
+        burst = &emitter.AddComponent<ParticleBurst>(settings, random);
+    });
+    app.RunFrame(kFrame);
+    burst->Emit(20);
+    host->Invoke("more", 0.4, [&] { burst->Emit(15); });
+    host->Invoke("faster", 0.9, [&] {
+        app.Time().SetTimeScale(1.6f);
+        burst->Emit(5);
+    });
+    std::vector<std::vector<SpriteCommand>> seen;
+    int frames = 0;
+    for (int look : looks) {
+        while (frames < look) {
+            if (jump) {
+                frames += app.RunAhead(kFrame, look - frames);
+            } else {
+                app.RunFrame(kFrame);
+                app.BuildDrawList();
+                ++frames;
+            }
+        }
+        seen.push_back(Sprites(app));
+    }
+    return seen;
+}
+
+TEST(MotionJumpTest, ABurstDrawnAfterAJumpShowsWhatEveryFrameDrawnShowed) {
+    const std::vector<int> looks = {3, 4, 11, 16, 30};
+    for (const BurstCase& burst : {BurstCase{"sparks", Sparks()}, BurstCase{"dart", Dart()}}) {
+        const auto drawn = BurstAt(burst.settings, false, looks);
+        const auto jumped = BurstAt(burst.settings, true, looks);
+        ASSERT_EQ(jumped.size(), drawn.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(jumped[i], drawn[i]) << burst.name << " at frame " << looks[i];
+        }
+        EXPECT_FALSE(drawn[1].empty()) << burst.name;
+    }
+}
+
+TEST(MotionJumpTest, AParticleMovesFromTheFrameAfterItWasThrownOutAndAddsUpEveryFrame) {
+    const std::vector<int> looks = {4};
+    const std::vector<SpriteCommand> jumped = BurstAt(Dart(), true, looks)[0];
+    ASSERT_FALSE(jumped.empty());
+    // The first dart, thrown out in frame 1, has flown the four frames after it, of 1/8 s each.
+    const ParticleSettings dart = Dart();
+    Vec2 position{300.0f, 400.0f};
+    Vec2 velocity{std::cos(0.0f) * 320.0f, std::sin(0.0f) * 320.0f};
+    for (int frame = 2; frame <= 5; ++frame) {
+        const float dt = static_cast<float>(kFrame);
+        velocity = velocity + dart.gravity * dt;
+        position = position + velocity * dt;
+    }
+    EXPECT_EQ(jumped[0].pivot, position);
 }
 
 TEST(MotionJumpTest, WhilePicturesAreSeenMotionRunsEveryFrame) {

@@ -103,6 +103,41 @@ TEST_F(ParticleBurstTest, ParticlesFallSpinShrinkAndFade) {
     EXPECT_NEAR(half.tint.a, 128, 1);
 }
 
+// Throws out one particle from its Update, which comes before the burst's in the frame.
+class Thrower : public Component {
+  public:
+    ParticleBurst* burst = nullptr;
+    bool armed = false;
+
+  protected:
+    void Update(float /*deltaTime*/) override {
+        if (armed && burst != nullptr) {
+            armed = false;
+            burst->Emit(1);
+        }
+    }
+};
+
+TEST_F(ParticleBurstTest, AParticleThrownOutDuringAFrameStartsMovingInTheNextOne) {
+    ParticleSettings settings;
+    settings.sprite = "fx/coin";
+    settings.minSpeed = settings.maxSpeed = 240.0f;
+    settings.minLifetime = settings.maxLifetime = 1.0f;
+    Random random(2);
+    auto& thrower = emitter.AddComponent<Thrower>();
+    thrower.burst = &emitter.AddComponent<ParticleBurst>(settings, random);
+    app.RunFrames(2);
+    thrower.armed = true;
+    app.RunFrame();
+    const SpriteCommand thrown = Particles(app, "fx/coin").at(0);
+    EXPECT_EQ(thrown.pivot, (Vec2{540.0f, 960.0f}));
+    EXPECT_EQ(thrown.tint.a, 255);
+    app.RunFrame();
+    const SpriteCommand next = Particles(app, "fx/coin").at(0);
+    EXPECT_FALSE(next.pivot == thrown.pivot);
+    EXPECT_LT(next.tint.a, 255);
+}
+
 TEST_F(ParticleBurstTest, HugeOrNegativeCountsStayBounded) {
     Random random(3);
     auto& burst = emitter.AddComponent<ParticleBurst>(Confetti(), random);
