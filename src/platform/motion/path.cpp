@@ -27,68 +27,83 @@ Vec2 Lerp(Vec2 a, Vec2 b, float t) {
 }  // namespace
 
 Path::Path(Vec2 start, const std::vector<Vec2>& waypoints, PathShape shape) {
-    std::vector<Vec2> keys;
-    keys.reserve(waypoints.size() + 1);
-    keys.push_back(start);
-    keys.insert(keys.end(), waypoints.begin(), waypoints.end());
-
-    if (shape == PathShape::kLinear || keys.size() < 3) {
-        points_ = std::move(keys);
-    } else {
-        points_.push_back(keys.front());
-        for (size_t i = 0; i + 1 < keys.size(); ++i) {
-            const Vec2 p0 = keys[i == 0 ? 0 : i - 1];
-            const Vec2 p3 = keys[std::min(i + 2, keys.size() - 1)];
-            for (int s = 1; s < kCurveSamples; ++s) {
-                const float t = static_cast<float>(s) / kCurveSamples;
-                points_.push_back(CatmullRom(p0, keys[i], keys[i + 1], p3, t));
-            }
-            points_.push_back(keys[i + 1]);  // the waypoint itself, exactly
-        }
+    // The keys are the start and then the waypoints.
+    const size_t keys = waypoints.size() + 1;
+    const auto key = [&](size_t i) { return i == 0 ? start : waypoints[i - 1]; };
+    const bool curved = shape == PathShape::kCurved && keys >= 3;
+    const size_t stops = curved ? 1 + (keys - 1) * kCurveSamples : keys;
+    onHeap_ = stops > kKeptStops;
+    if (onHeap_) {
+        spilled_.reserve(stops);
     }
-
-    cumulative_.reserve(points_.size());
-    float total = 0.0f;
-    cumulative_.push_back(0.0f);
-    for (size_t i = 1; i < points_.size(); ++i) {
-        const Vec2 d = points_[i] - points_[i - 1];
-        total += std::sqrt(d.x * d.x + d.y * d.y);
-        cumulative_.push_back(total);
+    Add(start);
+    if (!curved) {
+        for (const Vec2 point : waypoints) {
+            Add(point);
+        }
+        return;
+    }
+    for (size_t i = 0; i + 1 < keys; ++i) {
+        const Vec2 p0 = key(i == 0 ? 0 : i - 1);
+        const Vec2 p3 = key(std::min(i + 2, keys - 1));
+        for (int s = 1; s < kCurveSamples; ++s) {
+            const float t = static_cast<float>(s) / kCurveSamples;
+            Add(CatmullRom(p0, key(i), key(i + 1), p3, t));
+        }
+        Add(key(i + 1));  // the waypoint itself, exactly
     }
 }
 
+void Path::Add(Vec2 point) {
+    float distance = 0.0f;
+    if (count_ > 0) {
+        const Stop& last = Stops()[count_ - 1];
+        const Vec2 d = point - last.point;
+        distance = last.distance + std::sqrt(d.x * d.x + d.y * d.y);
+    }
+    if (onHeap_) {
+        spilled_.push_back({point, distance});
+    } else {
+        kept_[count_] = {point, distance};
+    }
+    ++count_;
+}
+
 Vec2 Path::At(float fraction) const {
-    if (points_.empty()) {
+    if (count_ == 0) {
         return {};
     }
+    const Stop* stops = Stops();
     const float total = Length();
-    if (points_.size() < 2 || !(total > 0.0f) || fraction == 1.0f) {
-        return points_.back();
+    if (count_ < 2 || !(total > 0.0f) || fraction == 1.0f) {
+        return stops[count_ - 1].point;
     }
     if (fraction == 0.0f) {
-        return points_.front();
+        return stops[0].point;
     }
     const float distance = fraction * total;
     size_t leg = 0;
     if (distance <= 0.0f) {
-        while (leg + 2 < points_.size() && cumulative_[leg + 1] <= cumulative_[leg]) {
+        while (leg + 2 < count_ && stops[leg + 1].distance <= stops[leg].distance) {
             ++leg;
         }
     } else if (distance >= total) {
-        leg = points_.size() - 2;
-        while (leg > 0 && cumulative_[leg + 1] <= cumulative_[leg]) {
+        leg = count_ - 2;
+        while (leg > 0 && stops[leg + 1].distance <= stops[leg].distance) {
             --leg;
         }
     } else {
         // The leg whose span holds `distance`; it has a length, since the span is non-empty.
-        const auto it = std::upper_bound(cumulative_.begin(), cumulative_.end(), distance);
-        leg = static_cast<size_t>(it - cumulative_.begin()) - 1;
+        const Stop* after =
+            std::upper_bound(stops, stops + count_, distance,
+                             [](float d, const Stop& stop) { return d < stop.distance; });
+        leg = static_cast<size_t>(after - stops) - 1;
     }
-    const float span = cumulative_[leg + 1] - cumulative_[leg];
+    const float span = stops[leg + 1].distance - stops[leg].distance;
     if (!(span > 0.0f)) {
-        return points_[leg];
+        return stops[leg].point;
     }
-    return Lerp(points_[leg], points_[leg + 1], (distance - cumulative_[leg]) / span);
+    return Lerp(stops[leg].point, stops[leg + 1].point, (distance - stops[leg].distance) / span);
 }
 
 }  // namespace korvallo
