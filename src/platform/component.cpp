@@ -71,18 +71,8 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-void Component::MarkEnabled(bool enabled) {
-    enabledCalled_ = enabled;
-    if (enabled) {
-        asleep_ = false;  // shown again: it looks for itself whether it has work
-    }
-    FrameStateChanged();
-}
-
-void Component::FrameStateChanged() {
-    // One the frame loop never listed is on none of its lists, whatever its state: most
-    // components shown and hidden are pictures and labels, which never are.
-    if (node_ != nullptr && frameKey_ != 0) {
+void Component::TellFrameLoop() {
+    if (node_ != nullptr) {
         node_->Host().FrameStateChanged(*this);
     }
 }
@@ -138,9 +128,9 @@ void Component::StopAllTasks() {
     StopOwnedTasks();
 }
 
-void Component::StopOwnedTasks() {
-    if (ownsTasks_ && node_ != nullptr) {
-        ownsTasks_ = false;  // before: a step ended here may start another
+void Component::StopStartedTasks() {
+    ownsTasks_ = false;  // before: a step ended here may start another
+    if (node_ != nullptr) {
         node_->Host().Tasks().StopOwnedBy(this);
     }
 }

@@ -128,12 +128,31 @@ class Component {
     friend class Node;
     friend class App;
     // OnEnable is about to run (true) or OnDisable (false): the frame loop's list follows.
-    void MarkEnabled(bool enabled);
-    // Tells the frame loop that whether it calls this component may have changed.
-    void FrameStateChanged();
+    // Inline, as showing and hiding a node does this for each of its components.
+    void MarkEnabled(bool enabled) {
+        enabledCalled_ = enabled;
+        if (enabled) {
+            asleep_ = false;  // shown again: it looks for itself whether it has work
+        }
+        FrameStateChanged();
+    }
+    // Tells the frame loop that whether it calls this component may have changed. One the
+    // loop never listed is on none of its lists, whatever its state: most components shown
+    // and hidden are pictures and labels, which never are.
+    void FrameStateChanged() {
+        if (frameKey_ != 0) {
+            TellFrameLoop();
+        }
+    }
+    void TellFrameLoop();
     // Ends this component's timed steps (as its node hides or goes); nothing to look for when
     // it never started one since it last did this.
-    void StopOwnedTasks();
+    void StopOwnedTasks() {
+        if (ownsTasks_) {
+            StopStartedTasks();
+        }
+    }
+    void StopStartedTasks();
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
