@@ -138,6 +138,7 @@ SettingsStore::Value* SettingsStore::Slot(const Key& key) const {
         key.value_ = const_cast<Value*>(Find(key.name_));
         key.store_ = id_;
         key.layout_ = layout_;
+        key.watchLayout_ = 0;  // perhaps another store's watchers
     }
     return key.value_;
 }
@@ -149,7 +150,9 @@ int SettingsStore::GetInt(const Key& key, int defaultValue) const {
 
 void SettingsStore::SetInt(const Key& key, int value) {
     if (Value* slot = Slot(key)) {
-        SetInt(key.Name(), *slot, value, false);
+        if (AssignInt(*slot, value, false)) {
+            Changed(key, *slot);
+        }
     } else {
         SetInt(key.Name(), value);
     }
@@ -183,17 +186,19 @@ void SettingsStore::SetInt(std::string_view key, int value) {
         it = values_.emplace(std::string(key), Value{}).first;
         LayoutChanged();
     }
-    SetInt(key, it->second, value, created);
+    if (AssignInt(it->second, value, created)) {
+        Changed(key, it->second);
+    }
 }
 
-void SettingsStore::SetInt(std::string_view key, Value& slot, int value, bool created) {
+bool SettingsStore::AssignInt(Value& slot, int value, bool created) {
     if (!created && slot.kind == StoredKind::Int && slot.intValue == value) {
-        return;
+        return false;
     }
     slot.kind = StoredKind::Int;
     slot.intValue = value;
     slot.text.clear();
-    Changed(key, slot);
+    return true;
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
@@ -210,12 +215,27 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
     Changed(key, it->second);
 }
 
-void SettingsStore::Changed(std::string_view key, Value& value) {
+void SettingsStore::MarkPending(std::string_view key, Value& value) {
     if (!value.pending) {
         MarkPending(key);
         value.pending = true;
     }
+}
+
+void SettingsStore::Changed(std::string_view key, Value& value) {
+    MarkPending(key, value);
     watchers_.Notify(key);
+}
+
+void SettingsStore::Changed(const Key& key, Value& value) {
+    MarkPending(key.Name(), value);
+    if (key.watchLayout_ != watchers_.Layout()) {
+        key.watchers_ = watchers_.Find(key.Name());
+        key.watchLayout_ = watchers_.Layout();
+    }
+    if (key.watchers_ != nullptr) {
+        watchers_.Notify(*key.watchers_, key.Name());
+    }
 }
 
 void SettingsStore::Changed(std::string_view key) {

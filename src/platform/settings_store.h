@@ -46,6 +46,9 @@ class SettingsStore {
         mutable std::uint64_t store_ = 0;  // the store's id (0: none yet)
         mutable std::uint64_t layout_ = 0;
         mutable Value* value_ = nullptr;
+        // The key's watchers as the store's watch lists stood (0: look again).
+        mutable std::uint64_t watchLayout_ = 0;
+        mutable StoreWatchList* watchers_ = nullptr;
     };
 
     // Until Open succeeds the store lives in memory only, which is what tests want.
@@ -84,7 +87,7 @@ class SettingsStore {
         if (value == nullptr || value->kind != StoredKind::String || !edit(value->text)) {
             return false;
         }
-        Changed(key.Name(), *value);
+        Changed(key, *value);
         return true;
     }
     void DeleteKey(std::string_view key);
@@ -144,10 +147,14 @@ class SettingsStore {
     Value* Slot(const Key& key) const;
     // Keys were added or removed: every Key looks its value up again.
     void LayoutChanged() { ++layout_; }
-    void SetInt(std::string_view key, Value& slot, int value, bool created);
+    // Whether the write changes the value.
+    static bool AssignInt(Value& slot, int value, bool created);
     // A write changed the key's value: it goes to the file and its watchers are told.
     void Changed(std::string_view key, Value& value);
+    // The same through a handle, which finds the watchers without a search.
+    void Changed(const Key& key, Value& value);
     void Changed(std::string_view key);
+    void MarkPending(std::string_view key, Value& value);
     void MarkPending(std::string_view key);
     void Load(std::vector<StoredRow>& rows);
     bool OpenReadOnly(const std::string& why);

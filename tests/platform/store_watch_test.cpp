@@ -95,6 +95,45 @@ TEST_F(StoreWatchTest, AWatcherMayWriteItsOwnKeyAndAddWatchersWhileCalled) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Coins=100", "Coins=100", "Coins=7", "Coins=7"}));
 }
 
+TEST_F(StoreWatchTest, WritesThroughAKeyHandleReachTheKeysWatchersAsTheyComeAndGo) {
+    // The handle keeps the key's watchers between writes: it must see the first watcher
+    // arrive, the last one go, the list come back, and another store's own watchers.
+    const SettingsStore::Key coins("Coins");
+    store.SetInt(coins, 1);  // nobody watches yet
+    StoreWatch first = Record("Coins");
+    store.SetInt(coins, 2);
+    StoreWatch gems = Record("Gems");  // another key's first watcher
+    store.SetInt(coins, 3);
+    first.Cancel();
+    store.SetInt(coins, 4);  // the last watch ended: its list goes
+    store.SetInt(coins, 5);
+    StoreWatch again = Record("Coins");
+    store.SetInt(coins, 6);
+    // A watcher that ends itself and adds the next one: that one hears the next write only.
+    StoreWatch relay;
+    StoreWatch next;
+    relay = store.Watch("Coins", [&] {
+        relay.Cancel();
+        next = Record("Coins");
+    });
+    again.Cancel();
+    store.SetInt(coins, 7);
+    store.SetInt(coins, 8);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Coins=2", "Coins=3", "Coins=6", "Coins=8"}));
+
+    Log otherLog;
+    otherLog.SetEcho(false);
+    SettingsStore other(otherLog);
+    int otherCalls = 0;
+    StoreWatch otherWatch = other.Watch("Coins", [&] { ++otherCalls; });
+    other.SetInt(coins, 1);
+    next.Cancel();
+    store.SetInt(coins, 9);
+    other.SetInt(coins, 2);
+    EXPECT_EQ(otherCalls, 2);
+    EXPECT_EQ(seen.size(), 4u);
+}
+
 TEST_F(StoreWatchTest, CommitHooksMayEndAndAddHooksWhileCalled) {
     std::vector<std::string> calls;
     StoreWatch once;

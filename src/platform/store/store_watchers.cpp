@@ -50,21 +50,29 @@ StoreWatch StoreWatchers::Add(std::string_view key, std::function<void()> call) 
     auto it = byKey_.find(key);
     if (it == byKey_.end()) {
         it = byKey_.emplace(std::string(key), StoreWatchList{}).first;
+        ++layout_;
     }
     return it->second.Add(std::move(call));
 }
 
-void StoreWatchers::Notify(std::string_view key) {
+StoreWatchList* StoreWatchers::Find(std::string_view key) {
     const auto it = byKey_.find(key);
-    if (it == byKey_.end()) {
-        return;
+    return it != byKey_.end() ? &it->second : nullptr;
+}
+
+void StoreWatchers::Notify(std::string_view key) {
+    if (StoreWatchList* list = Find(key)) {
+        Notify(*list, key);
     }
+}
+
+void StoreWatchers::Notify(StoreWatchList& list, std::string_view key) {
     // The list stays where it is while the calls add keys (the map may rehash, which moves
     // no list), and no one erases it while it delivers.
-    StoreWatchList& list = it->second;
     list.Notify();
     if (list.Idle()) {
         byKey_.erase(byKey_.find(key));
+        ++layout_;
     }
 }
 

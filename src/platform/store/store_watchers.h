@@ -1,6 +1,7 @@
 #pragma once
 // Who is told when a stored key changes: the watchers of each key and the handle that ends a watch.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,9 +71,18 @@ class StoreWatchers {
     void NotifyAll();
     bool Empty() const { return byKey_.empty(); }
 
+    // The key's watchers, to keep for later Notify calls while Layout() stays the same;
+    // nullptr when it has none.
+    StoreWatchList* Find(std::string_view key);
+    // Changes whenever a key gets its first watcher or loses its last one.
+    std::uint64_t Layout() const { return layout_; }
+    // Notify(key) for the key's watchers as Find gave them.
+    void Notify(StoreWatchList& list, std::string_view key);
+
   private:
     // Node-based, so a list stays where it is while a watcher adds the first watch of a key.
     std::unordered_map<std::string, StoreWatchList, StringHash, std::equal_to<>> byKey_;
+    std::uint64_t layout_ = 1;
 };
 
 }  // namespace korvallo
