@@ -27,7 +27,7 @@ void StoreWatchList::Notify() {
     struct Delivery {
         explicit Delivery(StoreWatchList& list) : list(list) { ++list.delivering_; }
         ~Delivery() {
-            if (--list.delivering_ == 0) {
+            if (--list.delivering_ == 0 && list.ended_) {
                 list.Prune();
             }
         }
@@ -39,11 +39,15 @@ void StoreWatchList::Notify() {
         if (entry.live) {
             entry.call();
         }
+        // Looked at after the call, which may have ended it. A watch ended by a later call
+        // of this delivery is seen, and let go, at the next one.
+        ended_ = ended_ || !entry.live;
     }
 }
 
 void StoreWatchList::Prune() {
     std::erase_if(entries_, [](const auto& entry) { return !entry->live; });
+    ended_ = false;
 }
 
 StoreWatch StoreWatchers::Add(std::string_view key, std::function<void()> call) {

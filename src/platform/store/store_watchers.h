@@ -61,6 +61,8 @@ class StoreWatchList {
 
     std::vector<std::shared_ptr<StoreWatch::Entry>> entries_;
     int delivering_ = 0;
+    // A delivery met an ended watch: the list lets go of them once no delivery is under way.
+    bool ended_ = false;
 };
 
 class StoreWatchers {
