@@ -135,7 +135,7 @@ bool Animator::Play(const std::string& name) {
     finished_ = false;
     Show(*state);
     if (IsActiveAndEnabled() && Busy()) {
-        frames_.Request(*this, [this] { return Busy(); });
+        frames_.Request(*this, *this);
     }
     return true;
 }
@@ -193,7 +193,7 @@ bool Animator::Busy() const {
 
 void Animator::OnEnable() {
     if (played_ && Busy()) {
-        frames_.Request(*this, [this] { return Busy(); });
+        frames_.Request(*this, *this);
     }
 }
 
@@ -205,13 +205,71 @@ void Animator::Start() {
     }
 }
 
-void Animator::Update(float deltaTime) {
+const AnimationState* Animator::Running() const {
     const AnimationState* state = Find(current_);
     if (state == nullptr || finished_ || Clock().Frame() <= playFrame_) {
+        return nullptr;
+    }
+    return state;
+}
+
+int Animator::FramesUntilEvent(double realDelta, int maxFrames) const {
+    const AnimationState* state = Find(current_);
+    if (state == nullptr || finished_ || state->loop) {
+        return maxFrames;
+    }
+    // Counted as MoveOn adds the frames up, so the end lands on its own frame.
+    const float delta = realtime_ ? static_cast<float>(realDelta)
+                                  : static_cast<float>(realDelta * Clock().TimeScale());
+    if (!(delta > 0.0f)) {
+        return maxFrames;
+    }
+    const double length = Length(*state);
+    double elapsed = elapsed_;
+    int frames = 0;
+    while (frames < maxFrames) {
+        elapsed += delta;
+        ++frames;
+        if (elapsed + kTimeEpsilon >= length) {
+            break;
+        }
+    }
+    return frames;
+}
+
+void Animator::CatchUp(int frames) {
+    const std::uint64_t frame = Clock().Frame();
+    if (caughtUpFrame_ == frame || frames <= 0) {
         return;
     }
-    const float delta = realtime_ ? Clock().UnscaledDeltaTime() : deltaTime;
-    elapsed_ += delta > 0.0f ? delta : 0.0f;
+    caughtUpFrame_ = frame;
+    caughtUp_ = frames;
+    if (const AnimationState* state = Running()) {
+        // No end comes in these frames (FramesUntilEvent): only the values move.
+        MoveOn(frames);
+        Show(*state);
+    }
+}
+
+void Animator::MoveOn(int frames) {
+    const FrameTime& time = Clock();
+    const float delta = realtime_ ? time.FrameUnscaledDeltaTime() : time.FrameDeltaTime();
+    for (int i = 0; i < frames; ++i) {
+        elapsed_ += delta > 0.0f ? delta : 0.0f;
+    }
+}
+
+void Animator::Update(float /*deltaTime*/) {
+    const AnimationState* state = Running();
+    if (state == nullptr) {
+        return;
+    }
+    // A frame that stands for several (nothing drawn, no end between) moves through each.
+    int frames = Clock().StepFrames();
+    if (caughtUpFrame_ == Clock().Frame()) {
+        frames -= caughtUp_;
+    }
+    MoveOn(frames);
     Show(*state);
     if (state->loop || elapsed_ + kTimeEpsilon < Length(*state)) {
         return;

@@ -3,6 +3,7 @@
 // triggers: a die tumbling through its roll frames, a badge that pulses while idle.
 // The frames are handed to whatever shows them (usually an Image's SetSprite).
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ struct AnimationState {
     std::string next;
 };
 
-class Animator : public Component {
+class Animator : public Component, private WatchedMotion {
   public:
     using SpriteSetter = std::function<void(const std::string&)>;
 
@@ -89,6 +90,15 @@ class Animator : public Component {
     double Length(const AnimationState& state) const;
     void Show(const AnimationState& state);
     bool Busy() const;
+    // Its event is a state's end (its call, the next state); looping states have none.
+    int FramesUntilEvent(double realDelta, int maxFrames) const override;
+    void CatchUp(int frames) override;
+    bool Moving() const override { return Busy(); }
+    // The current state, unless it stands still: not yet begun (the frame it was played in)
+    // or already over.
+    const AnimationState* Running() const;
+    // Moves on by `frames` frames of this step's length.
+    void MoveOn(int frames);
 
     SpriteSetter spriteSetter_;
     std::vector<AnimationState> states_;
@@ -103,6 +113,9 @@ class Animator : public Component {
     bool restTaken_ = false;
     Rest rest_;
     FrameDemand frames_;
+    // The frame whose first `caughtUp_` frames CatchUp already moved.
+    std::uint64_t caughtUpFrame_ = 0;
+    int caughtUp_ = 0;
 };
 
 }  // namespace korvallo

@@ -10,6 +10,7 @@
 
 #include "platform/app.h"
 #include "platform/draw_list.h"
+#include "platform/motion/animator.h"
 #include "platform/motion/particle_burst.h"
 #include "platform/motion/tween.h"
 #include "platform/random.h"
@@ -291,6 +292,82 @@ TEST(MotionJumpTest, AParticleMovesFromTheFrameAfterItWasThrownOutAndAddsUpEvery
         position = position + velocity * dt;
     }
     EXPECT_EQ(jumped[0].pivot, position);
+}
+
+struct Animated {
+    std::vector<std::string> shown;  // each picture handed over, with the frame
+    std::uint64_t finishedFrame = 0;
+    Vec2 finishedAt;
+    Vec2 endPosition;
+    Vec2 endScale;
+    int steps = 0;
+};
+
+// A roll that plays once, with a track, and ends into a looping sway; the clock slows on the
+// way. Unseen, the frame loop jumps it from one of its ends to the next.
+Animated Animate(bool ahead) {
+    App app;
+    app.GetLog().SetEcho(false);
+    app.SetPictureUnseen(true);
+    Animated out;
+    Host* host = nullptr;
+    Node* dice = nullptr;
+    Animator* animator = nullptr;
+    OpenTestScene(app, [&](Node& root) {
+        host = &root.CreateChild("Host").AddComponent<Host>();
+        dice = &root.CreateChild("Dice");
+        dice->SetPosition({40.0f, 60.0f});
+        animator = &dice->AddComponent<Animator>([&](const std::string& sprite) {
+            out.shown.push_back(std::to_string(app.Time().Frame()) + " " + sprite);
+        });
+    });
+    AnimationState roll;
+    roll.name = "Roll";
+    roll.frames = {"r0", "r1", "r2", "r3", "r4", "r5"};
+    roll.framesPerSecond = 3.0f;
+    roll.loop = false;
+    roll.scale = {{0.0f, {1.0f, 1.0f}}, {2.0f, {1.5f, 0.5f}}};
+    roll.next = "Sway";
+    roll.onFinish = [&] {
+        out.finishedFrame = app.Time().Frame();
+        out.finishedAt = dice->GetLayout().scale;
+    };
+    AnimationState sway;
+    sway.name = "Sway";
+    sway.frames = {"s0", "s1"};
+    sway.framesPerSecond = 2.0f;
+    sway.offset = {{0.0f, {0.0f, 0.0f}}, {0.5f, {12.0f, -4.0f}}, {1.0f, {0.0f, 0.0f}}};
+    animator->AddState(roll).AddState(sway);
+    app.RunFrame(kFrame);
+    animator->Play("Roll");
+    host->Invoke("slower", 0.6, [&app] { app.Time().SetTimeScale(0.7f); });
+    constexpr int kFrames = 60;
+    for (int frames = 0; frames < kFrames; ++out.steps) {
+        if (ahead) {
+            frames += app.RunAhead(kFrame, kFrames - frames);
+        } else {
+            app.RunFrame(kFrame);
+            ++frames;
+        }
+    }
+    out.endPosition = dice->Position();
+    out.endScale = dice->GetLayout().scale;
+    return out;
+}
+
+TEST(MotionJumpTest, AnAnimatorsEndAndPoseLandWhereSingleFramesPutThem) {
+    const Animated stepped = Animate(false);
+    const Animated ahead = Animate(true);
+    EXPECT_GT(stepped.finishedFrame, 0u);
+    EXPECT_EQ(ahead.finishedFrame, stepped.finishedFrame);
+    EXPECT_EQ(ahead.finishedAt, stepped.finishedAt);
+    EXPECT_EQ(ahead.endPosition, stepped.endPosition);
+    EXPECT_EQ(ahead.endScale, stepped.endScale);
+    // The last picture is the same; in a jump only the pictures nobody saw are left out.
+    ASSERT_FALSE(ahead.shown.empty());
+    EXPECT_EQ(ahead.shown.back().substr(ahead.shown.back().find(' ')),
+              stepped.shown.back().substr(stepped.shown.back().find(' ')));
+    EXPECT_LT(ahead.steps * 2, stepped.steps);
 }
 
 TEST(MotionJumpTest, WhilePicturesAreSeenMotionRunsEveryFrame) {
