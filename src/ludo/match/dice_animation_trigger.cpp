@@ -84,28 +84,33 @@ void DiceAnimationTrigger::PlaySkin(int skin) {
         return;
     }
     skin_ = skin;
-    state_ = DiceNames().Of(skin).state;
+    const auto& names = DiceNames().Of(skin);
+    state_ = names.state;
+    rolling_ = names.rolling.data();
     clock_ = 0.0f;
     shownFrame_ = -1;  // a new roll puts its first picture on whatever the image shows
     ShowFrame();
 }
 
 void DiceAnimationTrigger::ShowFrame() {
-    if (animator_ == nullptr || state_.empty()) {
+    if (animator_ == nullptr || rolling_ == nullptr) {
         return;
     }
     const MotionPace pace = GetApp().Display().motion;
-    // Reduced motion rests on one tumbling picture instead of flickering through six; a fast
-    // pace tumbles as much faster as the roll is shorter.
-    const float framesPerSecond = kFramesPerSecond / PacedSeconds(pace, 1.0f);
+    if (pace != pace_ || !(framesPerSecond_ > 0.0f)) {
+        // Reduced motion rests on one tumbling picture instead of flickering through six; a
+        // fast pace tumbles as much faster as the roll is shorter.
+        pace_ = pace;
+        framesPerSecond_ = kFramesPerSecond / PacedSeconds(pace, 1.0f);
+    }
     const int frame =
-        ReducedMotion(pace) ? 0 : static_cast<int>(clock_ * framesPerSecond) % kFrames;
+        ReducedMotion(pace) ? 0 : static_cast<int>(clock_ * framesPerSecond_) % kFrames;
     if (skin_ == shownSkin_ && frame == shownFrame_) {
         return;
     }
     shownSkin_ = skin_;
     shownFrame_ = frame;
-    animator_->SetSprite(DiceNames().Of(skin_).rolling[static_cast<std::size_t>(frame)]);
+    animator_->SetSprite(rolling_[frame]);
 }
 
 void DiceAnimationTrigger::Update(float deltaTime) {

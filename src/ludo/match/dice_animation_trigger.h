@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/display_preferences.h"
 
 namespace korvallo {
 
@@ -35,7 +36,13 @@ class DiceAnimationTrigger : public Component {
     Image* animator_ = nullptr;
     std::string state_;
     int skin_ = 1;
+    // The tumbling pictures of `skin_` (none before the first roll).
+    const std::string* rolling_ = nullptr;
     float clock_ = 0.0f;
+    // The pace the tumble's speed was last worked out for; a roll flips its picture at
+    // nearly every frame that runs, and the pace seldom changes.
+    MotionPace pace_ = MotionPace::kNormal;
+    float framesPerSecond_ = 0.0f;
     // The tumbling picture last put on the image, which a frame of the same picture leaves
     // as it is (a roll draws each of its pictures for several frames); -1 for none yet.
     int shownSkin_ = -1;

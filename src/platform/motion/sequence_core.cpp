@@ -13,7 +13,7 @@ bool SequenceCore::Add(const std::shared_ptr<TweenCore>& tween, Placement placem
     if (!tween || tween->Killed() || tween->InSequence() || IsOrIsInside(tween.get())) {
         return false;
     }
-    tween->SetParent(shared_from_this());
+    tween->SetParent(weak_from_this());
     Item item;
     item.placement = placement;
     item.tween = tween;

@@ -74,7 +74,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     bool InSequence() const { return !parent_.expired(); }
     // Whether `other` is this one or holds it, directly or through nested sequences.
     bool IsOrIsInside(const TweenCore* other) const;
-    void SetParent(const std::shared_ptr<TweenCore>& parent) { parent_ = parent; }
+    void SetParent(std::weak_ptr<TweenCore> parent) { parent_ = std::move(parent); }
 
   protected:
     TweenCore() = default;

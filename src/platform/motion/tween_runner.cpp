@@ -22,10 +22,11 @@ TweenRunner& TweenRunner::For(Node& node) {
 
 std::weak_ptr<TweenCore> TweenRunner::Add(std::shared_ptr<TweenCore> tween) {
     tween->createdFrame = Clock().Frame();
-    tweens_.push_back(tween);
+    std::weak_ptr<TweenCore> handle = tween;
+    tweens_.push_back(std::move(tween));
     Wake();
     KeepFrames();
-    return tween;
+    return handle;
 }
 
 void TweenRunner::KillAll() {
