@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/core/support.h"
 #include "platform/motion/camera_shake.h"
 #include "platform/motion/particle_burst.h"
 #include "platform/node.h"
@@ -36,16 +37,6 @@ TEST(DisplayPreferences, EachPaceScalesAnAnimationsTime) {
     }
 }
 
-std::vector<TextCommand> Texts(App& app) {
-    std::vector<TextCommand> out;
-    for (const DrawCommand& command : app.BuildDrawList().commands) {
-        if (const auto* text = std::get_if<TextCommand>(&command)) {
-            out.push_back(*text);
-        }
-    }
-    return out;
-}
-
 TEST(DisplayPreferences, LargerTextGrowsEveryTextButLetsItShrinkBackToItsOwnSizeToFit) {
     const struct {
         const char* what;
@@ -70,7 +61,7 @@ TEST(DisplayPreferences, LargerTextGrowsEveryTextButLetsItShrinkBackToItsOwnSize
         node.Place({540.0f, 960.0f}, {400.0f, 80.0f});
         Text& text = node.AddComponent<Text>("Pawn Shapes", c.size);
         text.SetBestFit(c.bestFit, c.minSize);
-        const std::vector<TextCommand> drawn = Texts(app);
+        const std::vector<TextCommand> drawn = testing::Drawn<TextCommand>(app);
         ASSERT_EQ(drawn.size(), 1u) << c.what;
         EXPECT_EQ(drawn[0].size, c.drawnSize) << c.what;
         EXPECT_EQ(drawn[0].bestFit, c.drawnBestFit) << c.what;
@@ -89,7 +80,7 @@ TEST(DisplayPreferences, LargerTextGrowsToastsAndTheirPills) {
         InstallToastOverlay(app);
         app.GetToasts().ShowInApp("Not enough coins", 2.0, ToastPosition::kBottomCenter);
         app.RunFrames(20);
-        const std::vector<TextCommand> drawn = Texts(app);
+        const std::vector<TextCommand> drawn = testing::Drawn<TextCommand>(app);
         ASSERT_EQ(drawn.size(), 1u) << scale;
         EXPECT_EQ(drawn[0].size, scale > 1.0f ? 50 : 40);
         EXPECT_TRUE(drawn[0].bestFit);

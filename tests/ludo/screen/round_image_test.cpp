@@ -4,19 +4,14 @@
 
 #include "ludo/screen/round_image.h"
 #include "platform/app.h"
+#include "platform/core/support.h"
 #include "platform/node.h"
 
 namespace korvallo {
 namespace {
 
 std::vector<SpriteCommand> SpritesOf(App& app) {
-    std::vector<SpriteCommand> out;
-    for (const DrawCommand& command : app.BuildDrawList().commands) {
-        if (const auto* sprite = std::get_if<SpriteCommand>(&command)) {
-            out.push_back(*sprite);
-        }
-    }
-    return out;
+    return testing::Drawn<SpriteCommand>(app);
 }
 
 TEST(RoundImageTest, DrawsOnePictureThroughTheRoundMask) {

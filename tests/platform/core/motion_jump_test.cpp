@@ -5,11 +5,9 @@
 #include <cmath>
 #include <ostream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/app.h"
-#include "platform/draw_list.h"
 #include "platform/motion/animator.h"
 #include "platform/motion/particle_burst.h"
 #include "platform/motion/tween.h"
@@ -19,6 +17,7 @@
 namespace korvallo {
 namespace {
 
+using testing::Drawn;
 using testing::OpenTestScene;
 
 constexpr double kFrame = 1.0 / 8.0;
@@ -56,6 +55,21 @@ struct Stage {
 };
 
 class Host : public Component {};
+
+// Runs `frames` frames of kFrame, jumping wherever the frame loop may (`ahead`) or one by one;
+// returns how many steps that took.
+int RunFrames(App& app, bool ahead, int frames) {
+    int steps = 0;
+    for (int done = 0; done < frames; ++steps) {
+        if (ahead) {
+            done += app.RunAhead(kFrame, frames - done);
+        } else {
+            app.RunFrame(kFrame);
+            ++done;
+        }
+    }
+    return steps;
+}
 
 Task TimedSteps(Stage& stage, Host& host) {
     // A step that reads where a walk without any call of its own has got to.
@@ -133,15 +147,7 @@ Played Play(bool ahead, bool unseen) {
     app.RunFrame(kFrame);
     Build(stage, *host);
     Played played;
-    constexpr int kFrames = 70;
-    for (int frames = 0; frames < kFrames; ++played.steps) {
-        if (ahead) {
-            frames += app.RunAhead(kFrame, kFrames - frames);
-        } else {
-            app.RunFrame(kFrame);
-            ++frames;
-        }
-    }
+    played.steps = RunFrames(app, ahead, 70);
     stage.Note("end");
     played.marks = std::move(stage.marks);
     return played;
@@ -180,22 +186,10 @@ TEST(MotionJumpTest, ABurstEndsOnItsOwnFrameAfterTheClockSpeedsUp) {
         burst->SetOnFinished([&end, &app] { end = app.Time().Frame(); });
         burst->Emit(10);
         host->Invoke("faster", 0.5, [&app] { app.Time().SetTimeScale(3.0f); });
-        for (int frames = 0; frames < 60;) {
-            frames += ahead ? app.RunAhead(kFrame, 60 - frames) : (app.RunFrame(kFrame), 1);
-        }
+        RunFrames(app, ahead, 60);
     }
     EXPECT_GT(ends[0], 0u);
     EXPECT_EQ(ends[1], ends[0]);
-}
-
-std::vector<SpriteCommand> Sprites(App& app) {
-    std::vector<SpriteCommand> out;
-    for (const DrawCommand& command : app.BuildDrawList().commands) {
-        if (const auto* sprite = std::get_if<SpriteCommand>(&command)) {
-            out.push_back(*sprite);
-        }
-    }
-    return out;
 }
 
 struct BurstCase {
@@ -260,7 +254,7 @@ std::vector<std::vector<SpriteCommand>> BurstAt(const ParticleSettings& settings
                 ++frames;
             }
         }
-        seen.push_back(Sprites(app));
+        seen.push_back(Drawn<SpriteCommand>(app));
     }
     return seen;
 }
@@ -341,15 +335,7 @@ Animated Animate(bool ahead) {
     app.RunFrame(kFrame);
     animator->Play("Roll");
     host->Invoke("slower", 0.6, [&app] { app.Time().SetTimeScale(0.7f); });
-    constexpr int kFrames = 60;
-    for (int frames = 0; frames < kFrames; ++out.steps) {
-        if (ahead) {
-            frames += app.RunAhead(kFrame, kFrames - frames);
-        } else {
-            app.RunFrame(kFrame);
-            ++frames;
-        }
-    }
+    out.steps = RunFrames(app, ahead, 60);
     out.endPosition = dice->Position();
     out.endScale = dice->GetLayout().scale;
     return out;

@@ -3,13 +3,27 @@
 
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/app.h"
 #include "platform/component.h"
+#include "platform/draw_list.h"
 #include "platform/node.h"
 
 namespace korvallo::testing {
+
+// The commands of one kind (SpriteCommand, TextCommand, ...) the app draws now, in order.
+template <typename Command>
+std::vector<Command> Drawn(App& app) {
+    std::vector<Command> out;
+    for (const DrawCommand& command : app.BuildDrawList().commands) {
+        if (const auto* one = std::get_if<Command>(&command)) {
+            out.push_back(*one);
+        }
+    }
+    return out;
+}
 
 // Opens a screen named "Test" whose contents `build` makes.
 inline Node& OpenTestScene(App& app, std::function<void(Node&)> build) {
