@@ -59,45 +59,86 @@ bool IsCornerMap(const nlohmann::json& j) {
     return true;
 }
 
-// `steps` stands for the match's own, so a writer that adds them itself need not copy them.
-nlohmann::json ToJson(const SavedMatch& m, std::string_view steps) {
-    return {
-        {"v", kVersion},          {"sides", m.sides},         {"isbot", m.isbot},
-        {"online", m.online},     {"quick", m.quick},         {"persona", m.persona},
-        {"bet", m.bet},           {"match", m.betMatch},      {"opponent", m.opponent},
-        {"skin", m.opponentSkin}, {"pawns", m.opponentPawns}, {"reroll", m.rerollCounter},
-        {"autoplay", m.autoplay}, {"seed", m.seed},           {"start", m.start},
-        {"steps", steps},         {"colour", m.pinColour},    {"corners", m.corners},
-    };
-}
-
-nlohmann::json ToJson(const SavedMatch& m) {
-    return ToJson(m, m.steps);
-}
-
 // The steps are most of a record and only grow; the rules print them in letters, digits and
-// spaces, which need no escaping, so they can go in as they are instead of through the JSON
-// writer's character-by-character escaping.
+// spaces. Steps of only those are kept last in a record in progress, so it grows at its end.
 bool PlainSteps(std::string_view steps) {
     return std::all_of(steps.begin(), steps.end(), [](char c) {
         return c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
     });
 }
 
-// The record in the JSON writer's own spelling (keys in order), as the replay list keeps it.
-void AppendRecordJson(std::string& out, const SavedMatch& m) {
-    if (!PlainSteps(m.steps)) {
-        out += ToJson(m).dump();
-        return;
+// Records are spelled as the JSON library spells an object of their fields (keys in order, no
+// spaces), which is what every kept record holds, without building that object: building it
+// cost far more than the writing. A text that needs escaping is escaped by the library.
+class RecordWriter {
+  public:
+    explicit RecordWriter(std::string& out) : out_(out) { out_ += '{'; }
+    void Add(std::string_view key, int value) { Key(key) += std::to_string(value); }
+    void Add(std::string_view key, bool value) { Key(key) += value ? "true" : "false"; }
+    void Add(std::string_view key, std::string_view text) {
+        Key(key);
+        const bool asItIs = std::all_of(text.begin(), text.end(), [](char c) {
+            return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
+        });
+        if (asItIs) {
+            out_ += '"';
+            out_ += text;
+            out_ += '"';
+        } else {
+            out_ += nlohmann::json(std::string(text)).dump();
+        }
     }
-    // Every other text of the record is escaped, so the empty steps' spelling is found only
-    // where the key itself stands.
-    constexpr std::string_view kEmptySteps = "\"steps\":\"\"";
-    const std::string head = ToJson(m, {}).dump();
-    const std::size_t at = head.find(kEmptySteps) + kEmptySteps.size() - 1;
-    out.append(head, 0, at);
-    out += m.steps;
-    out.append(head, at);
+    void Add(std::string_view key, const std::array<int, 4>& values) {
+        Key(key) += '[';
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            out_ += i == 0 ? "" : ",";
+            out_ += std::to_string(values[i]);
+        }
+        out_ += ']';
+    }
+    void End() { out_ += '}'; }
+
+  private:
+    std::string& Key(std::string_view key) {
+        out_ += first_ ? "\"" : ",\"";
+        first_ = false;
+        out_ += key;
+        out_ += "\":";
+        return out_;
+    }
+
+    std::string& out_;
+    bool first_ = true;
+};
+
+enum class StepsPlace { kInKeyOrder, kLast };
+
+void AppendRecordJson(std::string& out, const SavedMatch& m, StepsPlace steps) {
+    RecordWriter record(out);
+    record.Add("autoplay", m.autoplay);
+    record.Add("bet", m.bet);
+    record.Add("colour", m.pinColour);
+    record.Add("corners", m.corners);
+    record.Add("isbot", m.isbot);
+    record.Add("match", m.betMatch);
+    record.Add("online", m.online);
+    record.Add("opponent", m.opponent);
+    record.Add("pawns", m.opponentPawns);
+    record.Add("persona", m.persona);
+    record.Add("quick", m.quick);
+    record.Add("reroll", m.rerollCounter);
+    record.Add("seed", m.seed);
+    record.Add("sides", m.sides);
+    record.Add("skin", m.opponentSkin);
+    record.Add("start", m.start);
+    if (steps == StepsPlace::kInKeyOrder) {
+        record.Add("steps", m.steps);
+    }
+    record.Add("v", kVersion);
+    if (steps == StepsPlace::kLast) {
+        record.Add("steps", m.steps);
+    }
+    record.End();
 }
 
 }  // namespace
@@ -105,18 +146,9 @@ void AppendRecordJson(std::string& out, const SavedMatch& m) {
 std::optional<SavedMatch> FromJson(const nlohmann::json& j);
 
 std::string SavedMatchText(const SavedMatch& m) {
-    if (!PlainSteps(m.steps)) {
-        return ToJson(m).dump();
-    }
-    // Written with the steps last, so a growing match adds its new steps at the end.
-    nlohmann::json head = ToJson(m, {});
-    head.erase("steps");
-    std::string text = head.dump();
-    text.pop_back();  // the closing brace
-    text.reserve(text.size() + m.steps.size() + 12);
-    text += ",\"steps\":\"";
-    text += m.steps;
-    text += "\"}";
+    std::string text;
+    text.reserve(m.start.size() + m.steps.size() + 320);
+    AppendRecordJson(text, m, PlainSteps(m.steps) ? StepsPlace::kLast : StepsPlace::kInKeyOrder);
     return text;
 }
 
@@ -262,14 +294,14 @@ std::vector<SavedMatch> ReadReplays(const SettingsStore& store) {
 
 void KeepReplay(SettingsStore& store, const SavedMatch& match) {
     std::string list = "[";
-    AppendRecordJson(list, match);
+    AppendRecordJson(list, match, StepsPlace::kInKeyOrder);
     int kept = 1;
     for (const SavedMatch& older : ReadReplays(store)) {
         if (kept == kKeptReplays) {
             break;
         }
         list += ',';
-        AppendRecordJson(list, older);
+        AppendRecordJson(list, older, StepsPlace::kInKeyOrder);
         ++kept;
     }
     list += ']';

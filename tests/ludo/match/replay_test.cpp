@@ -92,43 +92,78 @@ TEST(ReplayTest, TheLastTwentyMatchesAreKeptNewestFirst) {
     EXPECT_TRUE(ReadReplays(app.Store()).empty());
 }
 
-TEST(ReplayTest, TheListIsKeptInTheSpellingEarlierVersionsWrote) {
-    // Byte for byte what the JSON writer made of each record, keys in order: a list an earlier
-    // version kept and one kept now are the same text, whatever the steps hold.
-    const auto spelled = [](const SavedMatch& m) {
-        return nlohmann::json{
-            {"v", 1},
-            {"sides", m.sides},
-            {"isbot", m.isbot},
-            {"online", m.online},
-            {"quick", m.quick},
-            {"persona", m.persona},
-            {"bet", m.bet},
-            {"match", m.betMatch},
-            {"opponent", m.opponent},
-            {"skin", m.opponentSkin},
-            {"pawns", m.opponentPawns},
-            {"reroll", m.rerollCounter},
-            {"autoplay", m.autoplay},
-            {"seed", m.seed},
-            {"start", m.start},
-            {"steps", m.steps},
-            {"colour", m.pinColour},
-            {"corners", m.corners},
-        };
+// A record as the JSON writer spells an object of its fields, keys in order: what earlier
+// versions kept, and what a saved game holds.
+nlohmann::json Spelled(const SavedMatch& m) {
+    return nlohmann::json{
+        {"v", 1},
+        {"sides", m.sides},
+        {"isbot", m.isbot},
+        {"online", m.online},
+        {"quick", m.quick},
+        {"persona", m.persona},
+        {"bet", m.bet},
+        {"match", m.betMatch},
+        {"opponent", m.opponent},
+        {"skin", m.opponentSkin},
+        {"pawns", m.opponentPawns},
+        {"reroll", m.rerollCounter},
+        {"autoplay", m.autoplay},
+        {"seed", m.seed},
+        {"start", m.start},
+        {"steps", m.steps},
+        {"colour", m.pinColour},
+        {"corners", m.corners},
     };
+}
+
+struct RecordCase {
+    const char* steps;
+    const char* start;
+    int reroll;
+    bool stepsLast;  // the record in progress keeps the rules' own steps last, to grow there
+};
+
+const RecordCase kRecordCases[] = {
+    {"t1 d6 m2 p", "sides=2", -3, true},         {"", "sides=4 turn=1", 0, true},
+    {"t1\"}", "sides=2 \"quoted\" {", 5, false}, {"a\\b\n\u00e9\x01\x7f", "{", -12, false},
+    {"T2 d3 m1", "\t\u00e9", 7, false},
+};
+
+SavedMatch RecordOf(const RecordCase& row) {
+    SavedMatch match;
+    match.seed = "0123456789abcdef0123456789abcdef";
+    match.start = row.start;
+    match.steps = row.steps;
+    match.rerollCounter = row.reroll;
+    match.bet = 250;
+    match.betMatch = 3;
+    match.autoplay = true;
+    match.corners = {3, 0, 2, 1};
+    return match;
+}
+
+TEST(ReplayTest, RecordsAreKeptInTheSpellingEarlierVersionsWrote) {
+    // Byte for byte: a list or record an earlier version kept and one kept now are the same
+    // text, whatever the texts hold.
     App app;
-    nlohmann::json expected = nlohmann::json::array();
-    for (const char* steps : {"t1 d6 m2 p", "", "t1\"}", "a\\b\n\u00e9", "t2 d3 m1"}) {
-        SavedMatch match;
-        match.seed = "0123456789abcdef0123456789abcdef";
-        match.start = "sides=2 \"quoted\"";
-        match.steps = steps;
-        match.bet = 250;
-        match.autoplay = true;
+    nlohmann::json list = nlohmann::json::array();
+    for (const RecordCase& row : kRecordCases) {
+        SCOPED_TRACE(row.steps);
+        const SavedMatch match = RecordOf(row);
         KeepReplay(app.Store(), match);
-        expected.insert(expected.begin(), spelled(match));
-        EXPECT_EQ(app.Store().GetString(keys::kLudoReplays), expected.dump()) << steps;
+        list.insert(list.begin(), Spelled(match));
+        EXPECT_EQ(app.Store().GetString(keys::kLudoReplays), list.dump());
+
+        std::string inProgress = Spelled(match).dump();
+        if (row.stepsLast) {
+            nlohmann::json head = Spelled(match);
+            head.erase("steps");
+            inProgress = head.dump();
+            inProgress.pop_back();
+            inProgress += ",\"steps\":\"" + match.steps + "\"}";
+        }
+        EXPECT_EQ(SavedMatchText(match), inProgress);
     }
 }
 
