@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 #define KORVALLO_SHA_EXTENSIONS 1
 #include <cpuid.h>
 #include <immintrin.h>
