@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/sdl/mixer_library.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace korvallo {
@@ -15,6 +16,14 @@ namespace {
 constexpr int kEffectChannels = 16;
 // Sound files beyond this are not ours; refusing them keeps a stray file from eating memory.
 constexpr std::uintmax_t kMaxSoundBytes = 32u * 1024u * 1024u;
+
+// Clips exist only once the mixer is loaded and go before the output closes it.
+struct MixerDeleter {
+    void operator()(Mix_Chunk* p) const { Mixer()->FreeChunk(p); }
+    void operator()(Mix_Music* p) const { Mixer()->FreeMusic(p); }
+};
+using ChunkPtr = std::unique_ptr<Mix_Chunk, MixerDeleter>;
+using MusicPtr = std::unique_ptr<Mix_Music, MixerDeleter>;
 
 }  // namespace
 
@@ -30,23 +39,29 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Create(const std::filesystem::pa
 
 SdlAudioOutput::SdlAudioOutput(const std::filesystem::path& assetDir, Log& log)
     : assets_(assetDir), log_(log), clips_(std::make_unique<Clips>()) {
+    std::string why;
+    mixer_ = Mixer(&why);
+    if (mixer_ == nullptr) {
+        log_.Write("Sound is off: " + why);
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.Write(std::string("Sound is off: ") + SDL_GetError());
         return;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    mixer_->Init(MIX_INIT_OGG | MIX_INIT_MP3);
     // A device nobody hears (tests, headless runs) gets short buffers: closing it waits for
     // its thread to finish sleeping out one buffer, which at 1024 samples is 23-46 ms of
     // every headless run's exit.
     const char* driver = SDL_GetCurrentAudioDriver();
     const bool silent = driver != nullptr &&
                         (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, silent ? 256 : 1024) != 0) {
+    if (mixer_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, silent ? 256 : 1024) != 0) {
         log_.Write(std::string("Sound is off: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(kEffectChannels);
+    mixer_->AllocateChannels(kEffectChannels);
     open_ = true;
 }
 
@@ -85,10 +100,10 @@ SdlAudioOutput::~SdlAudioOutput() {
     if (!open_)
         return;
     CloseStream();
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mixer_->HaltChannel(-1);
+    mixer_->HaltMusic();
     clips_.reset();
-    Mix_CloseAudio();
+    mixer_->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -112,7 +127,7 @@ bool SdlAudioOutput::PreloadEffect(const std::string& clip) {
     if (inserted) {
         const auto path = Find(clip);
         if (!path.empty())
-            it->second.reset(Mix_LoadWAV(path.string().c_str()));
+            it->second.reset(mixer_->LoadWAV(path.string().c_str()));
     }
     if (!it->second) {
         ReportMissing(clip);
@@ -125,30 +140,30 @@ void SdlAudioOutput::PlayEffect(const std::string& clip) {
     if (!PreloadEffect(clip))
         return;
     // With every channel busy the newest effect is the one dropped; cues are short.
-    Mix_PlayChannel(-1, clips_->effects.find(clip)->second.get(), 0);
+    mixer_->PlayChannel(-1, clips_->effects.find(clip)->second.get(), 0);
 }
 
 void SdlAudioOutput::PlayMusic(const std::string& clip) {
     if (!open_)
         return;
-    if (clip == musicClip_ && clips_->music && Mix_PlayingMusic())
+    if (clip == musicClip_ && clips_->music && mixer_->PlayingMusic())
         return;  // asking again for the track already playing does not restart it
     StopMusic();
     const auto path = Find(clip);
     if (!path.empty())
-        clips_->music.reset(Mix_LoadMUS(path.string().c_str()));
+        clips_->music.reset(mixer_->LoadMUS(path.string().c_str()));
     if (!clips_->music) {
         ReportMissing(clip);
         return;
     }
     musicClip_ = clip;
-    Mix_PlayMusic(clips_->music.get(), -1);
+    mixer_->PlayMusic(clips_->music.get(), -1);
 }
 
 void SdlAudioOutput::StopMusic() {
     if (!open_)
         return;
-    Mix_HaltMusic();
+    mixer_->HaltMusic();
     clips_->music.reset();
     musicClip_.clear();
 }
@@ -159,7 +174,7 @@ bool SdlAudioOutput::OpenStream(int rate, int channels) {
     Uint16 deviceFormat = 0;
     int deviceChannels = 0;
     if (!open_ || rate <= 0 || channels <= 0 ||
-        Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels) == 0)
+        mixer_->QuerySpec(&deviceRate, &deviceFormat, &deviceChannels) == 0)
         return false;
     auto stream = std::make_unique<Stream>();
     stream->converter =
@@ -172,9 +187,9 @@ bool SdlAudioOutput::OpenStream(int rate, int channels) {
     stream->bytesPerSecond =
         deviceRate * deviceChannels * static_cast<int>(SDL_AUDIO_BITSIZE(deviceFormat) / 8);
     // The hook takes the music's place; the local track is already stopped by then.
-    Mix_HaltMusic();
+    mixer_->HaltMusic();
     stream_ = std::move(stream);
-    Mix_HookMusic(&Stream::Hook, stream_.get());
+    mixer_->HookMusic(&Stream::Hook, stream_.get());
     return true;
 }
 
@@ -207,16 +222,16 @@ void SdlAudioOutput::CloseStream() {
     if (!stream_)
         return;
     // Unhooking waits for a running hook to return, so the queue can go after it.
-    Mix_HookMusic(nullptr, nullptr);
+    mixer_->HookMusic(nullptr, nullptr);
     stream_.reset();
 }
 
 int SdlAudioOutput::PlayingEffects() const {
-    return open_ ? Mix_Playing(-1) : 0;
+    return open_ ? mixer_->Playing(-1) : 0;
 }
 
 bool SdlAudioOutput::MusicPlaying() const {
-    return open_ && Mix_PlayingMusic() != 0;
+    return open_ && mixer_->PlayingMusic() != 0;
 }
 
 }  // namespace korvallo

@@ -1,8 +1,8 @@
 #pragma once
 // Sound through SDL_mixer: "sounds/x" plays <assets>/sounds/x.wav (or .ogg, .mp3, or the file
 // of the name it is an alias of). The radio's samples take the music's place through the
-// mixer's music hook. Without an audio device it stays silent instead of failing, as do
-// missing files.
+// mixer's music hook. Without an audio device or the mixer library it stays silent instead of
+// failing, as do missing files.
 
 #include <filesystem>
 #include <map>
@@ -15,6 +15,8 @@
 #include "platform/log.h"
 
 namespace korvallo {
+
+struct MixerLibrary;
 
 class SdlAudioOutput final : public AudioOutput {
   public:
@@ -51,6 +53,7 @@ class SdlAudioOutput final : public AudioOutput {
 
     AssetFiles assets_;
     Log& log_;
+    const MixerLibrary* mixer_ = nullptr;  // set while the output is open
     bool open_ = false;
     std::unique_ptr<Clips> clips_;
     std::unique_ptr<Stream> stream_;
