@@ -5,6 +5,7 @@
 #include "ludo/rules/timing_rules.h"
 #include "platform/app.h"
 #include "platform/motion/tween.h"
+#include "platform/motion/tween_runner.h"
 #include "platform/node.h"
 #include "platform/widgets/button.h"
 #include "services/ads_manager.h"
@@ -25,6 +26,9 @@ void PawnController::Start() {
         controller_ = n->GetComponentInChildren<OfflineGameController>(true);
     }
     canmove = false;
+    // Every pawn of a match walks: its runner comes with it now, together with the other
+    // pawns' (one change of the screen's tree), not with each pawn's first move.
+    TweenRunner::For(GetNode());
     ads_.Get(GetApp()).Context().RewardGiven = false;
     initialposition = GetNode().Position();
     // TurnOffpawnBtnforOnline: the remote opponent's pawns are not the player's to tap.
