@@ -176,8 +176,13 @@ void App::MoveToLastSibling(Node& node) {
     const auto passedEnd = std::find_if(movedEnd, updateList_.end(),
                                         [&](const Component* c) { return !within(c, parent); });
     if (first != movedEnd && movedEnd != passedEnd) {
+        const std::uint64_t low = (*first)->frameKey_;
         std::rotate(first, movedEnd, passedEnd);
-        AssignFrameKeys();
+        if (passDepth_ == 0) {
+            RenumberRun(first, passedEnd, low);
+        } else {
+            AssignFrameKeys();  // a running pass orders its joiners by a numbering of its own
+        }
     }
     updateListVersion_ = treeVersion_;
 #ifndef NDEBUG
@@ -187,7 +192,42 @@ void App::MoveToLastSibling(Node& node) {
     }
     CollectFrameComponents(*persistentRoot_, rebuilt);
     assert(rebuilt == updateList_);
+    // Keys rise along the list, and the roster is its members the loop calls, in its order.
+    std::vector<FrameEntry> roster;
+    std::uint64_t previous = 0;
+    for (Component* c : updateList_) {
+        assert(c->frameKey_ >= keyBase_ && c->frameKey_ > previous);
+        assert(c->onRoster_ == WantsFrames(*c));
+        previous = c->frameKey_;
+        if (c->onRoster_) {
+            roster.push_back({c->frameKey_, c});
+        }
+    }
+    assert(std::equal(roster.begin(), roster.end(), roster_.begin(), roster_.end(),
+                      [](const FrameEntry& a, const FrameEntry& b) {
+                          return a.key == b.key && a.component == b.component;
+                      }));
 #endif
+}
+
+void App::RenumberRun(std::vector<Component*>::iterator begin,
+                      std::vector<Component*>::iterator end, std::uint64_t low) {
+    // Keys are only compared, and with no pass running nothing holds one: the run takes
+    // keys from the lowest it held up, in its new order, which stay below the keys after it
+    // (it held as many, all different), so the rest of the list and of the roster keep
+    // theirs. The run's roster entries are the roster's entries from `low` on, as many as
+    // it has on the roster; they are written again in the run's new order.
+    auto slot = std::lower_bound(
+        roster_.begin(), roster_.end(), low,
+        [](const FrameEntry& entry, std::uint64_t key) { return entry.key < key; });
+    std::uint64_t key = low;
+    for (auto it = begin; it != end; ++it) {
+        Component* c = *it;
+        c->frameKey_ = key++;
+        if (c->onRoster_) {
+            *slot++ = {c->frameKey_, c};
+        }
+    }
 }
 
 bool App::WantsFrames(const Component& c) const {

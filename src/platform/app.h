@@ -172,6 +172,10 @@ class App final : public NodeHost, public InputHost {
     static void CollectFrameComponents(const Node& node, std::vector<Component*>& out);
     // The update list again from the tree, when the tree changed since it was made.
     void RefreshUpdateList();
+    // Numbers a stretch of the update list that changed order again in its new order,
+    // from `low` (the lowest key it held) up, and puts its roster entries in that order.
+    void RenumberRun(std::vector<Component*>::iterator begin, std::vector<Component*>::iterator end,
+                     std::uint64_t low);
     // Numbers the update list in its order and picks the roster out of it.
     void AssignFrameKeys();
     // Whether the frame loop calls `component` now: on the update list, shown and enabled,

@@ -175,6 +175,83 @@ TEST(SleepTest, AComponentMovedInTheTreeWhileAsleepWakesInItsNewPlace) {
     }
 }
 
+TEST(SleepTest, NodesMovedLastAmongTheirSiblingsAreCalledInTheirNewOrder) {
+    // Awake or asleep as they move, woken after, moved between frames, from a timed step
+    // (between the frame's passes) or from inside a pass: every call follows the new order.
+    enum class When { kBetweenFrames, kInAStep, kInAnUpdate };
+    struct Case {
+        const char* name;
+        std::vector<const char*> moved;  // moved last in this order
+        std::vector<const char*> awake;  // staying awake from before the move
+        When when;
+        Calls expected;  // the calls of the frame after the one that moved them
+    };
+    const std::vector<Case> cases{
+        {"asleep", {"A"}, {}, When::kBetweenFrames, {"B.Update", "C.Update", "A.Update"}},
+        {"awake",
+         {"A"},
+         {"A", "B", "C"},
+         When::kBetweenFrames,
+         {"B.Update", "C.Update", "A.Update", "B.Late", "C.Late", "A.Late"}},
+        {"it awake, the others woken",
+         {"A"},
+         {"A"},
+         When::kBetweenFrames,
+         {"B.Update", "C.Update", "A.Update", "A.Late"}},
+        {"two in turn",
+         {"A", "B"},
+         {"A", "C"},
+         When::kBetweenFrames,
+         {"C.Update", "A.Update", "B.Update", "C.Late", "A.Late"}},
+        {"in a step",
+         {"A"},
+         {"A", "C"},
+         When::kInAStep,
+         {"B.Update", "C.Update", "A.Update", "C.Late", "A.Late"}},
+        {"in an update",
+         {"A"},
+         {"A", "B"},
+         When::kInAnUpdate,
+         {"B.Update", "C.Update", "A.Update", "B.Late", "A.Late"}},
+    };
+    for (const Case& c : cases) {
+        SleepingScene s;
+        const auto sleeper = [&s](const char* name) {
+            return s.NodeOf(name).GetComponent<Sleeper>();
+        };
+        for (const char* name : c.awake) {
+            sleeper(name)->sleepAfterUpdate = false;
+            sleeper(name)->Wake();
+        }
+        s.Frame();
+        const auto move = [&] {
+            for (const char* name : c.moved) {
+                s.app.MoveToLastSibling(s.NodeOf(name));
+            }
+        };
+        switch (c.when) {
+            case When::kBetweenFrames:
+                move();
+                break;
+            case When::kInAStep:
+                s.a->Invoke("Move", 0.0, move);
+                s.Frame();
+                break;
+            case When::kInAnUpdate:
+                s.b->onUpdate = [&] {
+                    move();
+                    s.b->onUpdate = nullptr;
+                };
+                s.Frame();
+                break;
+        }
+        for (Sleeper* each : {s.a, s.b, s.c}) {
+            each->Wake();
+        }
+        EXPECT_EQ(s.Frame(), c.expected) << c.name;
+    }
+}
+
 TEST(SleepTest, SleepingComponentsDoNotHoldTheHeadlessClockToSingleFrames) {
     SleepingScene s;
     s.b->wantsEveryFrame = true;  // it would, were it awake
