@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
+#include <string>
 
 #include "platform/reachability.h"
+#include "platform/shared_library.h"
 #include "platform/web_address.h"
 
 namespace korvallo {
@@ -15,10 +16,59 @@ namespace {
 
 constexpr const char* kTooLarge = "response larger than 1 MiB";
 
-void InitCurlOnce() {
-    // Library-wide set-up that curl asks for once per process; it holds no game state.
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// The network library, loaded at the first request instead of at every start: a run that
+// fetches nothing (headless, simulations, most tests) never loads it and the two dozen
+// libraries it brings, whose symbols the loader would otherwise bind before main.
+struct CurlLibrary {
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_multi_init) multi_init = nullptr;
+    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&::curl_multi_perform) multi_perform = nullptr;
+    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&::curl_easy_pause) easy_pause = nullptr;
+};
+
+#if defined(__APPLE__)
+constexpr auto kCurlFiles = {"libcurl.4.dylib", "libcurl.dylib"};
+#else
+constexpr auto kCurlFiles = {"libcurl.so.4", "libcurl.so"};
+#endif
+
+// The library once loaded and set up; nullptr (and why, if asked) when it cannot be.
+const CurlLibrary* Curl(std::string* why = nullptr) {
+    static const LibraryFunctions<CurlLibrary> loaded = LoadFunctions<CurlLibrary>(
+        SharedLibrary("the network library", kCurlFiles),
+        [](SharedLibrary& library, CurlLibrary& lib) {
+            return library.Take("curl_global_init", lib.global_init) &&
+                   library.Take("curl_multi_init", lib.multi_init) &&
+                   library.Take("curl_multi_cleanup", lib.multi_cleanup) &&
+                   library.Take("curl_multi_add_handle", lib.multi_add_handle) &&
+                   library.Take("curl_multi_remove_handle", lib.multi_remove_handle) &&
+                   library.Take("curl_multi_perform", lib.multi_perform) &&
+                   library.Take("curl_multi_info_read", lib.multi_info_read) &&
+                   library.Take("curl_easy_init", lib.easy_init) &&
+                   library.Take("curl_easy_cleanup", lib.easy_cleanup) &&
+                   library.Take("curl_easy_setopt", lib.easy_setopt) &&
+                   library.Take("curl_easy_getinfo", lib.easy_getinfo) &&
+                   library.Take("curl_easy_strerror", lib.easy_strerror) &&
+                   library.Take("curl_easy_pause", lib.easy_pause) &&
+                   // Library-wide set-up that curl asks for once per process; it holds no
+                   // game state.
+                   lib.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        });
+    return loaded.Get(why);
+}
+
+// Everything that holds a transfer or the multi handle runs with the library loaded.
+const CurlLibrary& Lib() {
+    return *Curl();
 }
 
 CURLM* Multi(void* handle) {
@@ -82,19 +132,16 @@ struct HttpClient::Transfer {
     }
 };
 
-HttpClient::HttpClient(const Reachability* reachability) : reachability_(reachability) {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-}
+HttpClient::HttpClient(const Reachability* reachability) : reachability_(reachability) {}
 
 HttpClient::~HttpClient() {
     *alive_ = false;
     for (auto& transfer : transfers_) {
-        curl_multi_remove_handle(Multi(multi_), transfer->easy);
-        curl_easy_cleanup(transfer->easy);
+        Lib().multi_remove_handle(Multi(multi_), transfer->easy);
+        Lib().easy_cleanup(transfer->easy);
     }
     if (multi_ != nullptr) {
-        curl_multi_cleanup(Multi(multi_));
+        Lib().multi_cleanup(Multi(multi_));
     }
 }
 
@@ -110,37 +157,45 @@ void HttpClient::Refuse(Callback callback, std::string error) {
 
 std::unique_ptr<HttpClient::Transfer> HttpClient::StartTransfer(const std::string& url,
                                                                 Callback& callback) {
+    std::string why;
+    if (Curl(&why) == nullptr) {
+        Refuse(std::move(callback), why);
+        return nullptr;
+    }
+    if (multi_ == nullptr) {
+        multi_ = Lib().multi_init();
+    }
     auto transfer = std::make_unique<Transfer>();
-    transfer->easy = curl_easy_init();
+    transfer->easy = Lib().easy_init();
     if (multi_ == nullptr || transfer->easy == nullptr) {
         if (transfer->easy != nullptr) {
-            curl_easy_cleanup(transfer->easy);
+            Lib().easy_cleanup(transfer->easy);
         }
         Refuse(std::move(callback), "could not start the request");
         return nullptr;
     }
     transfer->callback = std::move(callback);
     CURL* easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    Lib().easy_setopt(easy, CURLOPT_URL, url.c_str());
+    Lib().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    Lib().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Lib().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    Lib().easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     // A redirect must not turn a web request into a local file read or another protocol.
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Lib().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Lib().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
 #else
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS,
-                     static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    Lib().easy_setopt(easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    Lib().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS,
+                      static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Korvallo");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::Header);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    Lib().easy_setopt(easy, CURLOPT_USERAGENT, "Korvallo");
+    Lib().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+    Lib().easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    Lib().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::Header);
+    Lib().easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    Lib().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     return transfer;
 }
 
@@ -170,12 +225,12 @@ void HttpClient::Get(std::string url, Callback callback, double timeoutSeconds) 
         return;
     }
     CURL* easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    Lib().easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+    Lib().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    Lib().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    Lib().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    if (Lib().multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+        Lib().easy_cleanup(easy);
         Refuse(std::move(transfer->callback), "could not start the request");
         return;
     }
@@ -202,14 +257,14 @@ HttpStreamId HttpClient::OpenStream(std::string url, HttpStreamEvents events,
     transfer->maxHeaderBytes = std::max<size_t>(limits.maxHeaderBytes, 256);
     CURL* easy = transfer->easy;
     const double connect = limits.connectSeconds > 0.0 ? limits.connectSeconds : 10.0;
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connect));
+    Lib().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connect));
     // No overall limit: a station plays for as long as it is listened to. A silent one is
     // noticed by its speed, which curl does not check while the stream is held.
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
-                     static_cast<long>(std::clamp(limits.stallSeconds, 1, 3600)));
-    if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    Lib().easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Lib().easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                      static_cast<long>(std::clamp(limits.stallSeconds, 1, 3600)));
+    if (Lib().multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+        Lib().easy_cleanup(easy);
         Refuse(std::move(transfer->callback), "could not start the request");
         return 0;
     }
@@ -243,15 +298,15 @@ void HttpClient::CloseStream(HttpStreamId id) {
     if (it == transfers_.end()) {
         return;
     }
-    curl_multi_remove_handle(Multi(multi_), (*it)->easy);
-    curl_easy_cleanup((*it)->easy);
+    Lib().multi_remove_handle(Multi(multi_), (*it)->easy);
+    Lib().easy_cleanup((*it)->easy);
     transfers_.erase(it);
 }
 
 void HttpClient::CancelAll(std::string_view error, std::vector<Refusal>& out) {
     for (auto& transfer : transfers_) {
-        curl_multi_remove_handle(Multi(multi_), transfer->easy);
-        curl_easy_cleanup(transfer->easy);
+        Lib().multi_remove_handle(Multi(multi_), transfer->easy);
+        Lib().easy_cleanup(transfer->easy);
         HttpResponse response;
         response.error = std::string(error);
         out.push_back({std::move(transfer->callback), std::move(response)});
@@ -262,7 +317,7 @@ void HttpClient::CancelAll(std::string_view error, std::vector<Refusal>& out) {
 HttpResponse HttpClient::Finish(Transfer& transfer, int result) {
     const auto code = static_cast<CURLcode>(result);
     HttpResponse response;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    Lib().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
     if (code == CURLE_OK) {
         if (transfer.streamId != 0) {
             // A stream has no last chunk: a station that ends its reply has stopped sending.
@@ -288,7 +343,7 @@ HttpResponse HttpClient::Finish(Transfer& transfer, int result) {
         response.error = "unsupported address";
     } else {
         response.error = transfer.errorText[0] != '\0' ? std::string(transfer.errorText)
-                                                       : curl_easy_strerror(code);
+                                                       : Lib().easy_strerror(code);
     }
     return response;
 }
@@ -309,7 +364,7 @@ bool HttpClient::DeliverStreams() {
         if (!transfer->started && (!transfer->body.empty() || transfer->done)) {
             transfer->started = true;
             long status = 0;
-            curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+            Lib().easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
             if (status != 0 && (status < 200 || status >= 300)) {
                 // An error page is not the station: end it here, without its body.
                 transfer->body.clear();
@@ -319,7 +374,7 @@ bool HttpClient::DeliverStreams() {
             }
             if (!transfer->done || !transfer->body.empty()) {
                 const char* type = nullptr;
-                curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_TYPE, &type);
+                Lib().easy_getinfo(transfer->easy, CURLINFO_CONTENT_TYPE, &type);
                 if (transfer->events.onStart) {
                     transfer->events.onStart(type != nullptr ? std::string(type) : std::string());
                 }
@@ -349,7 +404,7 @@ bool HttpClient::DeliverStreams() {
         if (transfer->paused && !transfer->held && !transfer->done) {
             // Letting go may hand over the kept chunk at once; Write only queues it.
             transfer->paused = false;
-            curl_easy_pause(transfer->easy, CURLPAUSE_CONT);
+            Lib().easy_pause(transfer->easy, CURLPAUSE_CONT);
         }
     }
     return true;
@@ -367,9 +422,9 @@ void HttpClient::Poll() {
         CancelAll("offline", finished);
     } else if (!transfers_.empty()) {
         int running = 0;
-        curl_multi_perform(Multi(multi_), &running);
+        Lib().multi_perform(Multi(multi_), &running);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queued)) {
+        while (CURLMsg* message = Lib().multi_info_read(Multi(multi_), &queued)) {
             if (message->msg != CURLMSG_DONE) {
                 continue;
             }
@@ -393,8 +448,8 @@ void HttpClient::Poll() {
                 continue;
             }
             finished.push_back({std::move(transfer.callback), Finish(transfer, transfer.doneCode)});
-            curl_multi_remove_handle(Multi(multi_), transfer.easy);
-            curl_easy_cleanup(transfer.easy);
+            Lib().multi_remove_handle(Multi(multi_), transfer.easy);
+            Lib().easy_cleanup(transfer.easy);
             it = transfers_.erase(it);
         }
     }
