@@ -240,11 +240,13 @@ void App::AssignFrameKeys() {
     // went, or lost its frame calls) is below keyBase_ and counts for nothing.
     keyBase_ = nextKey_;
     roster_.clear();
+    lateCallers_ = 0;
     for (Component* c : updateList_) {
         c->frameKey_ = nextKey_++;
         c->onRoster_ = WantsFrames(*c);
         if (c->onRoster_) {
             roster_.push_back({c->frameKey_, c});
+            lateCallers_ += c->lateUnused_ ? 0 : 1;
         }
     }
 }
@@ -276,6 +278,10 @@ void App::FrameStateChanged(Component& c) {
         } else if (at != roster_.end() && at->component == &c) {
             roster_.erase(at);
         }
+        // A component of this numbering was counted exactly while it was on the roster.
+        if (!c.lateUnused_ && c.frameKey_ >= keyBase_) {
+            lateCallers_ = wants ? lateCallers_ + 1 : lateCallers_ - 1;
+        }
     }
     if (wants) {
         JoinPasses(c);
@@ -299,8 +305,25 @@ void App::JoinPasses(Component& c) {
     }
 }
 
+bool App::CountsForLate(const Component& c, bool lateUnusedSinceCounted) const {
+    return c.onRoster_ && c.frameKey_ >= keyBase_ && (lateUnusedSinceCounted || !c.lateUnused_);
+}
+
 void App::UpdateComponents(bool late, float delta) {
     RefreshUpdateList();
+    // A late pass with nobody to call would only put to sleep a component that has nothing
+    // to do in any frame; the next pass does that before anything can tell the difference.
+#ifndef NDEBUG
+    if (updateListVersion_ == treeVersion_) {
+        assert(lateCallers_ == static_cast<size_t>(std::count_if(
+                                   roster_.begin(), roster_.end(), [](const FrameEntry& entry) {
+                                       return !entry.component->lateUnused_;
+                                   })));
+    }
+#endif
+    if (late && lateCallers_ == 0) {
+        return;
+    }
     // The pass walks a copy of the roster, so components created during it start next
     // frame and the walk never sees the tree change under it; those woken or shown during
     // it join it in their turn.
@@ -346,6 +369,9 @@ void App::UpdateComponents(bool late, float delta) {
         if (late) {
             if (c->started_ && !c->asleep_ && !c->lateUnused_) {
                 c->LateUpdate(delta);
+                if (c->lateUnused_ && CountsForLate(*c, true)) {
+                    --lateCallers_;  // it was the empty one
+                }
             }
             continue;
         }
@@ -355,6 +381,9 @@ void App::UpdateComponents(bool late, float delta) {
             // A component may need its Start only (its frame calls are the empty ones):
             // from now on the list, as a rebuild would make it, leaves it out.
             if (!c->HasFrameCalls()) {
+                if (CountsForLate(*c, false)) {
+                    --lateCallers_;
+                }
                 std::erase(updateList_, c);
                 std::erase_if(roster_,
                               [c](const FrameEntry& entry) { return entry.component == c; });

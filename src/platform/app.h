@@ -181,6 +181,9 @@ class App final : public NodeHost, public InputHost {
     // Whether the frame loop calls `component` now: on the update list, shown and enabled,
     // and awake (or not yet started).
     bool WantsFrames(const Component& component) const;
+    // Whether `component` is one of lateCallers_ (`lateUnusedSinceCounted`: its LateUpdate
+    // was just found to be the empty one).
+    bool CountsForLate(const Component& component, bool lateUnusedSinceCounted) const;
     // A component that joined the roster during a pass gets that pass's call if its turn
     // has not come yet.
     void JoinPasses(Component& component);
@@ -226,6 +229,9 @@ class App final : public NodeHost, public InputHost {
         Component* component;
     };
     std::vector<FrameEntry> roster_;
+    // How many of the roster may have a LateUpdate of their own (one not yet found to be the
+    // empty one): with none, the late pass has nobody to call.
+    size_t lateCallers_ = 0;
     // The keys of the update list as last numbered: from keyBase_ up, never reused.
     std::uint64_t keyBase_ = 1;
     std::uint64_t nextKey_ = 1;

@@ -151,24 +151,21 @@ bool Component::TaskRunning(TaskId id) const {
     return node_->Host().Tasks().IsRunning(id);
 }
 
-namespace {
-Task DelayedCall(double seconds, bool realtime, std::function<void()> call) {
-    if (realtime) {
-        co_await WaitRealtime(seconds);
-    } else {
-        co_await Wait(seconds);
-    }
-    call();
-}
-
-}  // namespace
-
 void Component::Invoke(TaskTag name, double seconds, std::function<void()> call) {
-    StartTask(DelayedCall(seconds, false, std::move(call)), name.AsCall());
+    StartCall(name, seconds, false, std::move(call));
 }
 
 void Component::InvokeRealtime(TaskTag name, double seconds, std::function<void()> call) {
-    StartTask(DelayedCall(seconds, true, std::move(call)), name.AsCall());
+    StartCall(name, seconds, true, std::move(call));
+}
+
+void Component::StartCall(TaskTag name, double seconds, bool realtime, std::function<void()> call) {
+    // As StartTask: a hidden object makes no delayed calls.
+    if (!node_->ActiveInHierarchy() || destroyed_) {
+        return;
+    }
+    node_->Host().Tasks().StartCall(this, seconds, realtime, std::move(call), name.AsCall());
+    ownsTasks_ = true;
 }
 
 void Component::CancelInvoke(TaskTag name) {

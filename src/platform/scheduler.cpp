@@ -15,6 +15,7 @@ Scheduler::~Scheduler() {
         if (e.handle) {
             e.handle.destroy();
         }
+        TakeCall(e);
     }
 }
 
@@ -56,6 +57,42 @@ TaskId Scheduler::Start(const void* owner, Task task, TaskTag tag) {
     ++live_;
     Arm(e);
     return e.id;
+}
+
+TaskId Scheduler::StartCall(const void* owner, double seconds, bool realtime,
+                            std::function<void()> call, TaskTag tag) {
+    std::uint32_t slot = 0;
+    if (freeCalls_.empty()) {
+        slot = static_cast<std::uint32_t>(calls_.size());
+        calls_.push_back(std::move(call));
+    } else {
+        slot = freeCalls_.back();
+        freeCalls_.pop_back();
+        calls_[slot] = std::move(call);
+    }
+    Entry& e = entries_.emplace_back();
+    e.id = nextId_++;
+    e.owner = owner;
+    e.tag = tag;
+    e.call = slot + 1;
+    ++live_;
+    // Armed as Arm arms the wait of a task's first step.
+    e.waitKind = realtime ? WaitKind::kRealTime : WaitKind::kGameTime;
+    e.waitFrame = time_.Frame();
+    e.waitUntil = (realtime ? time_.RealTime() : time_.GameTime()) + seconds;
+    return e.id;
+}
+
+std::function<void()> Scheduler::TakeCall(Entry& e) {
+    if (e.call == 0) {
+        return {};
+    }
+    const std::uint32_t slot = e.call - 1;
+    e.call = 0;
+    std::function<void()> call = std::move(calls_[slot]);
+    calls_[slot] = nullptr;
+    freeCalls_.push_back(slot);
+    return call;
 }
 
 int Scheduler::FramesUntilDue(double realDelta, int maxFrames, bool motionMayJump) {
@@ -165,19 +202,25 @@ Scheduler::Entry* Scheduler::Find(TaskId id) {
     return at != entries_.end() && at->id == id ? &*at : nullptr;
 }
 
+void Scheduler::End(Entry& e) {
+    e.ended = true;
+    --live_;
+    compactPending_ = true;
+}
+
 void Scheduler::Cancel(Entry& e) {
     if (e.ended) {
         return;
     }
-    e.ended = true;
-    --live_;
-    compactPending_ = true;
+    End(e);
     // A task that stops itself (for example by hiding its own owner) is destroyed once
     // its resume has returned, never from inside its own frame.
     if (e.id != running_ && e.handle) {
         e.handle.destroy();
         e.handle = {};
     }
+    // What a stopped call holds goes now (a call being made was taken out already).
+    TakeCall(e);
 }
 
 void Scheduler::Stop(TaskId id) {
@@ -232,6 +275,10 @@ void Scheduler::Tick() {
 }
 
 void Scheduler::Resume(size_t index) {
+    if (entries_[index].call != 0) {
+        MakeCall(index);
+        return;
+    }
     Entry& before = entries_[index];
     Task::Handle leaf = Leaf(before.handle);
     leaf.promise().wait = {};
@@ -253,11 +300,24 @@ void Scheduler::Resume(size_t index) {
     if (e.handle.done()) {
         e.handle.destroy();
         e.handle = {};
-        e.ended = true;
-        --live_;
-        compactPending_ = true;
+        End(e);
     } else {
         Arm(e);
+    }
+}
+
+void Scheduler::MakeCall(size_t index) {
+    Entry& before = entries_[index];
+    // Out of calls_ before it runs: the call may start others, and calls_ may grow.
+    const std::function<void()> call = TakeCall(before);
+    before.waitKind = WaitKind::kNone;
+    before.waitFrame = 0;
+    running_ = before.id;
+    call();
+    running_ = 0;
+    Entry& e = entries_[index];
+    if (!e.ended) {
+        End(e);
     }
 }
 

@@ -3,6 +3,7 @@
 // ends the tasks of an owner that is hidden or destroyed.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,11 @@ class Scheduler {
 
     // Takes a task that has already run to its first wait. Returns 0 when it already ended.
     TaskId Start(const void* owner, Task task, TaskTag tag = {});
+    // Makes `call` once `seconds` of game time (real time with `realtime`) have passed, as a
+    // task that waits and then calls would, without a coroutine frame: a match makes
+    // thousands of such delayed calls.
+    TaskId StartCall(const void* owner, double seconds, bool realtime, std::function<void()> call,
+                     TaskTag tag = {});
 
     void Stop(TaskId id);
     void StopOwnedBy(const void* owner);
@@ -94,7 +100,8 @@ class Scheduler {
     struct Entry {
         TaskId id = 0;
         const void* owner = nullptr;
-        Task::Handle handle;  // empty once destroyed
+        Task::Handle handle;     // empty once destroyed, and for a delayed call
+        std::uint32_t call = 0;  // a delayed call's place in calls_, plus 1, until it is made
         TaskTag tag;
         bool ended = false;  // done or stopped; its frame goes as soon as it is not running
         // What the innermost step waits for, copied as it is armed (the wait changes only
@@ -117,6 +124,10 @@ class Scheduler {
     bool IsDue(const Entry& entry) const;
     // Resumes the due step of entries_[index] and arms its next wait or lets it go.
     void Resume(size_t index);
+    void MakeCall(size_t index);
+    // Takes `entry`'s delayed call out of calls_ (it is made, or it goes with what it holds).
+    std::function<void()> TakeCall(Entry& entry);
+    void End(Entry& entry);
     // FramesUntilDue for one timed wait not yet counted in clock run `run`, at most `best`.
     int FramesUntilTimed(Entry& entry, double realDelta, int best, std::uint64_t run);
     Entry* Find(TaskId id);
@@ -125,6 +136,10 @@ class Scheduler {
 
     const FrameTime& time_;
     std::vector<Entry> entries_;
+    // What the delayed calls will call, in places given back as they are made or stopped, so
+    // an entry holds a number and letting ended entries go moves plain values only.
+    std::vector<std::function<void()>> calls_;
+    std::vector<std::uint32_t> freeCalls_;
     size_t live_ = 0;
     TaskId nextId_ = 1;
     TaskId running_ = 0;

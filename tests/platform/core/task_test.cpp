@@ -2,7 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/motion/frame_demand.h"
@@ -200,6 +202,50 @@ TEST(TaskTest, InvokeRunsOnceAndCancelInvokeStopsIt) {
     f.app.RunFor(0.5);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(f.host->IsInvoking("Ping"));
+}
+
+TEST(TaskTest, ADelayedCallMayStartAndStopCallsFromInsideAndEachLetsGoOfWhatItHolds) {
+    enum class Inside { kStartsMany, kCancelsItsTwin, kHidesItsOwner };
+    struct Case {
+        const char* what;
+        Inside inside;
+        std::vector<std::string> expected;  // the calls made, in order
+    };
+    for (const Case& c : std::vector<Case>{
+             // Enough calls started inside that their storage must grow under the running one.
+             {"starts many",
+              Inside::kStartsMany,
+              {"first", "inner", "inner", "inner", "inner", "inner", "inner", "inner", "inner",
+               "twin"}},
+             {"cancels its twin", Inside::kCancelsItsTwin, {"first"}},
+             {"hides its owner", Inside::kHidesItsOwner, {"first"}},
+         }) {
+        Fixture f;
+        std::vector<std::string> made;
+        auto held = std::make_shared<int>(0);
+        f.host->Invoke("First", 0.1, [&, held] {
+            made.push_back("first");
+            switch (c.inside) {
+                case Inside::kStartsMany:
+                    for (int i = 0; i < 8; ++i) {
+                        f.host->Invoke("Inner", 0.0, [&made] { made.push_back("inner"); });
+                    }
+                    break;
+                case Inside::kCancelsItsTwin:
+                    f.host->CancelInvoke("Twin");
+                    break;
+                case Inside::kHidesItsOwner:
+                    f.node->SetActive(false);
+                    break;
+            }
+        });
+        f.host->Invoke("Twin", 0.3, [&made, held] { made.push_back("twin"); });
+        EXPECT_EQ(held.use_count(), 3) << c.what;
+        f.app.RunFor(0.5);
+        EXPECT_EQ(made, c.expected) << c.what;
+        EXPECT_EQ(f.app.Tasks().Count(), 0u) << c.what;
+        EXPECT_EQ(held.use_count(), 1) << c.what << ": made and stopped calls let go";
+    }
 }
 
 // The same text as "Ping" in an object of its own: a tag is its text, wherever it is kept.
