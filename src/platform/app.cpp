@@ -116,8 +116,10 @@ void App::DispatchInput() {
     input_.BeginFrame();
     std::vector<InputEvent> events;
     video_->PollEvents(events);
-    events.insert(events.end(), queuedInput_.begin(), queuedInput_.end());
-    queuedInput_.clear();
+    if (!queuedInput_.empty()) {
+        events.insert(events.end(), queuedInput_.begin(), queuedInput_.end());
+        queuedInput_.clear();
+    }
     for (const InputEvent& e : events) {
         switch (e.kind) {
             case InputKind::kQuit:
@@ -290,7 +292,7 @@ void App::FrameStateChanged(Component& c) {
 
 void App::JoinPasses(Component& c) {
     for (size_t depth = 0; depth < passDepth_; ++depth) {
-        FramePass& pass = passes_[depth];
+        FramePass& pass = *passes_[depth];
         // Keys of another numbering say nothing about this pass's order.
         if (pass.keyBase != keyBase_ || c.frameKey_ <= pass.currentKey) {
             continue;
@@ -328,9 +330,9 @@ void App::UpdateComponents(bool late, float delta) {
     // frame and the walk never sees the tree change under it; those woken or shown during
     // it join it in their turn.
     if (passes_.size() <= passDepth_) {
-        passes_.resize(passDepth_ + 1);
+        passes_.push_back(std::make_unique<FramePass>());
     }
-    FramePass& pass = passes_[passDepth_];
+    FramePass& pass = *passes_[passDepth_];
     pass.snapshot.assign(roster_.begin(), roster_.end());
     pass.joiners.clear();
     pass.nextJoiner = 0;
@@ -426,7 +428,9 @@ void App::ApplyDeferred() {
             }
         }
     }
-    scenes_.ApplyPending();
+    if (scenes_.HasPendingWork()) {
+        scenes_.ApplyPending();
+    }
 }
 
 void App::RunFrame(double realDelta) {
@@ -468,7 +472,10 @@ void App::RunFrameSpan(double realDelta, int frames) {
     const double realBefore = time_.RealTime();
     time_.AdvanceFrames(realDelta, frames);
     const double realStep = frames > 1 ? time_.RealTime() - realBefore : realDelta;
-    scenes_.AdvanceAsync(static_cast<float>(realStep));
+    // Services with nothing to do are not asked: most frames of a match ask none of them.
+    if (scenes_.HasPendingWork()) {
+        scenes_.AdvanceAsync(static_cast<float>(realStep));
+    }
     if (frames > 1 && pictureUnseen_) {
         scheduler_.CatchUpMotion(frames - 1);
     }
@@ -479,9 +486,15 @@ void App::RunFrameSpan(double realDelta, int frames) {
     inFrame_ = false;
     store_.CommitFrame();
     ShowStoreNotice();
-    toasts_.Advance(realStep);
-    signIn_.Advance(realStep);
-    http_->Poll();
+    if (!toasts_.Empty()) {
+        toasts_.Advance(realStep);
+    }
+    if (signIn_.Busy()) {
+        signIn_.Advance(realStep);
+    }
+    if (http_->PendingCount() > 0) {
+        http_->Poll();
+    }
     radio_->Poll(realStep);
     for (auto& hook : endOfFrameHooks_) {
         hook();

@@ -4,7 +4,6 @@
 // survive screen changes. The frame loop is RunFrame.
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -244,7 +243,7 @@ class App final : public NodeHost, public InputHost {
         std::uint64_t keyBase = 0;  // the numbering its keys come from
         std::uint64_t currentKey = 0;
     };
-    std::deque<FramePass> passes_;
+    std::vector<std::unique_ptr<FramePass>> passes_;
     size_t passDepth_ = 0;
     std::uint64_t treeVersion_ = 1;
     std::uint64_t updateListVersion_ = 0;

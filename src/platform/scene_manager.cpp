@@ -63,10 +63,6 @@ void SceneManager::AdvanceAsync(float realDelta) {
     }
 }
 
-bool SceneManager::HasPendingWork() const {
-    return async_ != nullptr || !pending_.empty();
-}
-
 void SceneManager::ApplyPending() {
     if (pending_.empty()) {
         return;

@@ -45,7 +45,7 @@ class SceneManager {
     // Frame-loop hooks.
     void AdvanceAsync(float realDelta);
     void ApplyPending();
-    bool HasPendingWork() const;
+    bool HasPendingWork() const { return async_ != nullptr || !pending_.empty(); }
     // Drops the current screen (the App calls it on shutdown).
     void Unload();
 
