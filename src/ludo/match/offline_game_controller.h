@@ -133,6 +133,9 @@ class OfflineGameController : public Component {
     std::uint64_t PawnVersion(int pawnIndex) const {
         return pawnVersions_[static_cast<size_t>(pawnIndex)];
     }
+    const std::array<std::uint64_t, ludo::kPawnCount>& PawnVersions() const {
+        return pawnVersions_;
+    }
     // Wakes `listener` whenever the seat on turn, the winner or the match's end may have
     // changed.
     void WakeOnTurnChange(Component& listener) { turnChanged_.Listen(listener); }

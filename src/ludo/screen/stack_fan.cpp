@@ -69,13 +69,17 @@ void StackFan::Place() {
     const ludo::RulesState& state = controller_.State();
     // The pawns to look at again: the changed ones and the walking ones.
     std::uint32_t look = walking_;
-    for (int index = 0; index < ludo::kPawnCount; ++index) {
-        const std::uint64_t version = controller_.PawnVersion(index);
-        if (everyPawn || version != seenPawns_[static_cast<size_t>(index)]) {
-            seenPawns_[static_cast<size_t>(index)] = version;
-            look |= std::uint32_t{1} << index;
+    const std::array<std::uint64_t, ludo::kPawnCount>& versions = controller_.PawnVersions();
+    if (everyPawn) {
+        look = (std::uint32_t{1} << ludo::kPawnCount) - 1;
+    } else if (versions != seenPawns_) {
+        for (size_t index = 0; index < versions.size(); ++index) {
+            if (versions[index] != seenPawns_[index]) {
+                look |= std::uint32_t{1} << index;
+            }
         }
     }
+    seenPawns_ = versions;
     SquareSet touched{};
     bool sameNodes = true;
     for (; look != 0; look &= look - 1) {
@@ -93,9 +97,12 @@ void StackFan::Place() {
         resting_.fill(0);
         stacked_.Clear();
         touched.Clear();
+        onSquare_.fill(0);
         for (int i = 0; i < ludo::kPawnCount; ++i) {
             if (Rests(i)) {
-                touched.Set(restingAt_[static_cast<size_t>(i)].square, true);
+                const int square = restingAt_[static_cast<size_t>(i)].square;
+                touched.Set(square, true);
+                onSquare_[static_cast<size_t>(square)] |= static_cast<std::uint16_t>(1U << i);
             }
         }
         countsChanged = true;
@@ -120,9 +127,11 @@ bool StackFan::LookAt(int index, PawnController* pawn, const ludo::RulesState& s
     }
     if (rested) {
         touched.Set(was.square, true);  // it left a square: the others there close up
+        onSquare_[static_cast<size_t>(was.square)] &= static_cast<std::uint16_t>(~bit);
     }
     if (rests) {
         touched.Set(restingAt_[i].square, true);
+        onSquare_[static_cast<size_t>(restingAt_[i].square)] |= static_cast<std::uint16_t>(bit);
     } else {
         Whole(index);  // on its way, or off the board: its picture goes back onto it
     }
@@ -130,25 +139,20 @@ bool StackFan::LookAt(int index, PawnController* pawn, const ludo::RulesState& s
 }
 
 bool StackFan::Fan(int square) {
-    std::array<int, ludo::kPawnCount> here{};
-    int count = 0;
-    for (std::uint32_t bits = rests_; bits != 0; bits &= bits - 1) {
-        const int index = std::countr_zero(bits);
-        if (restingAt_[static_cast<size_t>(index)].square == square) {
-            here[static_cast<size_t>(count++)] = index;
-        }
-    }
+    const std::uint16_t here = onSquare_[static_cast<size_t>(square)];
+    const int count = std::popcount(here);
     if (count >= 2) {
         const Vec2 centre = controller_.SquareObject(square)->GetNode().Position();
-        for (int k = 0; k < count; ++k) {
-            const auto index = static_cast<size_t>(here[static_cast<size_t>(k)]);
+        int k = 0;
+        for (std::uint32_t bits = here; bits != 0; bits &= bits - 1, ++k) {
+            const auto index = static_cast<size_t>(std::countr_zero(bits));
             if (Node* body = bodies_[index]) {
                 body->SetPosition(centre + FanOffset(k, count) - pawnNodes_[index]->Position());
                 body->SetScale(kSharedScale);
             }
         }
     } else if (count == 1) {
-        Whole(here[0]);
+        Whole(std::countr_zero(here));
     }
     auto& before = resting_[static_cast<size_t>(square)];
     const bool changed = before != count && (before >= 2 || count >= 2);

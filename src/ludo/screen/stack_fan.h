@@ -107,6 +107,8 @@ class StackFan : public Component {
     std::array<Resting, ludo::kPawnCount> restingAt_{};
     std::array<std::uint64_t, ludo::kPawnCount> seenPawns_{};
     std::uint64_t seenBoard_ = 0;
+    // The resting pawns of each square (a bit by pawn index), as last looked at.
+    std::array<std::uint16_t, ludo::kSquareCount> onSquare_{};
     // How many pawns rest on each square as last fanned out.
     std::array<std::uint8_t, ludo::kSquareCount> resting_{};
     SquareSet stacked_{};  // the squares of two pawns or more among them
