@@ -34,12 +34,21 @@ Path::Path(Vec2 start, const std::vector<Vec2>& waypoints, PathShape shape) {
     const size_t stops = curved ? 1 + (keys - 1) * kCurveSamples : keys;
     onHeap_ = stops > kKeptStops;
     if (onHeap_) {
-        spilled_.reserve(stops);
+        spilled_.resize(stops);
     }
-    Add(start);
+    Stop* const out = onHeap_ ? spilled_.data() : kept_.data();
+    float total = 0.0f;
+    const auto add = [&](Vec2 point) {
+        if (count_ > 0) {
+            const Vec2 d = point - out[count_ - 1].point;
+            total += std::sqrt(d.x * d.x + d.y * d.y);
+        }
+        out[count_++] = {point, total};
+    };
+    add(start);
     if (!curved) {
         for (const Vec2 point : waypoints) {
-            Add(point);
+            add(point);
         }
         return;
     }
@@ -48,25 +57,10 @@ Path::Path(Vec2 start, const std::vector<Vec2>& waypoints, PathShape shape) {
         const Vec2 p3 = key(std::min(i + 2, keys - 1));
         for (int s = 1; s < kCurveSamples; ++s) {
             const float t = static_cast<float>(s) / kCurveSamples;
-            Add(CatmullRom(p0, key(i), key(i + 1), p3, t));
+            add(CatmullRom(p0, key(i), key(i + 1), p3, t));
         }
-        Add(key(i + 1));  // the waypoint itself, exactly
+        add(key(i + 1));  // the waypoint itself, exactly
     }
-}
-
-void Path::Add(Vec2 point) {
-    float distance = 0.0f;
-    if (count_ > 0) {
-        const Stop& last = Stops()[count_ - 1];
-        const Vec2 d = point - last.point;
-        distance = last.distance + std::sqrt(d.x * d.x + d.y * d.y);
-    }
-    if (onHeap_) {
-        spilled_.push_back({point, distance});
-    } else {
-        kept_[count_] = {point, distance};
-    }
-    ++count_;
 }
 
 Vec2 Path::At(float fraction) const {

@@ -33,7 +33,6 @@ class Path {
     // curved route takes them from the heap.
     static constexpr std::size_t kKeptStops = 8;
 
-    void Add(Vec2 point);
     const Stop* Stops() const { return onHeap_ ? spilled_.data() : kept_.data(); }
 
     std::array<Stop, kKeptStops> kept_{};
