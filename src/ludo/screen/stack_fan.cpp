@@ -213,7 +213,7 @@ bool StackFan::Rests(int index, PawnController& pawn, const ludo::RulesState& st
     if (offset.x * offset.x + offset.y * offset.y > kRestingDistance * kRestingDistance) {
         return false;
     }
-    out = {square, index, at};
+    out = {square, at};
     return true;
 }
 

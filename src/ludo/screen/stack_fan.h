@@ -38,9 +38,9 @@ class StackFan : public Component {
     void Update(float deltaTime) override;
 
   private:
+    // Where a resting pawn stands: its square and its place.
     struct Resting {
         int square = 0;
-        int pawn = 0;  // its index, which keeps the seat-then-position order in a square
         Vec2 at{};
         friend bool operator==(const Resting&, const Resting&) = default;
     };
@@ -99,7 +99,6 @@ class StackFan : public Component {
     std::array<Node*, ludo::kPawnCount> bodies_{};
     std::array<const TweenRunner*, ludo::kPawnCount> runners_{};
     bool placed_ = false;
-    bool nodeChanged_ = false;  // a pawn turned out to be another node since it was placed
     // Each pawn as last looked at (a bit by pawn index), and the controller's versions it
     // was looked at by.
     std::uint32_t rests_ = 0;
