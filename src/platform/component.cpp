@@ -159,7 +159,8 @@ void Component::InvokeRealtime(TaskTag name, double seconds, std::function<void(
     StartCall(name, seconds, true, std::move(call));
 }
 
-void Component::StartCall(TaskTag name, double seconds, bool realtime, std::function<void()> call) {
+void Component::StartCall(TaskTag name, double seconds, bool realtime,
+                          std::function<void()>&& call) {
     // As StartTask: a hidden object makes no delayed calls.
     if (!node_->ActiveInHierarchy() || destroyed_) {
         return;

@@ -153,7 +153,7 @@ class Component {
         }
     }
     void StopStartedTasks();
-    void StartCall(TaskTag name, double seconds, bool realtime, std::function<void()> call);
+    void StartCall(TaskTag name, double seconds, bool realtime, std::function<void()>&& call);
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

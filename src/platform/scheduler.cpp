@@ -60,7 +60,7 @@ TaskId Scheduler::Start(const void* owner, Task task, TaskTag tag) {
 }
 
 TaskId Scheduler::StartCall(const void* owner, double seconds, bool realtime,
-                            std::function<void()> call, TaskTag tag) {
+                            std::function<void()>&& call, TaskTag tag) {
     std::uint32_t slot = 0;
     if (freeCalls_.empty()) {
         slot = static_cast<std::uint32_t>(calls_.size());
@@ -174,7 +174,7 @@ void Scheduler::CatchUpMotion(int frames) {
     }
 }
 
-bool Scheduler::IsDue(const Entry& e) const {
+inline bool Scheduler::IsDue(const Entry& e) const {
     if (time_.Frame() <= e.waitFrame) {
         return false;
     }
@@ -183,16 +183,19 @@ bool Scheduler::IsDue(const Entry& e) const {
             return time_.GameTime() + kTimeEpsilon >= e.waitUntil;
         case WaitKind::kRealTime:
             return time_.RealTime() + kTimeEpsilon >= e.waitUntil;
-        case WaitKind::kUntil: {
-            const WaitState& w = Leaf(e.handle).promise().wait;
-            return !w.predicate || w.predicate();
-        }
+        case WaitKind::kUntil:
+            return ConditionHolds(e);
         case WaitKind::kNextFrame:
         case WaitKind::kNone:
         case WaitKind::kChild:
             return true;
     }
     return true;
+}
+
+bool Scheduler::ConditionHolds(const Entry& e) {
+    const WaitState& w = Leaf(e.handle).promise().wait;
+    return !w.predicate || w.predicate();
 }
 
 Scheduler::Entry* Scheduler::Find(TaskId id) {

@@ -56,7 +56,7 @@ class Scheduler {
     // Makes `call` once `seconds` of game time (real time with `realtime`) have passed, as a
     // task that waits and then calls would, without a coroutine frame: a match makes
     // thousands of such delayed calls.
-    TaskId StartCall(const void* owner, double seconds, bool realtime, std::function<void()> call,
+    TaskId StartCall(const void* owner, double seconds, bool realtime, std::function<void()>&& call,
                      TaskTag tag = {});
 
     void Stop(TaskId id);
@@ -122,6 +122,8 @@ class Scheduler {
     // Arms the innermost wait of `entry`'s step and keeps a copy of it in the entry.
     void Arm(Entry& entry);
     bool IsDue(const Entry& entry) const;
+    // Whether the condition a task waits on (WaitUntil) holds now.
+    static bool ConditionHolds(const Entry& entry);
     // Resumes the due step of entries_[index] and arms its next wait or lets it go.
     void Resume(size_t index);
     void MakeCall(size_t index);
