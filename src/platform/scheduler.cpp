@@ -325,7 +325,11 @@ void Scheduler::MakeCall(size_t index) {
 }
 
 void Scheduler::Compact() {
-    if (!compactPending_ || running_ != 0) {
+    // Ended entries go once there are about as many as live ones: most frames end a step or
+    // two, and each pass over the entries passes an ended one by at a glance.
+    constexpr size_t kEndedKept = 4;
+    const size_t ended = entries_.size() - live_;
+    if (!compactPending_ || running_ != 0 || ended < std::max(kEndedKept, live_)) {
         return;
     }
     compactPending_ = false;
