@@ -479,9 +479,13 @@ void App::RunFrameSpan(double realDelta, int frames) {
     if (frames > 1 && pictureUnseen_) {
         scheduler_.CatchUpMotion(frames - 1);
     }
-    UpdateComponents(false, time_.DeltaTime());
+    if (PassHasWork(false)) {
+        UpdateComponents(false, time_.DeltaTime());
+    }
     scheduler_.Tick();
-    UpdateComponents(true, time_.DeltaTime());
+    if (PassHasWork(true)) {
+        UpdateComponents(true, time_.DeltaTime());
+    }
     ApplyDeferred();
     inFrame_ = false;
     store_.CommitFrame();

@@ -167,6 +167,11 @@ class App final : public NodeHost, public InputHost {
     bool AnyoneNeedsEveryFrame() const;
     void ShowStoreNotice();
     void UpdateComponents(bool late, float delta);
+    // Whether a pass may call anyone: with a list that matches the tree, an empty roster (or
+    // nobody with late work, for the late pass) makes a pass that does nothing.
+    bool PassHasWork(bool late) const {
+        return updateListVersion_ != treeVersion_ || (late ? lateCallers_ > 0 : !roster_.empty());
+    }
     // Appends the components of `node`'s subtree that take frame calls, in tree order.
     static void CollectFrameComponents(const Node& node, std::vector<Component*>& out);
     // The update list again from the tree, when the tree changed since it was made.
