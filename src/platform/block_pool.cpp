@@ -10,8 +10,17 @@ namespace {
 // ones, rare, go to the heap each time.
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kSizes = 16;
-// Enough for the steps and walks a busy screen has going at once; beyond that blocks go back.
-constexpr std::size_t kKeptPerSize = 256;
+// Enough for a whole screen's nodes and components (a match screen has about 1,600 of each),
+// so the next screen built on this thread is made of the last one's blocks; beyond that
+// blocks go back. Counted in bytes, so small blocks may be kept by the thousand.
+constexpr std::size_t kKeptBytesPerSize = std::size_t{512} * 1024;
+constexpr std::array<std::size_t, kSizes> kKeptPerSize = [] {
+    std::array<std::size_t, kSizes> kept{};
+    for (std::size_t size = 0; size < kSizes; ++size) {
+        kept[size] = kKeptBytesPerSize / ((size + 1) * kGranule);
+    }
+    return kept;
+}();
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kKeepBlocks = false;  // the address checker sees every block come and go
@@ -45,7 +54,7 @@ class Pool {
     }
 
     void Give(void* memory, std::size_t sizeClass) noexcept {
-        if (counts_[sizeClass] >= kKeptPerSize) {
+        if (counts_[sizeClass] >= kKeptPerSize[sizeClass]) {
             ::operator delete(memory);
             return;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // Small blocks kept per thread for what a match makes and drops by the thousand (a timed
-// step's coroutine frame, a pawn's walk): a block given back is handed out again for the next
-// one of about its size on the same thread instead of going back to the heap.
+// step's coroutine frame, a pawn's walk, a screen's nodes and components): a block given back
+// is handed out again for the next one of about its size on the same thread instead of going
+// back to the heap.
 
 #include <cstddef>
 #include <new>

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
+#include "platform/block_pool.h"
 #include "platform/scheduler.h"
 #include "platform/task.h"
 
@@ -33,6 +35,20 @@ class Component {
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+    // A screen makes and drops its components by the thousand: they live in blocks of the
+    // thread's block pool (freed through the virtual destructor, with the whole object's size).
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* component, std::size_t size) noexcept {
+        block_pool::Free(component, size);
+    }
+    // A component that asks for more alignment than the heap's usual gets it from the heap.
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* component, std::size_t /*size*/,
+                                std::align_val_t align) noexcept {
+        ::operator delete(component, align);
+    }
 
     Node& GetNode() const { return *node_; }
     // The services most components use, each on its own; GetApp reaches the rest.

@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/block_pool.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
 #include "platform/node_host.h"
@@ -41,10 +42,20 @@ struct WorldRect {
 
 class Node {
   public:
+    // A node's children and components, kept in blocks of the thread's block pool like the
+    // nodes themselves: a screen is built from the blocks the last one gave back.
+    using ChildList = std::vector<std::unique_ptr<Node>, PoolAllocator<std::unique_ptr<Node>>>;
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+
     Node(NodeHost& host, std::string name, Node* parent);
     ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* node, std::size_t size) noexcept {
+        block_pool::Free(node, size);
+    }
 
     NodeHost& Host() const { return host_; }
     App& GetApp() const { return host_.OwnerApp(); }
@@ -55,7 +66,7 @@ class Node {
 
     // --- tree ---
     Node& CreateChild(std::string name);
-    const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
+    const ChildList& Children() const { return children_; }
     Node* Child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
     size_t ChildCount() const { return children_.size(); }
     size_t SiblingIndex() const;
@@ -162,7 +173,7 @@ class Node {
             }
         }
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    const ComponentList& Components() const { return components_; }
 
   private:
     friend class App;
@@ -181,8 +192,8 @@ class Node {
     NodeHost& host_;
     std::string name_;
     Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ChildList children_;
+    ComponentList components_;
     Layout layout_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

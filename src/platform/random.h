@@ -23,6 +23,10 @@ class Random {
     float Value();
     // 64 uniform bits (a match's fair-dice seed takes two).
     std::uint64_t Bits64() { return engine_(); }
+    // Moves on as `draws` draws of 64 bits would, without working them out: for values that
+    // are drawn only to keep the draws after them where they always were. A float Range and
+    // Value take one draw each; an int Range may take more, so it is drawn, not skipped.
+    void Skip(std::uint64_t draws) { engine_.discard(draws); }
 
   private:
     std::mt19937_64 engine_;

@@ -92,6 +92,20 @@ TEST(RandomTest, SameSeedReplaysTheSameDraws) {
     EXPECT_NE(draws(a), draws(c));
 }
 
+TEST(RandomTest, SkippingDrawsLandsWhereDrawingThemWould) {
+    for (const std::uint64_t skipped : {0u, 1u, 5u, 311u, 312u, 1000u}) {
+        SCOPED_TRACE(skipped);
+        Random drawn(9);
+        Random skipping(9);
+        for (std::uint64_t i = 0; i < skipped; ++i) {
+            drawn.Bits64();
+        }
+        skipping.Skip(skipped);
+        EXPECT_EQ(skipping.Range(0, 1000), drawn.Range(0, 1000));
+        EXPECT_EQ(skipping.Value(), drawn.Value());
+    }
+}
+
 TEST(RandomTest, UnseededSourceReportsASeedThatReplaysIt) {
     Random unseeded;
     Random replay(unseeded.SeedUsed());

@@ -30,12 +30,17 @@ void ParticleBurst::Emit(int count) {
     }
     const size_t room = kMaxParticles - std::min(kMaxParticles, particles_.size());
     const size_t n = std::min(room, static_cast<size_t>(count));
-    Random& random = Source();
-    const Vec2 origin = GetNode().WorldCenter();
-    const std::uint64_t frame = Clock().Frame();
     if (n == 0) {
         return;
     }
+    Random& random = Source();
+    const Vec2 origin = GetNode().WorldCenter();
+    const std::uint64_t frame = Clock().Frame();
+    const bool unseen = GetApp().PictureUnseen();
+    if (unseen) {
+        replays_.push_back(std::make_unique<Replay>(Replay{random, origin}));
+    }
+    const std::uint64_t replay = firstReplay_ + replays_.size() - 1;
     // Thrown out this frame, they have not moved yet: a cohort of this frame is still at 0.
     if (cohorts_.empty() || cohorts_.back().bornFrame != frame) {
         cohorts_.push_back({frame, 0.0f, 0.0f});
@@ -43,30 +48,92 @@ void ParticleBurst::Emit(int count) {
     Cohort& cohort = cohorts_.back();
     particles_.reserve(particles_.size() + n);
     for (size_t i = 0; i < n; ++i) {
-        // One fixed order of draws per particle keeps a seeded burst identical.
-        Particle p;
-        const float angle =
-            random.Range(settings_.minAngle, settings_.maxAngle) * kDegreesToRadians;
-        const float speed = random.Range(settings_.minSpeed, settings_.maxSpeed);
-        p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
-        p.lifetime = std::max(0.0f, random.Range(settings_.minLifetime, settings_.maxLifetime));
-        p.spin = random.Range(settings_.minSpin, settings_.maxSpin);
-        p.rotation = random.Range(0.0f, 360.0f);
-        p.color = settings_.colors.empty() ? Color{}
-                                           : settings_.colors[static_cast<size_t>(random.Range(
-                                                 0, static_cast<int>(settings_.colors.size())))];
-        p.position = origin;
-        if (settings_.spawnRadius > 0.0f) {
-            const float a = random.Range(0.0f, 360.0f) * kDegreesToRadians;
-            // The square root spreads the starts evenly over the disc, not bunched at its centre.
-            const float r = settings_.spawnRadius * std::sqrt(random.Value());
-            p.position = origin + Vec2{std::cos(a) * r, std::sin(a) * r};
+        Particle p = unseen ? ThrowUnseen(random) : Throw(random, origin);
+        if (unseen) {
+            p.replay = replay;
+            p.ordinal = static_cast<std::uint32_t>(i);
         }
         p.bornFrame = frame;
         cohort.longestLifetime = std::max(cohort.longestLifetime, p.lifetime);
         particles_.push_back(p);
     }
     KeepFrames();
+}
+
+ParticleBurst::Particle ParticleBurst::Throw(Random& random, Vec2 origin) const {
+    // One fixed order of draws per particle keeps a seeded burst identical; ThrowUnseen
+    // keeps the same order.
+    Particle p;
+    const float angle = random.Range(settings_.minAngle, settings_.maxAngle) * kDegreesToRadians;
+    const float speed = random.Range(settings_.minSpeed, settings_.maxSpeed);
+    p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
+    p.lifetime = std::max(0.0f, random.Range(settings_.minLifetime, settings_.maxLifetime));
+    p.spin = random.Range(settings_.minSpin, settings_.maxSpin);
+    p.rotation = random.Range(0.0f, 360.0f);
+    p.color = settings_.colors.empty() ? Color{}
+                                       : settings_.colors[static_cast<size_t>(random.Range(
+                                             0, static_cast<int>(settings_.colors.size())))];
+    p.position = origin;
+    if (settings_.spawnRadius > 0.0f) {
+        const float a = random.Range(0.0f, 360.0f) * kDegreesToRadians;
+        // The square root spreads the starts evenly over the disc, not bunched at its centre.
+        const float r = settings_.spawnRadius * std::sqrt(random.Value());
+        p.position = origin + Vec2{std::cos(a) * r, std::sin(a) * r};
+    }
+    return p;
+}
+
+ParticleBurst::Particle ParticleBurst::ThrowUnseen(Random& random) const {
+    Particle p;
+    random.Skip(2);  // angle, speed
+    p.lifetime = std::max(0.0f, random.Range(settings_.minLifetime, settings_.maxLifetime));
+    random.Skip(2);  // spin, rotation
+    if (!settings_.colors.empty()) {
+        random.Range(0, static_cast<int>(settings_.colors.size()));
+    }
+    if (settings_.spawnRadius > 0.0f) {
+        random.Skip(2);  // the start's angle and distance
+    }
+    return p;
+}
+
+void ParticleBurst::WorkOutUnseen() {
+    for (size_t r = 0; r < replays_.size(); ++r) {
+        Random source = replays_[r]->source;
+        const Vec2 origin = replays_[r]->origin;
+        const std::uint64_t replay = firstReplay_ + r;
+        std::uint32_t next = 0;
+        // Those gone already are thrown again too, so the ones after them draw what they drew.
+        for (Particle& p : particles_) {
+            if (p.replay != replay) {
+                continue;
+            }
+            Particle thrown;
+            for (; next <= p.ordinal; ++next) {
+                thrown = Throw(source, origin);
+            }
+            p.position = thrown.position;
+            p.velocity = thrown.velocity;
+            p.rotation = thrown.rotation;
+            p.spin = thrown.spin;
+            p.color = thrown.color;
+            p.replay = 0;
+        }
+    }
+    firstReplay_ += replays_.size();
+    replays_.clear();
+}
+
+void ParticleBurst::DropSpentReplays() {
+    std::uint64_t oldest = firstReplay_ + replays_.size();
+    for (const Particle& p : particles_) {
+        if (p.replay != 0) {
+            oldest = std::min(oldest, p.replay);
+        }
+    }
+    const auto spent = static_cast<std::ptrdiff_t>(oldest - firstReplay_);
+    replays_.erase(replays_.begin(), replays_.begin() + spent);
+    firstReplay_ = oldest;
 }
 
 void ParticleBurst::KeepFrames() {
@@ -193,14 +260,21 @@ void ParticleBurst::Move(std::uint64_t first, std::uint64_t last) {
             particles_[kept++] = p;
         }
     }
+    const bool someGone = kept < particles_.size();
     particles_.resize(kept);
     std::erase_if(cohorts_, [](const Cohort& c) { return c.age >= c.longestLifetime; });
     if (particles_.empty()) {
         unflown_.clear();
     }
+    if (someGone && !replays_.empty()) {
+        DropSpentReplays();
+    }
 }
 
 void ParticleBurst::Fly() {
+    if (!replays_.empty()) {
+        WorkOutUnseen();
+    }
     for (Particle& p : particles_) {
         for (const Flight& flight : unflown_) {
             const float dt = flight.delta;

@@ -4,17 +4,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/geometry.h"
 #include "platform/motion/frame_demand.h"
+#include "platform/random.h"
 #include "platform/task.h"
 
 namespace korvallo {
-
-class Random;
 
 struct ParticleSettings {
     std::string sprite;
@@ -44,7 +44,12 @@ class ParticleBurst : public Component, private WatchedMotion {
     // Draws from the App's random source.
     explicit ParticleBurst(ParticleSettings settings);
 
-    // Throws out `count` more particles from the node's centre as it is now.
+    // Throws out `count` more particles from the node's centre as it is now. Where nothing
+    // is meant to be drawn (App::PictureUnseen) only what decides how long they last is
+    // worked out, and the draws of the rest are skipped in the random source: the burst ends
+    // on the same frame and every later draw of the source is the same. The source's state is
+    // kept, so a burst drawn after all works its particles out then and shows what it would
+    // have shown.
     void Emit(int count);
     bool IsPlaying() const { return !particles_.empty(); }
     size_t ParticleCount() const { return particles_.size(); }
@@ -83,6 +88,10 @@ class ParticleBurst : public Component, private WatchedMotion {
         float lifetime = 1.0f;
         Color color;
         std::uint64_t bornFrame = 0;
+        // Thrown out where nothing is drawn, it has only its lifetime until worked out from
+        // the kept state of throw number `replay` (0: worked out) as its `ordinal`-th.
+        std::uint64_t replay = 0;
+        std::uint32_t ordinal = 0;
         // The frame it is gone in, counted for the clock's run of equal frames `goneRun`
         // (0: not counted), so a long slow burst is counted once, not at every jump.
         mutable std::uint64_t goneRun = 0;
@@ -104,6 +113,13 @@ class ParticleBurst : public Component, private WatchedMotion {
     template <typename Visit>
     void ForEachAged(Visit&& visit) const;
     Random& Source();
+    // One particle's draws, in their fixed order.
+    Particle Throw(Random& random, Vec2 origin) const;
+    Particle ThrowUnseen(Random& random) const;
+    // Works out the particles thrown out unseen, as they would have been thrown.
+    void WorkOutUnseen();
+    // Lets go of the kept states no particle still needs.
+    void DropSpentReplays();
     void KeepFrames();
 
     ParticleSettings settings_;
@@ -111,6 +127,13 @@ class ParticleBurst : public Component, private WatchedMotion {
     std::vector<Particle> particles_;  // in the order thrown out
     std::vector<Cohort> cohorts_;      // oldest first, one for each frame that threw some out
     std::vector<Flight> unflown_;      // the frames moved since the particles last flew
+    // The random source and the node's centre as each unseen throw found them.
+    struct Replay {
+        Random source;
+        Vec2 origin;
+    };
+    std::vector<std::unique_ptr<Replay>> replays_;  // oldest first
+    std::uint64_t firstReplay_ = 1;                 // the number of replays_[0]
     std::function<void()> onFinished_;
     FrameDemand frames_;
     // The frame whose first `caughtUp_` frames CatchUp already moved.

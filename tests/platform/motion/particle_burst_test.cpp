@@ -138,6 +138,68 @@ TEST_F(ParticleBurstTest, AParticleThrownOutDuringAFrameStartsMovingInTheNextOne
     EXPECT_LT(next.tint.a, 255);
 }
 
+// A burst where nothing is meant to be drawn works out only its particles' lifetimes until
+// it is drawn after all; how long it lasts, what the shared random source draws next and what
+// it shows when drawn are those of a burst drawn all along.
+struct BurstCourse {
+    std::vector<size_t> counts;  // particles left after each frame
+    int finishedAtFrame = -1;
+    std::uint64_t nextDraw = 0;
+    std::vector<SpriteCommand> drawn;  // at the frame it is first drawn
+};
+
+constexpr int kFirstDrawnFrame = 12;
+
+BurstCourse RunBurst(const ParticleSettings& settings, bool unseen) {
+    App app;
+    app.GetLog().SetEcho(false);
+    app.SetPictureUnseen(unseen);
+    Node& node = app.PersistentRoot().CreateChild("Emitter");
+    node.Place({540.0f, 960.0f}, {100.0f, 100.0f});
+    Random random(7);
+    auto& burst = node.AddComponent<ParticleBurst>(settings, random);
+    BurstCourse course;
+    int frame = 0;
+    burst.SetOnFinished([&] { course.finishedAtFrame = frame; });
+    burst.Emit(30);
+    app.RunFrames(3);
+    burst.Emit(10);  // a second throw, of another state of the source
+    course.nextDraw = random.Bits64();
+    for (frame = 1; frame <= 40; ++frame) {
+        app.RunFrame();
+        course.counts.push_back(burst.ParticleCount());
+        if (frame == kFirstDrawnFrame) {
+            course.drawn = Particles(app, settings.sprite);
+        }
+    }
+    return course;
+}
+
+TEST_F(ParticleBurstTest, ABurstNobodySeesLastsAndDrawsAsOneThatIsSeen) {
+    struct Case {
+        const char* name;
+        bool colors;
+        float spawnRadius;
+    };
+    for (const Case& c : {Case{"plain white", false, 0.0f}, Case{"coloured", true, 0.0f},
+                          Case{"coloured, from a disc", true, 30.0f}}) {
+        SCOPED_TRACE(c.name);
+        ParticleSettings settings = Confetti();
+        if (!c.colors) {
+            settings.colors.clear();
+        }
+        settings.spawnRadius = c.spawnRadius;
+        const BurstCourse seen = RunBurst(settings, false);
+        const BurstCourse unseen = RunBurst(settings, true);
+        EXPECT_FALSE(seen.drawn.empty());
+        EXPECT_EQ(unseen.drawn, seen.drawn);
+        EXPECT_EQ(unseen.counts, seen.counts);
+        EXPECT_GT(seen.finishedAtFrame, 0);
+        EXPECT_EQ(unseen.finishedAtFrame, seen.finishedAtFrame);
+        EXPECT_EQ(unseen.nextDraw, seen.nextDraw);
+    }
+}
+
 TEST_F(ParticleBurstTest, HugeOrNegativeCountsStayBounded) {
     Random random(3);
     auto& burst = emitter.AddComponent<ParticleBurst>(Confetti(), random);
