@@ -143,26 +143,26 @@ void PawnController::AnimateWalk(const std::vector<Vec2>& points, int pawnsBefor
     const MotionPace pace = Pace();
     const float walk = PacedSeconds(pace, ludo::kPawnWalkTime);
     const bool shifts = pawnsBefore >= 1 && pawnsBefore <= 3;
+    // One tween however the walk goes: the squares, then the step aside on a shared square.
+    Route route(GetNode());
     if (ReducedMotion(pace) && !points.empty()) {
         // One calm glide to where the pawn ends instead of a run around the corners.
-        Moving(Tween::MoveTo(GetNode(), shifts ? target : points.back(), walk, Ease::kInOutQuad));
+        route.To(shifts ? target : points.back(), walk, Ease::kInOutQuad);
     } else {
-        Sequence steps(GetNode());
-        steps.Append(Tween::MoveAlong(GetNode(), points, walk, Ease::kLinear));
+        route.Along(points, walk, Ease::kLinear);
         if (shifts) {
-            steps.Append(Tween::MoveTo(
-                GetNode(), target, PacedSeconds(pace, ludo::kPawnStackShiftTime), Ease::kLinear));
+            route.To(target, PacedSeconds(pace, ludo::kPawnStackShiftTime), Ease::kLinear);
         }
-        Moving(steps);
     }
+    Moving(route);
     StartTask(StepSounds(static_cast<int>(points.size()) - 1, walk), "MakePawnStepsSound");
 }
 
 void PawnController::AnimateLeaveYard(Vec2 target) {
     Tween::Kill(GetNode());
     const MotionPace pace = Pace();
-    Moving(Tween::MoveTo(GetNode(), target, PacedSeconds(pace, ludo::kPawnWalkTime),
-                         ReducedMotion(pace) ? Ease::kInOutQuad : Ease::kLinear));
+    Moving(Route(GetNode()).To(target, PacedSeconds(pace, ludo::kPawnWalkTime),
+                               ReducedMotion(pace) ? Ease::kInOutQuad : Ease::kLinear));
 }
 
 void PawnController::AnimateCapturedBack(std::vector<Vec2> wayBack) {
@@ -200,9 +200,9 @@ Task PawnController::CapturedBack(std::vector<Vec2> wayBack) {
     const float run = PacedSeconds(pace, kCaptureRunTime);
     if (ReducedMotion(pace) && !wayBack.empty()) {
         // Straight back to the yard rather than the long way round the board.
-        Moving(Tween::MoveTo(GetNode(), wayBack.back(), run, Ease::kInOutQuad));
+        Moving(Route(GetNode()).To(wayBack.back(), run, Ease::kInOutQuad));
     } else {
-        Moving(Tween::MoveAlong(GetNode(), std::move(wayBack), run, Ease::kLinear));
+        Moving(Route(GetNode()).Along(wayBack, run, Ease::kLinear));
     }
     co_await Wait(run + kCaptureEffectTime);
     if (Node* effect = KillEffect()) {

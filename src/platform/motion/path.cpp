@@ -26,7 +26,7 @@ Vec2 Lerp(Vec2 a, Vec2 b, float t) {
 
 }  // namespace
 
-Path::Path(Vec2 start, const std::vector<Vec2>& waypoints, PathShape shape) {
+Path::Path(Vec2 start, std::span<const Vec2> waypoints, PathShape shape) {
     // The keys are the start and then the waypoints.
     const size_t keys = waypoints.size() + 1;
     const auto key = [&](size_t i) { return i == 0 ? start : waypoints[i - 1]; };

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -15,7 +16,7 @@ enum class PathShape { kLinear, kCurved };
 class Path {
   public:
     Path() = default;
-    Path(Vec2 start, const std::vector<Vec2>& waypoints, PathShape shape);
+    Path(Vec2 start, std::span<const Vec2> waypoints, PathShape shape);
 
     // The point `fraction` of the way along by distance: exactly the start at 0 and exactly
     // the last waypoint at 1; beyond either end (overshooting easings) it carries on along

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/block_pool.h"
+#include "platform/motion/route_tween.h"
 #include "platform/motion/sequence_core.h"
 #include "platform/motion/tween_runner.h"
 #include "platform/motion/value_tween.h"
@@ -28,18 +29,12 @@ TweenHandle Start(Node& node, std::shared_ptr<TweenCore> core) {
 }  // namespace
 
 TweenHandle Tween::MoveTo(Node& node, Vec2 target, float seconds, Ease ease) {
-    Node* n = &node;
-    return Start(node, Make<ValueTween<Vec2>>(
-                           seconds, ease, Vec2{}, target, [n] { return n->Position(); },
-                           [n](Vec2 p) { n->SetPosition(p); }));
+    return Route(node).To(target, seconds, ease);
 }
 
 TweenHandle Tween::MoveAlong(Node& node, std::vector<Vec2> waypoints, float seconds, Ease ease,
                              PathShape shape) {
-    Node* n = &node;
-    return Start(node, Make<PathTween>(
-                           seconds, ease, std::move(waypoints), shape,
-                           [n] { return n->Position(); }, [n](Vec2 p) { n->SetPosition(p); }));
+    return Route(node).Along(waypoints, seconds, ease, shape);
 }
 
 TweenHandle Tween::ScaleTo(Node& node, Vec2 target, float seconds, Ease ease) {
@@ -123,6 +118,25 @@ Sequence& Sequence::AppendInterval(float seconds) {
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
     if (auto core = sequence_.lock()) {
         core->AppendCallback(std::move(callback));
+    }
+    return *this;
+}
+
+Route::Route(Node& node) : Route(node, Make<RouteTween>(node)) {}
+
+Route::Route(Node& node, std::shared_ptr<RouteTween> core)
+    : TweenHandle(TweenRunner::For(node).Add(core)), route_(core) {}
+
+Route& Route::To(Vec2 target, float seconds, Ease ease) {
+    if (auto core = route_.lock()) {
+        core->AddStraight(target, seconds, ease);
+    }
+    return *this;
+}
+
+Route& Route::Along(std::span<const Vec2> waypoints, float seconds, Ease ease, PathShape shape) {
+    if (auto core = route_.lock()) {
+        core->AddAlong(waypoints, seconds, ease, shape);
     }
     return *this;
 }

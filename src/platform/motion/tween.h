@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -18,6 +19,7 @@
 namespace korvallo {
 
 class Node;
+class RouteTween;
 class SequenceCore;
 
 class Tween {
@@ -66,6 +68,29 @@ class Sequence : public TweenHandle {
     Sequence(Node& owner, std::shared_ptr<SequenceCore> core);
 
     std::weak_ptr<SequenceCore> sequence_;
+};
+
+// A node's position moved through legs one after another, each from where the one before
+// ended, as a Sequence of MoveTo and MoveAlong shows it, in one tween on the node's runner
+// (its delay, loops, realtime and completion are set through the handle). Add the legs
+// right after creating it, before any frame runs; SetEase sets every leg's.
+//
+//   Route walk(pawn);
+//   walk.Along(squares, 0.3f, Ease::kLinear).To(aside, 0.3f, Ease::kLinear);
+class Route : public TweenHandle {
+  public:
+    explicit Route(Node& node);
+
+    // Straight to `target`, as MoveTo.
+    Route& To(Vec2 target, float seconds, Ease ease = Ease::kOutQuad);
+    // Through every waypoint, as MoveAlong.
+    Route& Along(std::span<const Vec2> waypoints, float seconds, Ease ease = Ease::kOutQuad,
+                 PathShape shape = PathShape::kLinear);
+
+  private:
+    Route(Node& node, std::shared_ptr<RouteTween> core);
+
+    std::weak_ptr<RouteTween> route_;
 };
 
 }  // namespace korvallo

@@ -1,14 +1,12 @@
 #pragma once
-// Tweens of one value from a start to a target: numbers, points, and a point walking a
-// path. The start is read when the tween begins (after its delay), so chained tweens
-// pick up where the previous one stopped.
+// Tweens of one value from a start to a target: numbers and points. The start is read when
+// the tween begins (after its delay), so chained tweens pick up where the previous one
+// stopped.
 
 #include <cmath>
 #include <functional>
-#include <vector>
 
 #include "platform/geometry.h"
-#include "platform/motion/path.h"
 #include "platform/motion/tween_core.h"
 
 namespace korvallo {
@@ -58,42 +56,6 @@ class ValueTween : public TweenCore {
     T to_;
     std::function<T()> read_;
     std::function<void(T)> write_;
-};
-
-class PathTween : public TweenCore {
-  public:
-    PathTween(double seconds, Ease ease, std::vector<Vec2> waypoints, PathShape shape,
-              std::function<Vec2()> read, std::function<void(Vec2)> write)
-        : seconds_(seconds > 0.0 ? seconds : 0.0),
-          ease_(ease),
-          waypoints_(std::move(waypoints)),
-          shape_(shape),
-          read_(std::move(read)),
-          write_(std::move(write)) {}
-
-    void SetEase(Ease ease) override { ease_ = ease; }
-
-  protected:
-    double CycleDuration() const override { return seconds_; }
-    void Begin() override {
-        start_ = read_();
-        path_ = Path(start_, waypoints_, shape_);
-    }
-    void Render(double cycleTime, bool /*forward*/) override {
-        const double progress = seconds_ > 0.0 ? cycleTime / seconds_ : 1.0;
-        write_(path_.At(Evaluate(ease_, static_cast<float>(progress))));
-    }
-    void RenderStart() override { write_(start_); }
-
-  private:
-    double seconds_;
-    Ease ease_;
-    std::vector<Vec2> waypoints_;
-    PathShape shape_;
-    std::function<Vec2()> read_;
-    std::function<void(Vec2)> write_;
-    Vec2 start_;
-    Path path_;
 };
 
 }  // namespace korvallo
