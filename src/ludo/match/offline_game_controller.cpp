@@ -73,6 +73,7 @@ void OfflineGameController::SetSquareObjects(std::vector<PathObject*> squares) {
 
 void OfflineGameController::ShowOn(MatchViews views) {
     views_ = views;
+    markedPawns_ = 0xFFFF;  // other pawns, whose marks it has not seen
     BoardChanged();
 }
 

@@ -72,7 +72,18 @@ class OfflineGameController : public Component {
     void playerSelector();
     void startGame();
     void HightlightPawn();
+    // Takes every pawn's mark off; only the pawns marked since the last time have one.
     void UnHightlight();
+    // A pawn's mark went on or off (pawns tell it as they change it), and whether it may show.
+    bool MarkMayShow(int pawnIndex) const {
+        return !ludo::IsPawnIndexNum(pawnIndex) || (markedPawns_ >> pawnIndex & 1u) != 0;
+    }
+    void PawnMarked(int pawnIndex, bool shown) {
+        if (ludo::IsPawnIndexNum(pawnIndex)) {
+            const auto bit = static_cast<std::uint16_t>(1u << pawnIndex);
+            markedPawns_ = shown ? markedPawns_ | bit : markedPawns_ & ~bit;
+        }
+    }
     void offpawnifcantmove(int seat);
     void ChangePawnSortOrder();
     void DisableAllTimers();
@@ -177,6 +188,8 @@ class OfflineGameController : public Component {
     WakeSignal boardChanged_;
     WakeSignal turnChanged_;
     std::uint64_t boardVersion_ = 0;
+    // The pawns whose mark may show, by pawn index; all of them until each was told once.
+    std::uint16_t markedPawns_ = 0xFFFF;
     std::array<std::uint64_t, ludo::kPawnCount> pawnVersions_{};
     GameContext& Context() const;
     bool Vibrates() const;
@@ -252,7 +265,8 @@ class OfflineGameController : public Component {
     SavedMatch MatchRecord() const;
     // The same without its opening position and steps.
     SavedMatch RecordHead() const;
-    void FillRecordHead(SavedMatch& head) const;
+    // Brings `head` up to what the match and its screen hold now; true when that changed it.
+    bool FillRecordHead(SavedMatch& head) const;
 
     // A computer persona's name and picture, by the match's persona number (1..3).
     struct Persona {

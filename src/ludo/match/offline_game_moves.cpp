@@ -1,4 +1,6 @@
 // Move options, moves with their captures and home arrivals, and the engine-played seats.
+#include <bit>
+
 #include "core/sound/audio_manager.h"
 #include "ludo/match/offline_game_controller.h"
 #include "ludo/match/path_object.h"
@@ -28,11 +30,13 @@ std::vector<Vec2> OfflineGameController::SquarePositions(const ludo::SquarePath&
 }
 
 void OfflineGameController::UnHightlight() {
-    for (int seat = 1; seat <= ludo::kSeatCount; ++seat) {
-        for (PawnController* pawn : PawnsOf(seat)) {
-            if (pawn != nullptr) {
-                pawn->SetHighlight(false);
-            }
+    // A move takes the marks off after every roll, and a roll marks a pawn or two: the
+    // others have nothing to take off. In pawn order, as a pass over all of them would.
+    for (std::uint16_t left = markedPawns_; left != 0; left &= left - 1) {
+        const int pawnIndex = std::countr_zero(left);
+        PawnController* pawn = PawnAt(ludo::SeatOfPawn(pawnIndex), ludo::PositionOfPawn(pawnIndex));
+        if (pawn != nullptr) {
+            pawn->SetHighlight(false);
         }
     }
 }
@@ -100,7 +104,10 @@ void OfflineGameController::HightlightPawn() {
     } else if (IsRemoteMatch() && seat == 3) {
         StartTask(computerDesicions(), "computerDesicions");
     }
-    Invoke("myautoplay", ludo::kAutoplayDelay, [this] { myautoplay(); });
+    // Autoplay belongs to remote matches; elsewhere the call would only find it off.
+    if (IsRemoteMatch()) {
+        Invoke("myautoplay", ludo::kAutoplayDelay, [this] { myautoplay(); });
+    }
 }
 
 void OfflineGameController::RunPolicy(int seat, bool delayedTries) {

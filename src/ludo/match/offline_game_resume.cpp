@@ -30,9 +30,13 @@ void OfflineGameController::WriteProgress() {
         return;
     }
     progressPending_ = false;
-    // Filled in place every frame that steps, so its seed's text is not made anew each time.
-    FillRecordHead(progressHead_);
-    progressRecord_.Write(Store(), progressHead_, startState_, steps_);
+    // The head is looked at in place and handed over only when it changed, which in a match
+    // is hardly ever: nearly every write only adds the frame's steps. Writer and match start
+    // from the same empty head.
+    if (FillRecordHead(progressHead_)) {
+        progressRecord_.SetHead(progressHead_);
+    }
+    progressRecord_.Write(Store(), startState_, steps_);
 }
 
 SavedMatch OfflineGameController::MatchRecord() const {
@@ -48,26 +52,39 @@ SavedMatch OfflineGameController::RecordHead() const {
     return saved;
 }
 
-void OfflineGameController::FillRecordHead(SavedMatch& saved) const {
+bool OfflineGameController::FillRecordHead(SavedMatch& saved) const {
+    bool changed = false;
+    const auto set = [&changed](auto& field, const auto& value) {
+        if (!(field == value)) {
+            field = value;
+            changed = true;
+        }
+    };
     const GameContext& context = Context();
-    saved.sides = state_.TotalPlayers;
-    saved.isbot = IsComputerMatch() || IsRemoteMatch();
-    saved.online = IsRemoteMatch();
-    saved.quick = state_.mode == ludo::RuleMode::kQuick;
-    saved.persona = context.botSelectedNum;
-    saved.bet = context.betamount;
-    saved.betMatch = context.betMatch;
-    saved.opponent = Store().GetInt(keys_.opponent, 0);
-    saved.opponentSkin = opponentSkin_;
-    saved.opponentPawns = hooks_.screen != nullptr ? hooks_.screen->OpponentPawnSet() : 0;
-    saved.rerollCounter = rerollCounter_;
-    saved.autoplay = autoplay_;
-    saved.pinColour = static_cast<int>(Process().Get<OfflinePinSelecterValues>().PinColorVariable);
+    set(saved.sides, state_.TotalPlayers);
+    set(saved.isbot, IsComputerMatch() || IsRemoteMatch());
+    set(saved.online, IsRemoteMatch());
+    set(saved.quick, state_.mode == ludo::RuleMode::kQuick);
+    set(saved.persona, context.botSelectedNum);
+    set(saved.bet, context.betamount);
+    set(saved.betMatch, context.betMatch);
+    set(saved.opponent, Store().GetInt(keys_.opponent, 0));
+    set(saved.opponentSkin, opponentSkin_);
+    set(saved.opponentPawns, hooks_.screen != nullptr ? hooks_.screen->OpponentPawnSet() : 0);
+    set(saved.rerollCounter, rerollCounter_);
+    set(saved.autoplay, autoplay_);
+    set(saved.pinColour,
+        static_cast<int>(Process().Get<OfflinePinSelecterValues>().PinColorVariable));
     const ColorSelectPanelValues& corners = Process().Get<ColorSelectPanelValues>();
-    saved.corners = {corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight};
-    saved.seed = diceSeed_;
-    saved.start.clear();
-    saved.steps.clear();
+    set(saved.corners, std::array<int, 4>{corners.topLeft, corners.topRight, corners.bottomLeft,
+                                          corners.bottomRight});
+    set(saved.seed, diceSeed_);
+    if (!saved.start.empty() || !saved.steps.empty()) {
+        saved.start.clear();
+        saved.steps.clear();
+        changed = true;
+    }
+    return changed;
 }
 
 bool OfflineGameController::ContinueSaved(const SavedMatch& saved) {

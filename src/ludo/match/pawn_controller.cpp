@@ -79,12 +79,22 @@ Node* PawnController::KillEffect() const {
 }
 
 void PawnController::SetHighlight(bool shown) {
-    if (Node* mark = Highlight()) {
+    const int pawnIndex = ludo::PawnIndexNum(seat, position);
+    if (!shown && controller_ != nullptr && !controller_->MarkMayShow(pawnIndex)) {
+        return;  // taken off already, and only this puts it on again
+    }
+    Node* mark = Highlight();
+    if (mark != nullptr) {
         mark->SetActive(shown);
     }
     // A pawn takes taps only while it may be chosen; the remote opponent's never.
-    if (auto* button = OwnButton()) {
+    Button* button = OwnButton();
+    if (button != nullptr) {
         button->SetInteractable(shown && !OpponentsPawn());
+    }
+    if (controller_ != nullptr) {
+        // A pawn still without its mark or button is never known to be off.
+        controller_->PawnMarked(pawnIndex, shown || mark == nullptr || button == nullptr);
     }
 }
 

@@ -219,10 +219,17 @@ namespace {
 constexpr std::string_view kRecordEnd = "\"}";
 }  // namespace
 
-void SavedMatchWriter::Write(SettingsStore& store, const SavedMatch& head,
-                             const ludo::RulesState& start, const ludo::StepLog& steps) {
+void SavedMatchWriter::SetHead(const SavedMatch& head) {
+    if (!headWritten_ || head != head_) {
+        head_ = head;
+        headWritten_ = false;
+    }
+}
+
+void SavedMatchWriter::Write(SettingsStore& store, const ludo::RulesState& start,
+                             const ludo::StepLog& steps) {
     const bool sameLog = started_ && steps.Generation() == generation_;
-    if (sameLog && textSize_ != 0 && head == head_ && steps.Text().size() >= stepsWritten_ &&
+    if (sameLog && headWritten_ && textSize_ != 0 && steps.Text().size() >= stepsWritten_ &&
         Append(store, steps.Text())) {
         return;
     }
@@ -233,12 +240,12 @@ void SavedMatchWriter::Write(SettingsStore& store, const SavedMatch& head,
         startText_ = ludo::Print(start);
         started_ = true;
     }
-    SavedMatch whole = head;
+    SavedMatch whole = head_;
     whole.start = startText_;
     whole.steps = steps.Text();
     const std::string text = SavedMatchText(whole);
     store.SetString(keys::kLudoMatchInProgress, text);
-    head_ = head;
+    headWritten_ = true;
     generation_ = steps.Generation();
     stepsWritten_ = whole.steps.size();
     // Appending needs the steps last and as they are, which plain steps always are.
@@ -259,9 +266,7 @@ bool SavedMatchWriter::Append(SettingsStore& store, const std::string& steps) {
         if (text.size() != textSize_ || !text.ends_with(kRecordEnd)) {
             return false;
         }
-        text.resize(text.size() - kRecordEnd.size());
-        text += added;
-        text += kRecordEnd;
+        text.insert(text.size() - kRecordEnd.size(), added);
         return true;
     });
     if (appended) {

@@ -65,16 +65,25 @@ int ResumableBetMatch(SettingsStore& store);
 // so a long match costs each step once instead of the whole record again.
 class SavedMatchWriter {
   public:
-    // `head` is the record without its opening position and steps, which come as they are;
-    // the opening is read with each new log (a new generation), never in between.
+    // The record without its opening position and steps. It hardly ever changes in a match,
+    // so it is handed over when it does, not with every write: a head unlike the last one
+    // has the next write write the record whole.
+    void SetHead(const SavedMatch& head);
+    // The head with `start` and `steps`, which come as they are; the opening is read with
+    // each new log (a new generation), never in between.
+    void Write(SettingsStore& store, const ludo::RulesState& start, const ludo::StepLog& steps);
     void Write(SettingsStore& store, const SavedMatch& head, const ludo::RulesState& start,
-               const ludo::StepLog& steps);
+               const ludo::StepLog& steps) {
+        SetHead(head);
+        Write(store, start, steps);
+    }
 
   private:
     bool Append(SettingsStore& store, const std::string& steps);
 
     SettingsStore::Key record_{keys::kLudoMatchInProgress};
     SavedMatch head_;
+    bool headWritten_ = false;  // the record in the store has head_
     ludo::RulesState start_;
     std::string startText_;
     bool started_ = false;

@@ -192,6 +192,41 @@ TEST(MovesTest, PawnsTakeTapsOnlyWhileMarked) {
     EXPECT_FALSE(tappable(1)) << "the move hides every mark";
 }
 
+// Each roll marks pawns of the seat on turn; once it has moved, no pawn of any seat shows a
+// mark or takes a tap, however the marks of the turns before came and went.
+TEST(MovesTest, AMoveTakesEveryMarkOffTheBoard) {
+    struct Turn {
+        int seat;
+        int roll;
+        int pawn;  // moved after the roll
+    };
+    const Turn turns[] = {
+        {1, 6, 2},  // every pawn of seat 1 marked: one leaves the yard, seat 1 rolls again
+        {1, 3, 0},  // two on the track marked
+        {2, 6, 1},  // the next seat's pawns
+        {2, 5, 1},  // its lone pawn out
+        {3, 2, 0},
+    };
+    Match m(Kind::kPassAndPlay, 4);
+    m.Position("sides=4 yellow=20,y,y,y red=12,30,y,y");
+    for (const Turn& t : turns) {
+        SCOPED_TRACE("seat " + std::to_string(t.seat) + " rolls " + std::to_string(t.roll));
+        ASSERT_EQ(m.game->PlayerTurnNum, t.seat);
+        m.Roll(t.seat, t.roll);
+        ASSERT_TRUE(m.Marked(t.seat, t.pawn));
+        m.Pawn(t.seat, t.pawn).MakePawnMove();
+        for (int seat = 1; seat <= 4; ++seat) {
+            for (int position = 0; position < 4; ++position) {
+                EXPECT_FALSE(m.Marked(seat, position)) << seat << "/" << position;
+                EXPECT_FALSE(
+                    m.Pawn(seat, position).GetNode().GetComponent<Button>()->Interactable())
+                    << seat << "/" << position;
+            }
+        }
+        m.app.RunFor(1.0);  // the walk, and the pass a roll without a six starts
+    }
+}
+
 TEST(MovesTest, ADelayedMoveIsVoidOnceANewerRollExists) {
     Match m(Kind::kPassAndPlay, 2);
     m.Position("sides=2 yellow=20,y,y,y");
