@@ -171,14 +171,17 @@ void App::MoveToLastSibling(Node& node) {
         }
         return false;
     };
-    const auto first = std::find_if(updateList_.begin(), updateList_.end(),
-                                    [&](const Component* c) { return within(c, &node); });
-    const auto movedEnd = std::find_if(first, updateList_.end(),
-                                       [&](const Component* c) { return !within(c, &node); });
+    // The list rises by key, so the node's run is found from its subtree's keys, without
+    // asking of every component before it whether it is the node's.
+    std::uint64_t low = UINT64_MAX;
+    std::uint64_t high = 0;
+    ListedKeyRange(node, low, high);  // none listed: the run is empty, the order holds
+    const auto byKey = [](const Component* c, std::uint64_t key) { return c->frameKey_ < key; };
+    const auto first = std::lower_bound(updateList_.begin(), updateList_.end(), low, byKey);
+    const auto movedEnd = std::lower_bound(first, updateList_.end(), high + 1, byKey);
     const auto passedEnd = std::find_if(movedEnd, updateList_.end(),
                                         [&](const Component* c) { return !within(c, parent); });
     if (first != movedEnd && movedEnd != passedEnd) {
-        const std::uint64_t low = (*first)->frameKey_;
         std::rotate(first, movedEnd, passedEnd);
         if (passDepth_ == 0) {
             RenumberRun(first, passedEnd, low);
@@ -210,6 +213,20 @@ void App::MoveToLastSibling(Node& node) {
                           return a.key == b.key && a.component == b.component;
                       }));
 #endif
+}
+
+void App::ListedKeyRange(const Node& node, std::uint64_t& low, std::uint64_t& high) const {
+    // With the list matching the tree, a component holds a key of this numbering exactly
+    // while it is on the list.
+    for (const auto& c : node.components_) {
+        if (c->frameKey_ >= keyBase_) {
+            low = std::min(low, c->frameKey_);
+            high = std::max(high, c->frameKey_);
+        }
+    }
+    for (const auto& child : node.children_) {
+        ListedKeyRange(*child, low, high);
+    }
 }
 
 void App::RenumberRun(std::vector<Component*>::iterator begin,
@@ -458,7 +475,7 @@ bool App::AnyoneNeedsEveryFrame() const {
 int App::RunAhead(double frameDelta, int maxFrames) {
     int frames = 1;
     if (maxFrames > 1 && queuedInput_.empty() && !scenes_.HasPendingWork() &&
-        http_->PendingCount() == 0 && !signIn_.Busy() && pendingDestroy_.empty() &&
+        !http_->HasPending() && !signIn_.Busy() && pendingDestroy_.empty() &&
         !AnyoneNeedsEveryFrame()) {
         frames = scheduler_.FramesUntilDue(frameDelta, maxFrames, pictureUnseen_);
     }
@@ -486,17 +503,21 @@ void App::RunFrameSpan(double realDelta, int frames) {
     if (PassHasWork(true)) {
         UpdateComponents(true, time_.DeltaTime());
     }
-    ApplyDeferred();
+    if (!pendingDestroy_.empty() || scenes_.HasPendingWork()) {
+        ApplyDeferred();
+    }
     inFrame_ = false;
     store_.CommitFrame();
-    ShowStoreNotice();
+    if (store_.HasNotice()) {
+        ShowStoreNotice();
+    }
     if (!toasts_.Empty()) {
         toasts_.Advance(realStep);
     }
     if (signIn_.Busy()) {
         signIn_.Advance(realStep);
     }
-    if (http_->PendingCount() > 0) {
+    if (http_->HasPending()) {
         http_->Poll();
     }
     radio_->Poll(realStep);
@@ -551,7 +572,7 @@ void App::Present() {
 }
 
 bool App::HasTimedWork() const {
-    return scheduler_.HasPendingWork() || scenes_.HasPendingWork() || http_->PendingCount() > 0 ||
+    return scheduler_.HasPendingWork() || scenes_.HasPendingWork() || http_->HasPending() ||
            !toasts_.Empty() || signIn_.Busy();
 }
 

@@ -151,16 +151,7 @@ bool Component::TaskRunning(TaskId id) const {
     return node_->Host().Tasks().IsRunning(id);
 }
 
-void Component::Invoke(TaskTag name, double seconds, std::function<void()> call) {
-    StartCall(name, seconds, false, std::move(call));
-}
-
-void Component::InvokeRealtime(TaskTag name, double seconds, std::function<void()> call) {
-    StartCall(name, seconds, true, std::move(call));
-}
-
-void Component::StartCall(TaskTag name, double seconds, bool realtime,
-                          std::function<void()>&& call) {
+void Component::StartCall(TaskTag name, double seconds, bool realtime, DelayedCall&& call) {
     // As StartTask: a hidden object makes no delayed calls.
     if (!node_->ActiveInHierarchy() || destroyed_) {
         return;

@@ -80,8 +80,13 @@ class Component {
     bool HasTaskTagged(TaskTag tag) const;
     bool TaskRunning(TaskId id) const;
     // A delayed call, ended like any task. Invoking a name again adds a second call.
-    void Invoke(TaskTag name, double seconds, std::function<void()> call);
-    void InvokeRealtime(TaskTag name, double seconds, std::function<void()> call);
+    // The callable is kept as it is given, in place for a few plain words (see DelayedCall).
+    void Invoke(TaskTag name, double seconds, DelayedCall call) {
+        StartCall(name, seconds, false, std::move(call));
+    }
+    void InvokeRealtime(TaskTag name, double seconds, DelayedCall call) {
+        StartCall(name, seconds, true, std::move(call));
+    }
     void CancelInvoke(TaskTag name);
     bool IsInvoking(TaskTag name) const;
 
@@ -169,7 +174,7 @@ class Component {
         }
     }
     void StopStartedTasks();
-    void StartCall(TaskTag name, double seconds, bool realtime, std::function<void()>&& call);
+    void StartCall(TaskTag name, double seconds, bool realtime, DelayedCall&& call);
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

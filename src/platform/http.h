@@ -72,6 +72,8 @@ class HttpClient {
 
     // Requests and streams whose final callback has not run yet.
     size_t PendingCount() const;
+    // Whether anything runs or waits for its answer; asked every frame, so it costs a glance.
+    bool HasPending() const { return !transfers_.empty() || !refusals_.empty(); }
 
   private:
     struct Transfer;

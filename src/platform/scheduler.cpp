@@ -15,7 +15,7 @@ Scheduler::~Scheduler() {
         if (e.handle) {
             e.handle.destroy();
         }
-        TakeCall(e);
+        e.call.Reset();
     }
 }
 
@@ -59,40 +59,19 @@ TaskId Scheduler::Start(const void* owner, Task task, TaskTag tag) {
     return e.id;
 }
 
-TaskId Scheduler::StartCall(const void* owner, double seconds, bool realtime,
-                            std::function<void()>&& call, TaskTag tag) {
-    std::uint32_t slot = 0;
-    if (freeCalls_.empty()) {
-        slot = static_cast<std::uint32_t>(calls_.size());
-        calls_.push_back(std::move(call));
-    } else {
-        slot = freeCalls_.back();
-        freeCalls_.pop_back();
-        calls_[slot] = std::move(call);
-    }
+TaskId Scheduler::StartCall(const void* owner, double seconds, bool realtime, DelayedCall&& call,
+                            TaskTag tag) {
     Entry& e = entries_.emplace_back();
     e.id = nextId_++;
     e.owner = owner;
     e.tag = tag;
-    e.call = slot + 1;
+    e.call = std::move(call);
     ++live_;
     // Armed as Arm arms the wait of a task's first step.
     e.waitKind = realtime ? WaitKind::kRealTime : WaitKind::kGameTime;
     e.waitFrame = time_.Frame();
     e.waitUntil = (realtime ? time_.RealTime() : time_.GameTime()) + seconds;
     return e.id;
-}
-
-std::function<void()> Scheduler::TakeCall(Entry& e) {
-    if (e.call == 0) {
-        return {};
-    }
-    const std::uint32_t slot = e.call - 1;
-    e.call = 0;
-    std::function<void()> call = std::move(calls_[slot]);
-    calls_[slot] = nullptr;
-    freeCalls_.push_back(slot);
-    return call;
 }
 
 int Scheduler::FramesUntilDue(double realDelta, int maxFrames, bool motionMayJump) {
@@ -223,7 +202,7 @@ void Scheduler::Cancel(Entry& e) {
         e.handle = {};
     }
     // What a stopped call holds goes now (a call being made was taken out already).
-    TakeCall(e);
+    e.call.Reset();
 }
 
 void Scheduler::Stop(TaskId id) {
@@ -278,7 +257,7 @@ void Scheduler::Tick() {
 }
 
 void Scheduler::Resume(size_t index) {
-    if (entries_[index].call != 0) {
+    if (entries_[index].call) {
         MakeCall(index);
         return;
     }
@@ -311,8 +290,8 @@ void Scheduler::Resume(size_t index) {
 
 void Scheduler::MakeCall(size_t index) {
     Entry& before = entries_[index];
-    // Out of calls_ before it runs: the call may start others, and calls_ may grow.
-    const std::function<void()> call = TakeCall(before);
+    // Out of its entry before it runs: the call may start others, and entries_ may grow.
+    DelayedCall call = std::move(before.call);
     before.waitKind = WaitKind::kNone;
     before.waitFrame = 0;
     running_ = before.id;

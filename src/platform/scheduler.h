@@ -2,10 +2,14 @@
 // Runs the timed steps of every component: resumes each Task when its wait is over and
 // ends the tasks of an owner that is hidden or destroyed.
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/frame_time.h"
@@ -44,6 +48,71 @@ class TaskTag {
     bool call_ = false;
 };
 
+// What a delayed call calls. A callable of a few plain words (a `this` and a number or two,
+// as nearly every delayed call holds) lives inside it and moves as bytes; anything else is
+// kept on the heap once, so a call is never copied on its way to being made.
+class DelayedCall {
+  public:
+    DelayedCall() = default;
+    template <class F, class D = std::decay_t<F>>
+    requires(!std::is_same_v<D, DelayedCall> && std::is_invocable_v<D&>)
+        DelayedCall(F&& call) {  // NOLINT: every callable converts, as to std::function
+        if constexpr (kHeldInside<D>) {
+            ::new (static_cast<void*>(store_)) D(std::forward<F>(call));
+            invoke_ = [](void* store) { (*std::launder(static_cast<D*>(store)))(); };
+        } else {
+            D* held = new D(std::forward<F>(call));
+            std::memcpy(store_, &held, sizeof held);
+            invoke_ = [](void* store) { (*Held<D>(store))(); };
+            drop_ = [](void* store) { delete Held<D>(store); };
+        }
+    }
+    DelayedCall(DelayedCall&& other) noexcept { Take(other); }
+    DelayedCall& operator=(DelayedCall&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            Take(other);
+        }
+        return *this;
+    }
+    DelayedCall(const DelayedCall&) = delete;
+    DelayedCall& operator=(const DelayedCall&) = delete;
+    ~DelayedCall() { Reset(); }
+
+    explicit operator bool() const { return invoke_ != nullptr; }
+    void operator()() { invoke_(store_); }
+    // Lets go of what it holds.
+    void Reset() {
+        if (drop_ != nullptr) {
+            drop_(store_);
+        }
+        invoke_ = nullptr;
+        drop_ = nullptr;
+    }
+
+  private:
+    static constexpr std::size_t kInsideBytes = 3 * sizeof(void*);
+    template <class D>
+    static constexpr bool kHeldInside =
+        sizeof(D) <= kInsideBytes && alignof(D) <= alignof(void*) &&
+        std::is_trivially_copyable_v<D>&& std::is_trivially_destructible_v<D>;
+    template <class D>
+    static D* Held(void* store) {
+        D* held = nullptr;
+        std::memcpy(&held, store, sizeof held);
+        return held;
+    }
+    void Take(DelayedCall& other) {
+        invoke_ = std::exchange(other.invoke_, nullptr);
+        drop_ = std::exchange(other.drop_, nullptr);
+        std::memcpy(store_, other.store_, kInsideBytes);
+    }
+
+    void (*invoke_)(void*) = nullptr;
+    void (*drop_)(void*) = nullptr;
+    alignas(void*) unsigned char store_[kInsideBytes] = {};
+};
+
 class Scheduler {
   public:
     explicit Scheduler(const FrameTime& time) : time_(time) {}
@@ -56,7 +125,7 @@ class Scheduler {
     // Makes `call` once `seconds` of game time (real time with `realtime`) have passed, as a
     // task that waits and then calls would, without a coroutine frame: a match makes
     // thousands of such delayed calls.
-    TaskId StartCall(const void* owner, double seconds, bool realtime, std::function<void()>&& call,
+    TaskId StartCall(const void* owner, double seconds, bool realtime, DelayedCall&& call,
                      TaskTag tag = {});
 
     void Stop(TaskId id);
@@ -96,12 +165,12 @@ class Scheduler {
 
   private:
     // One started task, kept in start order (ids grow) until the tick after it ended. Plain
-    // values only, so letting go of ended ones moves a few words each.
+    // values and a delayed call's bytes only, so letting go of ended ones moves a few words each.
     struct Entry {
         TaskId id = 0;
         const void* owner = nullptr;
-        Task::Handle handle;     // empty once destroyed, and for a delayed call
-        std::uint32_t call = 0;  // a delayed call's place in calls_, plus 1, until it is made
+        Task::Handle handle;  // empty once destroyed, and for a delayed call
+        DelayedCall call;     // a delayed call's function until it is made or stopped
         TaskTag tag;
         bool ended = false;  // done or stopped; its frame goes as soon as it is not running
         // What the innermost step waits for, copied as it is armed (the wait changes only
@@ -127,8 +196,6 @@ class Scheduler {
     // Resumes the due step of entries_[index] and arms its next wait or lets it go.
     void Resume(size_t index);
     void MakeCall(size_t index);
-    // Takes `entry`'s delayed call out of calls_ (it is made, or it goes with what it holds).
-    std::function<void()> TakeCall(Entry& entry);
     void End(Entry& entry);
     // FramesUntilDue for one timed wait not yet counted in clock run `run`, at most `best`.
     int FramesUntilTimed(Entry& entry, double realDelta, int best, std::uint64_t run);
@@ -138,10 +205,6 @@ class Scheduler {
 
     const FrameTime& time_;
     std::vector<Entry> entries_;
-    // What the delayed calls will call, in places given back as they are made or stopped, so
-    // an entry holds a number and letting ended entries go moves plain values only.
-    std::vector<std::function<void()>> calls_;
-    std::vector<std::uint32_t> freeCalls_;
     size_t live_ = 0;
     TaskId nextId_ = 1;
     TaskId running_ = 0;

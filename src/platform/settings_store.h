@@ -123,6 +123,7 @@ class SettingsStore {
     int FailedCommits() const { return failedCommits_; }
     // The notice the player has not been given yet (the frame loop shows it).
     StoreNotice TakeNotice();
+    bool HasNotice() const { return notice_ != StoreNotice::kNone; }
     // Writes not yet in the file.
     bool HasPendingChanges() const { return clearAll_ || !pending_.empty(); }
     size_t Size() const { return values_.size(); }

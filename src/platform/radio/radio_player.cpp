@@ -139,10 +139,7 @@ void RadioPlayer::OnData(std::string_view bytes) {
     }
 }
 
-void RadioPlayer::Poll(double realDelta) {
-    if (stream_ == 0) {
-        return;
-    }
+void RadioPlayer::Pace(double realDelta) {
     unheardSeconds_ = std::max(0.0, unheardSeconds_ - std::max(0.0, realDelta));
     const double device = audio_.StreamBacklogSeconds();
     const double ahead = device >= 0.0 ? device : unheardSeconds_;

@@ -39,8 +39,13 @@ class RadioPlayer {
     void Play(std::string url);
     // Closes the stream and its socket at once and silences the output.
     void Stop();
-    // Once a frame, after the HTTP client's poll: paces the stream to the speaker.
-    void Poll(double realDelta);
+    // Once a frame, after the HTTP client's poll: paces the stream to the speaker. Without a
+    // stream it is a glance.
+    void Poll(double realDelta) {
+        if (stream_ != 0) {
+            Pace(realDelta);
+        }
+    }
 
     RadioState State() const { return state_; }
     // Connecting or playing.
@@ -57,6 +62,7 @@ class RadioPlayer {
     void SetLimits(const RadioLimits& limits) { limits_ = limits; }
 
   private:
+    void Pace(double realDelta);
     void SetState(RadioState state);
     void Fail(std::string why);
     void Close();

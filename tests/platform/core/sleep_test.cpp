@@ -252,6 +252,46 @@ TEST(SleepTest, NodesMovedLastAmongTheirSiblingsAreCalledInTheirNewOrder) {
     }
 }
 
+TEST(SleepTest, AGroupMovedLastTakesItsWholeSubtreeAlongAndAnEmptyNodeChangesNoOrder) {
+    // "G" holds nothing itself but its children (one with a child of its own); "E" holds no
+    // component that takes frames. Each step moves one node last, then every sleeper wakes.
+    App app;
+    std::vector<std::string> journal;
+    std::vector<Sleeper*> all;
+    testing::OpenTestScene(app, [&](Node& root) {
+        const auto add = [&](Node& node, const char* name) {
+            all.push_back(&node.AddComponent<Sleeper>(journal, name));
+            all.back()->sleepAfterUpdate = true;
+        };
+        Node& group = root.CreateChild("G");
+        add(group.CreateChild("G1"), "G1");
+        Node& g2 = group.CreateChild("G2");
+        add(g2, "G2");
+        add(g2.CreateChild("G2a"), "G2a");
+        root.CreateChild("E").CreateChild("E1");
+        add(root.CreateChild("X"), "X");
+    });
+    app.RunFrame();
+    const struct {
+        const char* moved;
+        Calls expected;
+    } steps[] = {
+        {"G", {"X.Update", "G1.Update", "G2.Update", "G2a.Update"}},
+        {"E", {"X.Update", "G1.Update", "G2.Update", "G2a.Update"}},
+        {"G1", {"X.Update", "G2.Update", "G2a.Update", "G1.Update"}},
+        {"X", {"G2.Update", "G2a.Update", "G1.Update", "X.Update"}},
+    };
+    for (const auto& step : steps) {
+        app.MoveToLastSibling(*app.Scenes().ActiveRoot()->FindDeep(step.moved));
+        for (Sleeper* each : all) {
+            each->Wake();
+        }
+        journal.clear();
+        app.RunFrame();
+        EXPECT_EQ(journal, step.expected) << step.moved;
+    }
+}
+
 TEST(SleepTest, SleepingComponentsDoNotHoldTheHeadlessClockToSingleFrames) {
     SleepingScene s;
     s.b->wantsEveryFrame = true;  // it would, were it awake

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -202,6 +203,33 @@ TEST(TaskTest, InvokeRunsOnceAndCancelInvokeStopsIt) {
     f.app.RunFor(0.5);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(f.host->IsInvoking("Ping"));
+}
+
+TEST(TaskTest, DelayedCallsOfEveryShapeKeepWhatTheyHoldUntilMadeOrTheirAppGoes) {
+    // Plain words small enough to be kept in place, a plain value too big for that, an owner,
+    // and a ready-made std::function; enough of each that the steps' storage moves under them.
+    auto held = std::make_shared<int>(0);
+    {
+        Fixture f;
+        long sum = 0;
+        std::array<long, 12> wide{};
+        wide.back() = 1000;
+        const std::function<void()> ready = [&sum] { sum += 1'000'000; };
+        for (int i = 0; i < 40; ++i) {
+            f.host->Invoke("Word", 0.1, [&sum, i] { sum += i; });
+            f.host->Invoke("Wide", 0.1, [&sum, wide] { sum += wide.back(); });
+            f.host->Invoke("Owner", 0.1, [&sum, held] { sum += *held + 10'000; });
+            f.host->Invoke("Ready", 0.1, ready);
+        }
+        EXPECT_EQ(held.use_count(), 41);
+        f.app.RunFor(0.2);
+        EXPECT_EQ(sum, 40 * 39 / 2 + 40 * 1000 + 40 * 10'000 + 40 * 1'000'000);
+        EXPECT_EQ(held.use_count(), 1) << "made calls let go of what they held";
+        f.host->Invoke("Pending", 5.0, [held] { ++*held; });
+        EXPECT_EQ(held.use_count(), 2);
+    }
+    EXPECT_EQ(held.use_count(), 1) << "a call still waiting goes with its app";
+    EXPECT_EQ(*held, 0);
 }
 
 TEST(TaskTest, ADelayedCallMayStartAndStopCallsFromInsideAndEachLetsGoOfWhatItHolds) {
