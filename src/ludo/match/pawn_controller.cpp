@@ -28,7 +28,7 @@ void PawnController::Start() {
     canmove = false;
     // Every pawn of a match walks: its runner comes with it now, together with the other
     // pawns' (one change of the screen's tree), not with each pawn's first move.
-    TweenRunner::For(GetNode());
+    Runner();
     ads_.Get(GetApp()).Context().RewardGiven = false;
     initialposition = GetNode().Position();
     // TurnOffpawnBtnforOnline: the remote opponent's pawns are not the player's to tap.
@@ -148,13 +148,20 @@ MotionPace PawnController::Pace() {
     return GetApp().Display().motion;
 }
 
+TweenRunner& PawnController::Runner() {
+    if (runner_ == nullptr) {
+        runner_ = &TweenRunner::For(GetNode());
+    }
+    return *runner_;
+}
+
 void PawnController::AnimateWalk(const std::vector<Vec2>& points, int pawnsBefore, Vec2 target) {
-    Tween::Kill(GetNode());
+    Runner().KillAll();
     const MotionPace pace = Pace();
     const float walk = PacedSeconds(pace, ludo::kPawnWalkTime);
     const bool shifts = pawnsBefore >= 1 && pawnsBefore <= 3;
     // One tween however the walk goes: the squares, then the step aside on a shared square.
-    Route route(GetNode());
+    Route route(Runner());
     if (ReducedMotion(pace) && !points.empty()) {
         // One calm glide to where the pawn ends instead of a run around the corners.
         route.To(shifts ? target : points.back(), walk, Ease::kInOutQuad);
@@ -169,10 +176,10 @@ void PawnController::AnimateWalk(const std::vector<Vec2>& points, int pawnsBefor
 }
 
 void PawnController::AnimateLeaveYard(Vec2 target) {
-    Tween::Kill(GetNode());
+    Runner().KillAll();
     const MotionPace pace = Pace();
-    Moving(Route(GetNode()).To(target, PacedSeconds(pace, ludo::kPawnWalkTime),
-                               ReducedMotion(pace) ? Ease::kInOutQuad : Ease::kLinear));
+    Moving(Route(Runner()).To(target, PacedSeconds(pace, ludo::kPawnWalkTime),
+                              ReducedMotion(pace) ? Ease::kInOutQuad : Ease::kLinear));
 }
 
 void PawnController::AnimateCapturedBack(std::vector<Vec2> wayBack) {
@@ -205,14 +212,14 @@ Task PawnController::StepSounds(int count, float walkSeconds) {
 
 Task PawnController::CapturedBack(std::vector<Vec2> wayBack) {
     co_await Wait(kCaptureStartWait);
-    Tween::Kill(GetNode());
+    Runner().KillAll();
     const MotionPace pace = Pace();
     const float run = PacedSeconds(pace, kCaptureRunTime);
     if (ReducedMotion(pace) && !wayBack.empty()) {
         // Straight back to the yard rather than the long way round the board.
-        Moving(Route(GetNode()).To(wayBack.back(), run, Ease::kInOutQuad));
+        Moving(Route(Runner()).To(wayBack.back(), run, Ease::kInOutQuad));
     } else {
-        Moving(Route(GetNode()).Along(wayBack, run, Ease::kLinear));
+        Moving(Route(Runner()).Along(wayBack, run, Ease::kLinear));
     }
     co_await Wait(run + kCaptureEffectTime);
     if (Node* effect = KillEffect()) {

@@ -20,6 +20,7 @@ class GameGuiControllerOffline;
 class Node;
 class OfflineGameController;
 class PathObject;
+class TweenRunner;
 
 class PawnController : public Component {
   public:
@@ -78,6 +79,8 @@ class PawnController : public Component {
     bool OpponentsPawn() const;
     // The animation pace the player chose.
     MotionPace Pace();
+    // The runner of this pawn's motion, added with the pawn's start (or its first motion).
+    TweenRunner& Runner();
     Task CapturedBack(std::vector<Vec2> wayBack);
     // What the board shows of this pawn changed: it was set down, or a motion ended.
     void Moved();
@@ -94,6 +97,8 @@ class PawnController : public Component {
     Node* killEffect_ = nullptr;
     Button* button_ = nullptr;
     size_t componentsSearched_ = 0;
+    // A node keeps its components while it lives.
+    TweenRunner* runner_ = nullptr;
     bool startRan_ = false;
 };
 

@@ -41,9 +41,7 @@ void RouteTween::AddAlong(std::span<const Vec2> waypoints, double seconds, Ease 
     leg.shape = shape;
     leg.firstPoint = points_.Size();
     leg.points = waypoints.size();
-    for (const Vec2 point : waypoints) {
-        points_.Add(point);
-    }
+    points_.Add(waypoints);
     AddLeg(leg);
 }
 

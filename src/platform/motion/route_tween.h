@@ -5,6 +5,7 @@
 // writes the node itself: a pawn walks a few hundred times a match, and each walk (its
 // squares, then the step aside on a shared square) costs one object instead of three.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -24,6 +25,17 @@ class Node;
 template <typename T, std::size_t N>
 class InlineList {
   public:
+    void Add(std::span<const T> items) {
+        if (size_ + items.size() <= N && spilled_.empty()) {
+            std::copy(items.begin(), items.end(),
+                      kept_.begin() + static_cast<std::ptrdiff_t>(size_));
+            size_ += items.size();
+            return;
+        }
+        for (const T& item : items) {
+            Add(item);
+        }
+    }
     void Add(const T& item) {
         if (size_ < N && spilled_.empty()) {
             kept_[size_++] = item;

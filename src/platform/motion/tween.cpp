@@ -122,10 +122,12 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
     return *this;
 }
 
-Route::Route(Node& node) : Route(node, Make<RouteTween>(node)) {}
+Route::Route(Node& node) : Route(TweenRunner::For(node)) {}
 
-Route::Route(Node& node, std::shared_ptr<RouteTween> core)
-    : TweenHandle(TweenRunner::For(node).Add(core)), route_(core) {}
+Route::Route(TweenRunner& runner) : Route(runner, Make<RouteTween>(runner.GetNode())) {}
+
+Route::Route(TweenRunner& runner, std::shared_ptr<RouteTween> core)
+    : TweenHandle(runner.Add(core)), route_(core) {}
 
 Route& Route::To(Vec2 target, float seconds, Ease ease) {
     if (auto core = route_.lock()) {

@@ -20,6 +20,7 @@ namespace korvallo {
 
 class Node;
 class RouteTween;
+class TweenRunner;
 class SequenceCore;
 
 class Tween {
@@ -80,6 +81,8 @@ class Sequence : public TweenHandle {
 class Route : public TweenHandle {
   public:
     explicit Route(Node& node);
+    // On the node of `runner`, for one who keeps the node's runner at hand.
+    explicit Route(TweenRunner& runner);
 
     // Straight to `target`, as MoveTo.
     Route& To(Vec2 target, float seconds, Ease ease = Ease::kOutQuad);
@@ -88,7 +91,7 @@ class Route : public TweenHandle {
                  PathShape shape = PathShape::kLinear);
 
   private:
-    Route(Node& node, std::shared_ptr<RouteTween> core);
+    Route(TweenRunner& runner, std::shared_ptr<RouteTween> core);
 
     std::weak_ptr<RouteTween> route_;
 };

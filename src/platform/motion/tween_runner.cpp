@@ -30,9 +30,9 @@ std::weak_ptr<TweenCore> TweenRunner::Add(std::shared_ptr<TweenCore> tween) {
 }
 
 void TweenRunner::KillAll() {
-    // Copied: killing a sequence kills its parts, which may sit in this same list.
-    const auto tweens = tweens_;
-    for (const auto& tween : tweens) {
+    // Killing only marks (a sequence marks its parts too, which may sit in this same list);
+    // the list itself changes only as a frame's step lets the killed go.
+    for (const auto& tween : tweens_) {
         tween->Kill();
     }
 }
@@ -124,10 +124,17 @@ void TweenRunner::Step(const FrameTime& time, int frames) {
             tween->Kill();
         }
     }
-    std::erase_if(tweens_, [](const auto& t) { return t->Killed(); });
     // Parts of sequences move with their sequence, wherever it runs: with none of its own
     // left, the runner has nothing to do until the next Add.
-    if (!HasOwnWork()) {
+    bool ownWork = false;
+    std::erase_if(tweens_, [&ownWork](const auto& t) {
+        if (t->Killed()) {
+            return true;
+        }
+        ownWork = ownWork || (!t->Completed() && !t->InSequence());
+        return false;
+    });
+    if (!ownWork) {
         Sleep();
     }
 }
