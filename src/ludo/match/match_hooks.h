@@ -14,7 +14,8 @@ class MatchScreenHooks {
     // Badges on the remote finish panel: 1 when the player won, 0 when the opponent did.
     virtual void LoadBadgesForGameFinishPanel(int /*winner*/) {}
     // The remote opponent's drawn pawn set, kept with a saved match and put back when it
-    // continues.
+    // continues. A screen that changes it tells the match (RecordHeadChanged), whose record
+    // reads it only then.
     virtual int OpponentPawnSet() const { return 0; }
     virtual void SetOpponentPawnSet(int /*set*/) {}
 };

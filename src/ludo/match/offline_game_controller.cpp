@@ -131,6 +131,9 @@ void OfflineGameController::Start() {
     }
     // 5. The remote opponent's dice skin.
     opponentSkin_ = Rand().Range(1, kRemoteDiceSkins + 1);
+    RecordHeadChanged();
+    // The record names the remote opponent, whom the store keeps.
+    opponentWatch_ = store.Watch(keys::kOnlinePlayerNum, [this] { RecordHeadChanged(); });
     // A fresh seed before the seats are drawn, so its commitment shows before the first roll;
     // a match cut off by a kill keeps its own.
     toResume_ = std::move(Process().Get<LudoResumeRequest>().match);

@@ -57,7 +57,10 @@ class OfflineGameController : public Component {
     void ShowOn(MatchViews views);
     const MatchViews& Views() const { return views_; }
     // Later parts of the screen; each does nothing until attached.
-    void Attach(MatchScreenHooks& hooks) { hooks_.screen = &hooks; }
+    void Attach(MatchScreenHooks& hooks) {
+        hooks_.screen = &hooks;
+        RecordHeadChanged();
+    }
     void Attach(RewardHooks& hooks) { hooks_.rewards = &hooks; }
     void Attach(FairDiceHooks& hooks) { hooks_.fairDice = &hooks; }
     bool HasScreenHooks() const { return hooks_.screen != nullptr; }
@@ -131,6 +134,7 @@ class OfflineGameController : public Component {
     void WakeOnBoardChange(Component& listener) { boardChanged_.Listen(listener); }
     void BoardChanged() {
         ++boardVersion_;
+        RecordHeadChanged();  // a new position may have other sides or rules
         boardChanged_.Notify();
         turnChanged_.Notify();  // a new position may give the turn to another seat
     }
@@ -169,9 +173,16 @@ class OfflineGameController : public Component {
     void LoadPosition(const ludo::RulesState& state);
     // The kind of match, for a screen whose match never starts (fixtures); a started match
     // takes it from the game context.
-    void PlayAs(ludo::MatchKind kind) { kind_ = kind; }
+    void PlayAs(ludo::MatchKind kind) {
+        kind_ = kind;
+        RecordHeadChanged();
+    }
 
     const char* TypeName() const override { return "OfflineGameController"; }
+
+    // Something the saved record's head is made of changed (the screen's opponent pawn set):
+    // the next write reads the head again.
+    void RecordHeadChanged() { headStale_ = true; }
 
     // Whether this match continues one that a kill or crash cut off.
     bool Resumed() const { return resumed_; }
@@ -317,6 +328,9 @@ class OfflineGameController : public Component {
     SavedMatch progressHead_;
     StoreWatch progressWrite_;
     bool progressPending_ = false;
+    // The head is read again only after something it is made of changed.
+    bool headStale_ = true;
+    StoreWatch opponentWatch_;
     int rollCount_ = 0;
     bool started_ = false;
     bool resumed_ = false;

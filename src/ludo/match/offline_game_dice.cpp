@@ -112,6 +112,7 @@ void OfflineGameController::DrawDiceSeed() {
     Random& random = Rand();
     const std::uint64_t high = random.Bits64();
     diceSeed_ = ludo::SeedText(high, random.Bits64());
+    RecordHeadChanged();
     diceCommitment_ = ludo::Commitment(diceSeed_);
     rollCount_ = 0;
     drawnRolls_.clear();
@@ -232,6 +233,7 @@ void OfflineGameController::RerollDice(int val) {
     }
     SpendGems(store, RerollPrice());
     ++rerollCounter_;
+    RecordHeadChanged();
     ShowRerollPrice();
     Tumble(val);
     if (RerollWindowApplies(val)) {

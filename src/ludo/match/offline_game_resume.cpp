@@ -30,11 +30,15 @@ void OfflineGameController::WriteProgress() {
         return;
     }
     progressPending_ = false;
-    // The head is looked at in place and handed over only when it changed, which in a match
-    // is hardly ever: nearly every write only adds the frame's steps. Writer and match start
-    // from the same empty head.
-    if (FillRecordHead(progressHead_)) {
-        progressRecord_.SetHead(progressHead_);
+    // Nearly every write only adds the frame's steps: the head is read again only after
+    // something it is made of changed, which the match, its screen and the store tell. The
+    // kind, stake and colours come from the menus, which set them before the screen opens,
+    // and are read with the rest. Writer and match start from the same empty head.
+    if (headStale_) {
+        headStale_ = false;
+        if (FillRecordHead(progressHead_)) {
+            progressRecord_.SetHead(progressHead_);
+        }
     }
     progressRecord_.Write(Store(), startState_, steps_);
 }
@@ -112,6 +116,7 @@ bool OfflineGameController::ContinueSaved(const SavedMatch& saved) {
         opponentSkin_ = saved.opponentSkin;
     }
     rerollCounter_ = saved.rerollCounter;
+    RecordHeadChanged();
     continuedPawnSet_ = saved.opponentPawns;
     ShowRerollPrice();
     SetAutoplay(saved.autoplay && IsRemoteMatch());
@@ -132,6 +137,7 @@ Task OfflineGameController::PlaceContinuedMatch() {
     PlacePawns();
     if (hooks_.screen != nullptr && IsRemoteMatch()) {
         hooks_.screen->SetOpponentPawnSet(continuedPawnSet_);
+        RecordHeadChanged();
     }
     if (state_.winner == 0) {
         ChangePawnSortOrder();

@@ -81,6 +81,7 @@ Task OfflineGameController::StartTimerWhenPinsOn() {
 
 void OfflineGameController::SetAutoplay(bool on) {
     autoplay_ = on;
+    RecordHeadChanged();
     if (Node* panel = views_.autoPlayPanel) {
         panel->SetActive(on);
     }

@@ -242,6 +242,9 @@ void GameGuiControllerOffline::setPins() {
 
 void GameGuiControllerOffline::SetOpponentPawnSet(int set) {
     opponentPawnSet_ = set;
+    if (offlineGameController != nullptr) {
+        offlineGameController->RecordHeadChanged();  // the saved match names the set
+    }
     SetPinsForOnlineEnemy(set);
 }
 

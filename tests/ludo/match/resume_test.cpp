@@ -8,6 +8,7 @@
 #include "ludo/match/setup_values.h"
 #include "ludo/rules/fair_dice.h"
 #include "ludo/rules/state_text_rules.h"
+#include "ludo/screen/game_gui_controller_offline.h"
 #include "match_fixture.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
@@ -205,6 +206,46 @@ TEST(ResumeTest, AContinuedMatchIsDressedInTheColoursItWasPlayedIn) {
         EXPECT_TRUE(continued.match.game->Resumed());
         EXPECT_EQ(Dress(continued.match.app, *continued.match.game),
                   Dress(played.app, *played.game));
+    }
+}
+
+// The record's head is read again only when something it is made of changes; each change
+// made while the match goes on is in the record the frame after.
+TEST(ResumeTest, TheRecordFollowsEveryChangeOfItsHeadMidMatch) {
+    struct Case {
+        const char* what;
+        std::function<void(Match&)> change;
+        std::function<bool(const SavedMatch&)> shows;
+    };
+    const Case cases[] = {
+        {"autoplay handed the player's turns", [](Match& m) { m.game->MyAutoPlayOnline(); },
+         [](const SavedMatch& saved) { return saved.autoplay; }},
+        {"the screen drew another pawn set",
+         [](Match& m) {
+             m.app.Scenes()
+                 .ActiveRoot()
+                 ->GetComponentInChildren<GameGuiControllerOffline>(true)
+                 ->SetOpponentPawnSet(2);
+         },
+         [](const SavedMatch& saved) { return saved.opponentPawns == 2; }},
+        {"the store names another opponent",
+         [](Match& m) { m.app.Store().SetInt(keys::kOnlinePlayerNum, 9); },
+         [](const SavedMatch& saved) { return saved.opponent == 9; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Match m(Kind::kRemote, 2, 3, 500, testing::FastAutoplay);
+        m.app.RunFor(2.0);
+        ASSERT_FALSE(c.shows(ReadSavedMatch(m.app.Store()).value()));
+        c.change(m);
+        const std::size_t before = m.game->Steps().size();
+        while (m.game->Steps().size() == before && m.app.Time().GameTime() < 60.0) {
+            m.app.RunFrame();  // the next step writes the record
+        }
+        m.app.RunFrame();
+        const SavedMatch saved = ReadSavedMatch(m.app.Store()).value();
+        EXPECT_TRUE(c.shows(saved));
+        EXPECT_EQ(saved.steps, ludo::PrintSteps(m.game->Steps()));
     }
 }
 
