@@ -234,8 +234,9 @@ void OfflineGameController::ApplyMoveEffects(PawnController& pawn,
     }
     if (r != 6 && !pawn.justkilledOrReachedHome) {
         StartTurnPass(pawn);
-    }
-    if (IsPassAndPlay()) {
+    } else if (IsPassAndPlay()) {
+        // The seat keeps the turn and its dice comes back. After a pass it never would: the
+        // next seat holds the turn, and the turn only comes back after that seat's roll.
         ScheduleActivateDice(pawn);
     }
     UnHightlight();
