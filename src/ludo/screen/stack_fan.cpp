@@ -70,16 +70,16 @@ void StackFan::Place() {
     // The pawns to look at again: the changed ones and the walking ones.
     std::uint32_t look = walking_;
     const std::array<std::uint64_t, ludo::kPawnCount>& versions = controller_.PawnVersions();
-    if (everyPawn) {
-        look = (std::uint32_t{1} << ludo::kPawnCount) - 1;
-    } else if (versions != seenPawns_) {
-        for (size_t index = 0; index < versions.size(); ++index) {
-            if (versions[index] != seenPawns_[index]) {
-                look |= std::uint32_t{1} << index;
-            }
+    // One pass that finds the changed pawns and takes their versions.
+    for (size_t index = 0; index < versions.size(); ++index) {
+        if (versions[index] != seenPawns_[index]) {
+            seenPawns_[index] = versions[index];
+            look |= std::uint32_t{1} << index;
         }
     }
-    seenPawns_ = versions;
+    if (everyPawn) {
+        look = (std::uint32_t{1} << ludo::kPawnCount) - 1;
+    }
     SquareSet touched{};
     bool sameNodes = true;
     for (; look != 0; look &= look - 1) {
