@@ -30,8 +30,8 @@ std::weak_ptr<TweenCore> TweenRunner::Add(std::shared_ptr<TweenCore> tween) {
 }
 
 void TweenRunner::KillAll() {
-    // Killing only marks (a sequence marks its parts too, which may sit in this same list);
-    // the list itself changes only as a frame's step lets the killed go.
+    // Killing only marks, and never adds to or takes from this list (a sequence marks its
+    // parts too, which may sit in it): a frame's step lets the killed go.
     for (const auto& tween : tweens_) {
         tween->Kill();
     }
