@@ -261,6 +261,12 @@ void OfflineGameController::SetTurnIndicator(int seat, bool shown) {
 }
 
 void OfflineGameController::ShowSeats() {
+    // Every arming shows the seats, and only this shows or hides them: once shown for the
+    // position's sides they stay as they are until another position comes.
+    if (seatsShownFor_ == TotalPlayers) {
+        return;
+    }
+    seatsShownFor_ = TotalPlayers;
     auto showSeat = [this](int seat, bool shown) {
         SetShown(views_.seats[seat - 1].panel, shown);
         SetShown(views_.seats[seat - 1].profileButton, shown);

@@ -135,6 +135,7 @@ class OfflineGameController : public Component {
     void BoardChanged() {
         ++boardVersion_;
         RecordHeadChanged();  // a new position may have other sides or rules
+        seatsShownFor_ = 0;   // and other seats
         boardChanged_.Notify();
         turnChanged_.Notify();  // a new position may give the turn to another seat
     }
@@ -199,6 +200,8 @@ class OfflineGameController : public Component {
     WakeSignal boardChanged_;
     WakeSignal turnChanged_;
     std::uint64_t boardVersion_ = 0;
+    // The sides whose seats show (0: to show at the next arming).
+    int seatsShownFor_ = 0;
     // The pawns whose mark may show, by pawn index; all of them until each was told once.
     std::uint16_t markedPawns_ = 0xFFFF;
     std::array<std::uint64_t, ludo::kPawnCount> pawnVersions_{};
