@@ -38,13 +38,16 @@ void SetText(Text* text, const std::string& value) {
 
 }  // namespace
 
-std::vector<PinsSprites> GameGuiControllerOffline::ArtPackPinsSprites() {
-    std::vector<PinsSprites> sets(match_dressing::kPawnSets);
-    for (int set = 0; set < match_dressing::kPawnSets; ++set) {
-        for (int colour = 0; colour < match_dressing::kPictureColours; ++colour) {
-            sets[set].pinSprite[colour] = match_dressing::PawnPicture(set, colour);
+const std::vector<PinsSprites>& GameGuiControllerOffline::ArtPackPinsSprites() {
+    static const std::vector<PinsSprites> sets = [] {
+        std::vector<PinsSprites> made(match_dressing::kPawnSets);
+        for (int set = 0; set < match_dressing::kPawnSets; ++set) {
+            for (int colour = 0; colour < match_dressing::kPictureColours; ++colour) {
+                made[set].pinSprite[colour] = match_dressing::PawnPicture(set, colour);
+            }
         }
-    }
+        return made;
+    }();
     return sets;
 }
 

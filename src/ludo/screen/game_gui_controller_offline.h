@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,8 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     std::vector<Image*> tops_Red;
     std::vector<Image*> tops_Blue;
     Node* WinParticle = nullptr;
-    std::vector<PinsSprites> pinsSprites;
+    // The styles offered; the art pack's (ArtPackPinsSprites) in a match screen.
+    std::span<const PinsSprites> pinsSprites;
     // The listing the share text links to (a setting); only http and https are sent.
     std::string storeListing = kStoreListing;
     // Our own: the glow around the seat on turn, and the seat name labels (seat 1..4).
@@ -81,8 +83,9 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     // The finish panels' status lines, coloured by the result the engine writes into them.
     std::array<Text*, 2> statusTexts{};
 
-    // Every style of the art pack, in "PawnNum" order.
-    static std::vector<PinsSprites> ArtPackPinsSprites();
+    // Every style of the art pack, in "PawnNum" order: spelled out once for the whole run
+    // and shared by every match screen.
+    static const std::vector<PinsSprites>& ArtPackPinsSprites();
 
     // The banner adverts; the advertising adapter's unless a test puts others in.
     void SetBanners(std::unique_ptr<MatchBanners> banners);

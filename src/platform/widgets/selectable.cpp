@@ -26,13 +26,9 @@ Image* Selectable::TargetImage() const {
 
 void Selectable::ApplyTint() {
     if (Image* image = TargetImage()) {
-        if (!IsInteractable()) {
-            image->SetStateTint(disabledColor_);
-        } else if (pressed_) {
-            image->SetStateTint(pressedColor_);
-        } else {
-            image->SetStateTint({});
-        }
+        const Color tint = !IsInteractable() ? disabledColor_ : pressed_ ? pressedColor_ : Color{};
+        image->SetStateTint(tint);
+        tinted_ = !(tint == Color{});
     }
 }
 
@@ -51,8 +47,14 @@ void Selectable::OnPointerUp(const PointerEventData&) {
 
 void Selectable::OnDisable() {
     pressed_ = false;
-    if (Image* image = TargetImage()) {
-        image->SetStateTint({});
+    // Only a tint this control gave is taken back: most controls hidden (a whole screen
+    // going, a panel closing) were never drawn pressed or greyed, and need no look for their
+    // picture.
+    if (tinted_) {
+        tinted_ = false;
+        if (Image* image = TargetImage()) {
+            image->SetStateTint({});
+        }
     }
 }
 

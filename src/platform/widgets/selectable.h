@@ -62,6 +62,7 @@ class Selectable : public Component, public PointerTarget {
     std::string ownerName_;
     bool interactable_ = true;
     bool pressed_ = false;
+    bool tinted_ = false;  // its picture shows a state tint this control gave it
 };
 
 }  // namespace korvallo

@@ -152,6 +152,8 @@ TEST_F(WidgetButtonTest, PressedAndGreyedStatesTintThePicture) {
 
 TEST_F(WidgetButtonTest, HidingAPressedButtonClearsItsPressedLook) {
     Press(LeftAt());
+    app.BuildDrawList();  // drawn pressed: its picture takes the pressed tint
+    ASSERT_EQ(left->GetNode().GetComponent<Image>()->StateTint(), Selectable::kDefaultPressedColor);
     left->GetNode().SetActive(false);
     left->GetNode().SetActive(true);
     EXPECT_FALSE(left->IsPressed());
