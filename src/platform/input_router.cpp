@@ -196,7 +196,7 @@ void InputRouter::SetFocus(TextReceiver* receiver) {
     }
 }
 
-void InputRouter::Forget(const Component& component) {
+void InputRouter::ForgetHeld(const Component& component) {
     for (auto it = presses_.begin(); it != presses_.end();) {
         Press& press = it->second;
         if (press.component == &component) {

@@ -53,7 +53,12 @@ class InputRouter {
     void SetFocus(TextReceiver* receiver);
     TextReceiver* Focus() const { return focus_; }
     // A node is going away: forget presses and focus that point into it.
-    void Forget(const Component& component);
+    void Forget(const Component& component) {
+        // Nothing held (no finger down, no text entry): most components going hold nothing.
+        if (!presses_.empty() || focus_ != nullptr) {
+            ForgetHeld(component);
+        }
+    }
 
   private:
     WakeSignal keysPressed_;
@@ -68,6 +73,8 @@ class InputRouter {
     PointerTarget* DragTargetFor(Node* from);
 
     InputHost& host_;
+    void ForgetHeld(const Component& component);
+
     std::map<int, Press> presses_;
     TextReceiver* focus_ = nullptr;
     bool backPressed_ = false;

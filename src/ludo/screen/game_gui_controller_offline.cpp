@@ -124,12 +124,12 @@ void GameGuiControllerOffline::Start() {
             }
         }
     }
-    ShowTurn();
+    ShowTurn(Context());
 }
 
-void GameGuiControllerOffline::ShowTurn() {
+void GameGuiControllerOffline::ShowTurn(const GameContext& context) {
     int seat = 0;
-    if (offlineGameController != nullptr && !Context().GameFinished &&
+    if (offlineGameController != nullptr && !context.GameFinished &&
         offlineGameController->State().winner == 0) {
         seat = offlineGameController->PlayerTurnNum;
     }
@@ -153,7 +153,8 @@ void GameGuiControllerOffline::TintStatus() {
 }
 
 void GameGuiControllerOffline::Update(float /*deltaTime*/) {
-    ShowTurn();
+    const GameContext& context = Context();
+    ShowTurn(context);
     TintStatus();
     if (Input().BackPressed()) {
         if (audiomanager != nullptr) {
@@ -165,13 +166,13 @@ void GameGuiControllerOffline::Update(float /*deltaTime*/) {
     }
     // While the match runs nothing here changes but the turn (which the controller reports)
     // and the back key; from the end on, the result texts are watched every frame.
-    if (!Ended()) {
+    if (!Ended(context)) {
         Sleep();
     }
 }
 
-bool GameGuiControllerOffline::Ended() const {
-    if (Context().GameFinished ||
+bool GameGuiControllerOffline::Ended(const GameContext& context) const {
+    if (context.GameFinished ||
         (offlineGameController != nullptr && offlineGameController->State().winner != 0)) {
         return true;
     }

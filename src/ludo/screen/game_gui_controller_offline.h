@@ -138,7 +138,7 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     GameContext& Context() const;
     bool SetPicture(Image* image, const std::string& sprite);
     void HideBanners();
-    void ShowTurn();
+    void ShowTurn(const GameContext& context);
     // Seat panels, picture frames, dice boxes and turn glows take the colour of the yard
     // their pawns now stand in.
     void DressSeatColours();
@@ -152,7 +152,7 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     bool bannersHidden_ = false;
     int glowingSeat_ = 0;
     // The match is over or its result shows: the frame calls no longer sleep.
-    bool Ended() const;
+    bool Ended(const GameContext& context) const;
 };
 
 }  // namespace korvallo
