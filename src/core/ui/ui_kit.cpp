@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/node.h"
 #include "platform/widgets/button.h"
@@ -32,23 +33,23 @@ void SetShown(Node* node, bool shown) {
     }
 }
 
-Node& Child(Node& parent, const std::string& name, Vec2 centre, Vec2 size) {
-    Node& node = parent.CreateChild(name);
+Node& Child(Node& parent, std::string name, Vec2 centre, Vec2 size) {
+    Node& node = parent.CreateChild(std::move(name));
     node.Place(centre, size);
     return node;
 }
 
-Image& AddImage(Node& parent, const std::string& name, const std::string& sprite, Vec2 centre,
-                Vec2 size) {
-    Image& image = Child(parent, name, centre, size).AddComponent<Image>(sprite);
+Image& AddImage(Node& parent, std::string name, std::string sprite, Vec2 centre, Vec2 size) {
+    Image& image =
+        Child(parent, std::move(name), centre, size).AddComponent<Image>(std::move(sprite));
     image.SetRaycastTarget(false);
     return image;
 }
 
-Text& AddText(Node& parent, const std::string& name, const std::string& text, Vec2 centre,
-              Vec2 size, int fontSize, Color color) {
-    Text& label = Child(parent, name, centre, size).AddComponent<Text>();
-    label.SetText(text);
+Text& AddText(Node& parent, std::string name, std::string text, Vec2 centre, Vec2 size,
+              int fontSize, Color color) {
+    Text& label = Child(parent, std::move(name), centre, size).AddComponent<Text>();
+    label.SetText(std::move(text));
     label.SetSize(fontSize);
     label.SetColor(color);
     label.SetBestFit(true, FitMinSize(fontSize));
@@ -56,27 +57,27 @@ Text& AddText(Node& parent, const std::string& name, const std::string& text, Ve
     return label;
 }
 
-Text& AddNameUnderRing(Node& parent, const std::string& name, const std::string& text,
-                       float centreX, float ringBottom, float width, int fontSize) {
+Text& AddNameUnderRing(Node& parent, std::string name, std::string text, float centreX,
+                       float ringBottom, float width, int fontSize) {
     const float height = std::ceil(static_cast<float>(fontSize) * kLineHeight);
-    Text& label =
-        AddText(parent, name, text, {centreX, ringBottom + kNameGapUnderRing + height / 2.0f},
-                {width, height}, fontSize, kInk);
+    Text& label = AddText(parent, std::move(name), std::move(text),
+                          {centreX, ringBottom + kNameGapUnderRing + height / 2.0f},
+                          {width, height}, fontSize, kInk);
     label.SetOutline(0.0f);
     return label;
 }
 
-Button& AddButton(Node& parent, const std::string& name, const std::string& sprite,
-                  const std::string& label, Vec2 centre, Vec2 size, int fontSize) {
-    Node& node = Child(parent, name, centre, size);
-    Image& image = node.AddComponent<Image>(sprite);
+Button& AddButton(Node& parent, std::string name, std::string sprite, std::string label,
+                  Vec2 centre, Vec2 size, int fontSize) {
+    Node& node = Child(parent, std::move(name), centre, size);
+    Image& image = node.AddComponent<Image>(std::move(sprite));
     image.SetSliced(size.y * 0.3f);
     Button& button = node.AddComponent<Button>();
     if (!label.empty()) {
         Node& text = node.CreateChild("Label");
         text.Stretch(size.y * 0.12f);
         Text& t = text.AddComponent<Text>();
-        t.SetText(label);
+        t.SetText(std::move(label));
         t.SetSize(fontSize);
         t.SetBestFit(true, FitMinSize(fontSize));
         t.SetOutline(3.0f);
@@ -84,16 +85,14 @@ Button& AddButton(Node& parent, const std::string& name, const std::string& spri
     return button;
 }
 
-Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 centre,
-                      float size) {
-    Node& node = Child(parent, name, centre, {size, size});
-    node.AddComponent<Image>(sprite).SetPreserveAspect(true);
+Button& AddIconButton(Node& parent, std::string name, std::string sprite, Vec2 centre, float size) {
+    Node& node = Child(parent, std::move(name), centre, {size, size});
+    node.AddComponent<Image>(std::move(sprite)).SetPreserveAspect(true);
     return node.AddComponent<Button>();
 }
 
-Node& AddModal(Node& parent, const std::string& name, Vec2 cardCentre, Vec2 cardSize,
-               const std::string& title) {
-    Node& modal = parent.CreateChild(name);
+Node& AddModal(Node& parent, std::string name, Vec2 cardCentre, Vec2 cardSize, std::string title) {
+    Node& modal = parent.CreateChild(std::move(name));
     modal.Stretch();
     modal.AddComponent<RoundedRect>(kDim).SetRaycastTarget(true);
     modal.AddComponent<ModalPanel>();
@@ -107,7 +106,7 @@ Node& AddModal(Node& parent, const std::string& name, Vec2 cardCentre, Vec2 card
         label.Stretch(16.0f);
         label.GetLayout().position = {0.0f, -8.0f};
         Text& t = label.AddComponent<Text>();
-        t.SetText(title);
+        t.SetText(std::move(title));
         t.SetSize(56);
         t.SetBestFit(true, 28);
         t.SetOutline(3.0f);

@@ -44,28 +44,25 @@ struct Grid {
 void SetShown(Node* node, bool shown);
 
 // A child placed by its centre in the parent's pixels.
-Node& Child(Node& parent, const std::string& name, Vec2 centre, Vec2 size);
-Image& AddImage(Node& parent, const std::string& name, const std::string& sprite, Vec2 centre,
-                Vec2 size);
-Text& AddText(Node& parent, const std::string& name, const std::string& text, Vec2 centre,
-              Vec2 size, int fontSize, Color color = kWhite);
+Node& Child(Node& parent, std::string name, Vec2 centre, Vec2 size);
+Image& AddImage(Node& parent, std::string name, std::string sprite, Vec2 centre, Vec2 size);
+Text& AddText(Node& parent, std::string name, std::string text, Vec2 centre, Vec2 size,
+              int fontSize, Color color = kWhite);
 // The clear space between a round picture's ring (or the badge on it) and the name below.
 inline constexpr float kNameGapUnderRing = 24.0f;
 // A name in ink under a ring whose lowest point is `ringBottom`: the box starts the gap below
 // it and is one line of the name tall, so no name, however long or tall its letters, reaches
 // up to the ring (a long one shrinks to the width).
-Text& AddNameUnderRing(Node& parent, const std::string& name, const std::string& text,
-                       float centreX, float ringBottom, float width, int fontSize);
+Text& AddNameUnderRing(Node& parent, std::string name, std::string text, float centreX,
+                       float ringBottom, float width, int fontSize);
 // A glossy button ("ui/button_green", sliced) with a centred label.
-Button& AddButton(Node& parent, const std::string& name, const std::string& sprite,
-                  const std::string& label, Vec2 centre, Vec2 size, int fontSize = 48);
+Button& AddButton(Node& parent, std::string name, std::string sprite, std::string label,
+                  Vec2 centre, Vec2 size, int fontSize = 48);
 // A round icon button showing a glyph picture ("ui/buttons/settings").
-Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 centre,
-                      float size);
+Button& AddIconButton(Node& parent, std::string name, std::string sprite, Vec2 centre, float size);
 // A full-screen dimmer that blocks touches, with a card on it; returns the card. The panel is
 // a ModalPanel: opening it covers any other open modal until it closes again.
-Node& AddModal(Node& parent, const std::string& name, Vec2 cardCentre, Vec2 cardSize,
-               const std::string& title);
+Node& AddModal(Node& parent, std::string name, Vec2 cardCentre, Vec2 cardSize, std::string title);
 
 }  // namespace ui
 }  // namespace korvallo
