@@ -1,10 +1,17 @@
 #include "platform/component.h"
 
+#include <atomic>
+
 #include "platform/app.h"
 #include "platform/node.h"
 #include "platform/scheduler.h"
 
 namespace korvallo {
+
+std::uint32_t component_type::Next() {
+    static std::atomic<std::uint32_t> made{0};
+    return made.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 App& Component::GetApp() const {
     return node_->GetApp();

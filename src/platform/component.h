@@ -30,6 +30,16 @@ class Vibration;
 struct DrawContext;
 struct HitContext;
 
+namespace component_type {
+// A number for each component type, handed out as a type is first made.
+std::uint32_t Next();
+template <typename T>
+std::uint32_t Of() {
+    static const std::uint32_t type = Next();
+    return type;
+}
+}  // namespace component_type
+
 class Component {
   public:
     virtual ~Component() = default;
@@ -187,6 +197,9 @@ class Component {
     mutable bool everyFrameUnused_ = false;  // its NeedsEveryFrame is the base one
     bool onRoster_ = false;                  // on the app's list of components called this frame
     bool ownsTasks_ = false;                 // started a timed step that may still be waiting
+    // The exact type it was made as (component_type::Of), so looking for a final type
+    // compares one number instead of the types' names.
+    std::uint32_t exactType_ = 0;
     // Its place in tree order among those with frame calls; 0 while the frame loop never
     // listed it (a picture, a label), which leaves nothing of it on the loop's lists.
     std::uint64_t frameKey_ = 0;

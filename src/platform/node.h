@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/block_pool.h"
@@ -124,23 +123,28 @@ class Node {
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        owned->exactType_ = component_type::Of<T>();
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;
     }
     template <typename T>
     T* GetComponent() const {
-        for (const auto& c : components_) {
-            // A final type has no subclasses to find: comparing the exact type is enough,
-            // and far cheaper than a cast for the lookups made every frame.
-            if constexpr (std::is_final_v<T>) {
-                // Through a reference: clang refuses a typeid of an expression that calls.
-                const Component& component = *c;
-                if (typeid(component) == typeid(T)) {
+        if constexpr (std::is_final_v<T>) {
+            // A final type has no subclasses to find: comparing the exact type each component
+            // was made as is enough, and far cheaper than a cast for the lookups made every
+            // frame.
+            const std::uint32_t type = component_type::Of<T>();
+            for (const auto& c : components_) {
+                if (c->exactType_ == type) {
                     return static_cast<T*>(c.get());
                 }
-            } else if (auto* t = dynamic_cast<T*>(c.get())) {
-                return t;
+            }
+        } else {
+            for (const auto& c : components_) {
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    return t;
+                }
             }
         }
         return nullptr;

@@ -41,6 +41,28 @@ TEST(LifecycleTest, CallsComeInTheOrderAnEngineUserExpects) {
     EXPECT_EQ(journal, (Journal{"hidden.Awake", "hidden.OnEnable", "hidden.Start"}));
 }
 
+class Shape : public Component {};
+class Square final : public Shape {};
+class Circle final : public Shape {};
+class Label final : public Component {};
+
+TEST(LifecycleTest, AComponentIsFoundByItsExactTypeOrABaseOfIt) {
+    App app;
+    Node* node = nullptr;
+    OpenTestScene(app, [&](Node& root) { node = &root.CreateChild("Node"); });
+    EXPECT_EQ(node->GetComponent<Square>(), nullptr);
+    Label& label = node->AddComponent<Label>();
+    Circle& circle = node->AddComponent<Circle>();
+    Square& square = node->AddComponent<Square>();
+    // Final types by what each was made as; a base finds the first of its kind.
+    EXPECT_EQ(node->GetComponent<Label>(), &label);
+    EXPECT_EQ(node->GetComponent<Circle>(), &circle);
+    EXPECT_EQ(node->GetComponent<Square>(), &square);
+    EXPECT_EQ(node->GetComponent<Shape>(), &circle);
+    EXPECT_EQ(app.Scenes().ActiveRoot()->GetComponentInChildren<Square>(), &square);
+    EXPECT_EQ(app.Scenes().ActiveRoot()->GetComponent<Label>(), nullptr);
+}
+
 TEST(LifecycleTest, DestroyDuringUpdateIsDeferredToTheEndOfTheFrame) {
     Journal journal;  // outlives the app, whose teardown still reports into it
     App app;
