@@ -51,16 +51,14 @@ void RouteTween::SetEase(Ease ease) {
     }
 }
 
-double RouteTween::NextEventAt(double time, bool crowded) const {
+double RouteTween::NextEventAt(double /*time*/, bool crowded) const {
     double next = NextBeginOrEnd(std::numeric_limits<double>::infinity(), false);
     if (Killed()) {
         return next;
     }
-    if (Looping()) {
-        return time;  // every pass begins from its first leg's start again
-    }
-    // A leg only changes values between its begin and its end; its begin reads where the
-    // node stands, which another tween on the node (`crowded`) may be moving meanwhile.
+    // A leg only changes values between its begin and its end, whatever the loops (a new
+    // pass shows its legs again from where they began); its begin reads where the node
+    // stands, which another tween on the node (`crowded`) may be moving meanwhile.
     if (crowded) {
         for (std::size_t i = 0; i < legs_.Size(); ++i) {
             if (!legs_[i].begun) {

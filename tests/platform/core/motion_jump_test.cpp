@@ -115,6 +115,16 @@ void Build(Stage& stage, Host& host) {
     Node& d = *stage.nodes[3];
     Tween::MoveTo(d, {200.0f, -60.0f}, 1.1f);
     host.Invoke("turn d", 0.4, [&d] { Tween::MoveTo(d, {-90.0f, 30.0f}, 0.5f, Ease::kLinear); });
+    // Long after the rest, a walk of legs there and back again sets out from (and so ends on)
+    // wherever another move on its node has got by then.
+    Node& e = *stage.nodes[4];
+    Tween::MoveTo(e, {5.0f, 70.0f}, 0.6f, Ease::kLinear).SetDelay(5.0f);
+    Route walk(e);
+    walk.Along(std::vector<Vec2>{{40.0f, 0.0f}, {40.0f, 40.0f}}, 0.5f, Ease::kLinear)
+        .To({-15.0f, 25.0f}, 0.3f)
+        .SetLoops(2, LoopMode::kYoyo)
+        .SetDelay(5.3f)
+        .OnComplete([&stage] { stage.Note("walk done"); });
     stage.burst->Emit(25);
     stage.burst->SetOnFinished([&stage] { stage.Note("burst gone"); });
     host.StartTask(TimedSteps(stage, host));
@@ -136,7 +146,7 @@ Played Play(bool ahead, bool unseen) {
     Host* host = nullptr;
     OpenTestScene(app, [&](Node& root) {
         host = &root.CreateChild("Host").AddComponent<Host>();
-        for (const char* name : {"A", "B", "C", "D"}) {
+        for (const char* name : {"A", "B", "C", "D", "E"}) {
             stage.nodes.push_back(&root.CreateChild(name));
         }
         ParticleSettings settings;
@@ -156,7 +166,7 @@ Played Play(bool ahead, bool unseen) {
 TEST(MotionJumpTest, CallsStepsAndValuesLandWhereSingleFramesPutThem) {
     const Played stepped = Play(false, true);
     const Played ahead = Play(true, true);
-    ASSERT_EQ(stepped.marks.size(), 12u);
+    ASSERT_EQ(stepped.marks.size(), 13u);
     ASSERT_EQ(ahead.marks.size(), stepped.marks.size());
     for (size_t i = 0; i < stepped.marks.size(); ++i) {
         EXPECT_EQ(ahead.marks[i], stepped.marks[i]) << stepped.marks[i].what;
