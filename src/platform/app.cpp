@@ -171,17 +171,22 @@ void App::MoveToLastSibling(Node& node) {
         }
         return false;
     };
-    // The list rises by key, so the node's run is found from its subtree's keys, without
-    // asking of every component before it whether it is the node's.
-    std::uint64_t low = UINT64_MAX;
-    std::uint64_t high = 0;
-    ListedKeyRange(node, low, high);  // none listed: the run is empty, the order holds
-    const auto byKey = [](const Component* c, std::uint64_t key) { return c->frameKey_ < key; };
-    const auto first = std::lower_bound(updateList_.begin(), updateList_.end(), low, byKey);
-    const auto movedEnd = std::lower_bound(first, updateList_.end(), high + 1, byKey);
+    // The list rises by key, so the run starts at the key of the node's first listed
+    // component in tree order, without asking of every component before it whether it is
+    // the node's; none listed: the run is empty and the order holds.
+    const Component* head = FirstListed(node);
+    const auto first =
+        head == nullptr ? updateList_.end()
+                        : std::lower_bound(updateList_.begin(), updateList_.end(), head->frameKey_,
+                                           [](const Component* c, std::uint64_t key) {
+                                               return c->frameKey_ < key;
+                                           });
+    const auto movedEnd = std::find_if(first, updateList_.end(),
+                                       [&](const Component* c) { return !within(c, &node); });
     const auto passedEnd = std::find_if(movedEnd, updateList_.end(),
                                         [&](const Component* c) { return !within(c, parent); });
     if (first != movedEnd && movedEnd != passedEnd) {
+        const std::uint64_t low = (*first)->frameKey_;
         std::rotate(first, movedEnd, passedEnd);
         if (passDepth_ == 0) {
             RenumberRun(first, passedEnd, low);
@@ -215,18 +220,21 @@ void App::MoveToLastSibling(Node& node) {
 #endif
 }
 
-void App::ListedKeyRange(const Node& node, std::uint64_t& low, std::uint64_t& high) const {
+const Component* App::FirstListed(const Node& node) const {
     // With the list matching the tree, a component holds a key of this numbering exactly
-    // while it is on the list.
+    // while it is on the list; the list is in tree order, a node's components before its
+    // children's.
     for (const auto& c : node.components_) {
         if (c->frameKey_ >= keyBase_) {
-            low = std::min(low, c->frameKey_);
-            high = std::max(high, c->frameKey_);
+            return c.get();
         }
     }
     for (const auto& child : node.children_) {
-        ListedKeyRange(*child, low, high);
+        if (const Component* found = FirstListed(*child)) {
+            return found;
+        }
     }
+    return nullptr;
 }
 
 void App::RenumberRun(std::vector<Component*>::iterator begin,

@@ -176,9 +176,8 @@ class App final : public NodeHost, public InputHost {
     static void CollectFrameComponents(const Node& node, std::vector<Component*>& out);
     // The update list again from the tree, when the tree changed since it was made.
     void RefreshUpdateList();
-    // The lowest and highest key of the components of `node`'s subtree on the update list
-    // (`high` stays 0 when none is).
-    void ListedKeyRange(const Node& node, std::uint64_t& low, std::uint64_t& high) const;
+    // The first component of `node`'s subtree on the update list, if any.
+    const Component* FirstListed(const Node& node) const;
     // Numbers a stretch of the update list that changed order again in its new order,
     // from `low` (the lowest key it held) up, and puts its roster entries in that order.
     void RenumberRun(std::vector<Component*>::iterator begin, std::vector<Component*>::iterator end,
