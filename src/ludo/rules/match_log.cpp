@@ -93,17 +93,14 @@ bool Apply(ReplayPoint& at, std::string_view seed, const LogStep& step) {
 }  // namespace
 
 void AppendStep(std::string& out, const LogStep& step) {
-    // Spelled in place and added at once: a match adds a step at nearly every frame it plays.
-    char text[16];
-    char* end = text;
     if (!out.empty()) {
-        *end++ = ' ';
+        out.push_back(' ');
     }
-    *end++ = Letter(step.kind);
+    out.push_back(Letter(step.kind));
     if (step.kind == StepKind::kDraw || step.kind == StepKind::kMove) {
-        end = std::to_chars(end, text + sizeof text, step.value).ptr;
+        char digits[16];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, step.value).ptr);
     }
-    out.append(text, end);
 }
 
 std::string PrintSteps(std::span<const LogStep> steps) {
