@@ -377,7 +377,9 @@ Task GameGuiControllerOffline::turnonwinparticle() {
         co_return;
     }
     WinParticle->SetActive(true);
-    if (auto* burst = WinParticle->GetComponentInChildren<ParticleBurst>()) {
+    ParticleBurst* burst =
+        WinBurst != nullptr ? WinBurst : WinParticle->GetComponentInChildren<ParticleBurst>();
+    if (burst != nullptr) {
         burst->Emit(60);
     }
     co_await Wait(kWinParticleSeconds);

@@ -24,6 +24,7 @@ class Node;
 class OfflineGameController;
 class Text;
 struct GameContext;
+class ParticleBurst;
 
 // One cosmetic pawn style: its four pictures by picture index (0 blue, 1 green, 2 red,
 // 3 yellow).
@@ -73,6 +74,8 @@ class GameGuiControllerOffline : public Component, public MatchScreenHooks {
     std::vector<Image*> tops_Red;
     std::vector<Image*> tops_Blue;
     Node* WinParticle = nullptr;
+    // The confetti inside it; looked for in it when not given.
+    ParticleBurst* WinBurst = nullptr;
     // The styles offered; the art pack's (ArtPackPinsSprites) in a match screen.
     std::span<const PinsSprites> pinsSprites;
     // The listing the share text links to (a setting); only http and https are sent.

@@ -541,7 +541,9 @@ void BuildWinParticle(Node& board, GameGuiControllerOffline& gui) {
     Image& rays = ui::AddImage(effect, "Rays", "ui/rays", {300.0f, 300.0f}, {600.0f, 600.0f});
     rays.SetColor(Color{0xFF, 0xFF, 0xFF, 0x90});
     ui::AddImage(effect, "Trophy", "ui/star", {300.0f, 300.0f}, {180.0f, 180.0f});
-    effect.CreateChild("Confetti").Stretch().AddComponent<ParticleBurst>(ui::CelebrationConfetti());
+    gui.WinBurst = &effect.CreateChild("Confetti")
+                        .Stretch()
+                        .AddComponent<ParticleBurst>(ui::CelebrationConfetti());
     effect.SetActive(false);
     gui.WinParticle = &effect;
 }
