@@ -73,9 +73,14 @@ void Node::SetSiblingIndex(size_t index) {
     if (from == index) {
         return;
     }
-    std::unique_ptr<Node> self = std::move(sib[from]);
-    sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(from));
-    sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    // One pass over the siblings between the two places, instead of closing the gap and
+    // opening another.
+    const auto at = [&sib](size_t i) { return sib.begin() + static_cast<std::ptrdiff_t>(i); };
+    if (from < index) {
+        std::rotate(at(from), at(from + 1), at(index + 1));
+    } else {
+        std::rotate(at(index), at(from), at(from + 1));
+    }
     host_.TreeChanged();
 }
 

@@ -63,6 +63,34 @@ TEST(LifecycleTest, AComponentIsFoundByItsExactTypeOrABaseOfIt) {
     EXPECT_EQ(app.Scenes().ActiveRoot()->GetComponent<Label>(), nullptr);
 }
 
+TEST(LifecycleTest, ANodeMovedAmongItsSiblingsKeepsTheOthersInOrder) {
+    struct Move {
+        const char* node;
+        size_t index;
+        const char* order;
+    };
+    App app;
+    Node* root = nullptr;
+    OpenTestScene(app, [&](Node& r) {
+        root = &r;
+        for (const char* name : {"A", "B", "C", "D", "E"}) {
+            r.CreateChild(name);
+        }
+    });
+    auto order = [&] {
+        std::string names;
+        for (const auto& child : root->Children()) {
+            names += child->Name();
+        }
+        return names;
+    };
+    for (const Move& move : {Move{"B", 3, "ACDBE"}, Move{"D", 0, "DACBE"}, Move{"A", 4, "DCBEA"},
+                             Move{"E", 99, "DCBAE"}, Move{"C", 1, "DCBAE"}}) {
+        root->Find(move.node)->SetSiblingIndex(move.index);
+        EXPECT_EQ(order(), move.order) << move.node << " to " << move.index;
+    }
+}
+
 TEST(LifecycleTest, DestroyDuringUpdateIsDeferredToTheEndOfTheFrame) {
     Journal journal;  // outlives the app, whose teardown still reports into it
     App app;
