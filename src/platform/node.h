@@ -134,7 +134,7 @@ class Node {
             // A final type has no subclasses to find: comparing the exact type each component
             // was made as is enough, and far cheaper than a cast for the lookups made every
             // frame.
-            const std::uint32_t type = component_type::Of<T>();
+            const std::uint32_t type = component_type::Of<std::remove_cv_t<T>>();
             for (const auto& c : components_) {
                 if (c->exactType_ == type) {
                     return static_cast<T*>(c.get());

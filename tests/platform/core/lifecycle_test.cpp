@@ -56,6 +56,7 @@ TEST(LifecycleTest, AComponentIsFoundByItsExactTypeOrABaseOfIt) {
     Square& square = node->AddComponent<Square>();
     // Final types by what each was made as; a base finds the first of its kind.
     EXPECT_EQ(node->GetComponent<Label>(), &label);
+    EXPECT_EQ(node->GetComponent<const Label>(), &label);
     EXPECT_EQ(node->GetComponent<Circle>(), &circle);
     EXPECT_EQ(node->GetComponent<Square>(), &square);
     EXPECT_EQ(node->GetComponent<Shape>(), &circle);
