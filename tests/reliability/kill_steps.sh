@@ -13,6 +13,16 @@ wait_for_line() {
   done
 }
 
+# wait_for_lines PATTERN COUNT FILE PID: until FILE has COUNT lines matching PATTERN, PID
+# ends, or 60 s pass.
+wait_for_lines() {
+  for _ in $(seq 6000); do
+    [ "$(grep -c "$1" "$3")" -ge "$2" ] && return 0
+    kill -0 "$4" 2> /dev/null || return 0
+    sleep 0.01
+  done
+}
+
 # kill_after_ms MS PID: SIGKILL PID after MS milliseconds and reap it.
 kill_after_ms() {
   sleep "$(printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)))"

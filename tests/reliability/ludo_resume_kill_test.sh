@@ -7,14 +7,14 @@
 # Every fourth kill lands in the opponent search instead, whose stake the next start refunds.
 # After each, the bet ledger holds the one match, settled once, and the wallet is the first
 # balance plus what the ledger moved.
-# Usage: ludo_resume_kill_test.sh KORVALLO WORKDIR KILLS [SEED] [LONGEST_LIFE_MS]
+# Usage: ludo_resume_kill_test.sh KORVALLO WORKDIR KILLS [SEED] [MOST_RECORDS]
 set -euo pipefail
 source "$(dirname "$0")/kill_steps.sh"
 korvallo="$1"
 work="$2"
 kills="$3"
 RANDOM="${4:-1}"
-longest_ms="${5:-900}"
+most_records="${5:-6000}"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -57,7 +57,12 @@ field() {  # field NAME LINE: a string field of a saved match record
   sed -n "s/.*\"$1\":\"\([^\"]*\)\".*/\1/p" <<< "$2"
 }
 record_lines() {  # the printed records of a run, in order
-  grep '^LudoMatchInProgress' "$1" || true
+  # A kill can cut the run off in the middle of printing a record: that last piece is no record.
+  if [ -n "$(tail -c 1 "$1")" ]; then
+    head -n -1 "$1" | grep '^LudoMatchInProgress' || true
+  else
+    grep '^LudoMatchInProgress' "$1" || true
+  fi
 }
 
 failures=0
@@ -69,21 +74,27 @@ for kill in $(seq 1 "$kills"); do
   stdbuf -oL "$korvallo" --headless --data-dir "$data" --seed "$kill" --autoplay \
       --script "$work/play.kvs" > "$work/play.out" 2> "$work/play.err" &
   pid=$!
-  life_ms=$(( 20 + RANDOM % longest_ms ))
-  # The life counts from a moment in the run, however slowly the build starts and searches,
-  # so the kill lands where it is meant to: every fourth kill in the opponent search (from the
-  # bet taken), every fourth from the match on the screen (so it may land before the first
-  # saved step), and the others from the first saved step, so that a loaded machine still
-  # kills matches that have something to continue.
+  # The kill's moment counts from a point in the run, however slowly the build starts and
+  # searches: every fourth kill lands in the opponent search (from the bet taken), every fourth
+  # soon after the match is on the screen (so it may land before the first saved step), and
+  # the others after a random number of the records the script prints every few frames. A
+  # whole match plays in a fifth of a second of real time on a fast machine, so only a
+  # count of its frames, not a time, is sure to land inside it; the matches of the first
+  # seeds print from eleven to twenty-two thousand.
   in_search=$([ $((kill % 4)) = 2 ] && echo 1 || echo 0)
+  moment=""
   if [ "$in_search" = 1 ]; then
     # A scripted search passes on the settable clock, in a blink of real time.
     life_ms=$(( RANDOM % 60 ))
     wait_for_line '^OpenBet=' "$work/play.out" "$pid"
   elif [ $((kill % 4)) = 0 ]; then
+    life_ms=$(( RANDOM % 40 ))
     wait_for_line '^Coins=' "$work/play.out" "$pid"
   else
-    wait_for_line '^LudoMatchInProgress=' "$work/play.out" "$pid"
+    records_first=$(( 1 + RANDOM % most_records ))
+    life_ms=$(( RANDOM % 10 ))
+    moment=" ${records_first} records and"
+    wait_for_lines '^LudoMatchInProgress=' "$records_first" "$work/play.out" "$pid"
   fi
   kill_after_ms "$life_ms" "$pid"
 
@@ -150,7 +161,7 @@ for kill in $(seq 1 "$kills"); do
     echo "kill $kill: the finished match is still offered" >&2
     failures=$((failures + 1))
   fi
-  echo "kill $kill after ${life_ms} ms$([ "$in_search" = 1 ] && echo " in the search"): $([ "$at_start" = "LudoMatchInProgress absent" ] && echo "no match in progress" || echo "continued"), $coins coins, match $state"
+  echo "kill $kill after${moment} ${life_ms} ms$([ "$in_search" = 1 ] && echo " in the search"): $([ "$at_start" = "LudoMatchInProgress absent" ] && echo "no match in progress" || echo "continued"), $coins coins, match $state"
 done
 
 if [ "$continued" = 0 ]; then

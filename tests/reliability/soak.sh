@@ -17,7 +17,7 @@ bash "$here/kill_test.sh" "$build/korvallo" "$build/reliability-data/soak-kill" 
 
 echo "== Ludo match kill test: $kills kills"
 bash "$here/ludo_resume_kill_test.sh" "$build/korvallo" "$build/reliability-data/soak-ludo-kill" \
-    "$kills" 1 900
+    "$kills" 1
 
 echo "== fuzz targets: $fuzz_runs executions each (seeded mutation loop)"
 for target in "$build"/tests/reliability/fuzz_*; do
