@@ -32,18 +32,15 @@ Path::Path(Vec2 start, std::span<const Vec2> waypoints, PathShape shape) {
     const auto key = [&](size_t i) { return i == 0 ? start : waypoints[i - 1]; };
     const bool curved = shape == PathShape::kCurved && keys >= 3;
     const size_t stops = curved ? 1 + (keys - 1) * kCurveSamples : keys;
-    onHeap_ = stops > kKeptStops;
-    if (onHeap_) {
-        spilled_.resize(stops);
-    }
-    Stop* const out = onHeap_ ? spilled_.data() : kept_.data();
+    Stop* const out = stops_.Resize(stops);
+    size_t count = 0;
     float total = 0.0f;
     const auto add = [&](Vec2 point) {
-        if (count_ > 0) {
-            const Vec2 d = point - out[count_ - 1].point;
+        if (count > 0) {
+            const Vec2 d = point - out[count - 1].point;
             total += std::sqrt(d.x * d.x + d.y * d.y);
         }
-        out[count_++] = {point, total};
+        out[count++] = {point, total};
     };
     add(start);
     if (!curved) {
@@ -64,13 +61,14 @@ Path::Path(Vec2 start, std::span<const Vec2> waypoints, PathShape shape) {
 }
 
 Vec2 Path::At(float fraction) const {
-    if (count_ == 0) {
+    const size_t count = stops_.Size();
+    if (count == 0) {
         return {};
     }
-    const Stop* stops = Stops();
+    const Stop* stops = stops_.Data();
     const float total = Length();
-    if (count_ < 2 || !(total > 0.0f) || fraction == 1.0f) {
-        return stops[count_ - 1].point;
+    if (count < 2 || !(total > 0.0f) || fraction == 1.0f) {
+        return stops[count - 1].point;
     }
     if (fraction == 0.0f) {
         return stops[0].point;
@@ -78,18 +76,18 @@ Vec2 Path::At(float fraction) const {
     const float distance = fraction * total;
     size_t leg = 0;
     if (distance <= 0.0f) {
-        while (leg + 2 < count_ && stops[leg + 1].distance <= stops[leg].distance) {
+        while (leg + 2 < count && stops[leg + 1].distance <= stops[leg].distance) {
             ++leg;
         }
     } else if (distance >= total) {
-        leg = count_ - 2;
+        leg = count - 2;
         while (leg > 0 && stops[leg + 1].distance <= stops[leg].distance) {
             --leg;
         }
     } else {
         // The leg whose span holds `distance`; it has a length, since the span is non-empty.
         const Stop* after =
-            std::upper_bound(stops, stops + count_, distance,
+            std::upper_bound(stops, stops + count, distance,
                              [](float d, const Stop& stop) { return d < stop.distance; });
         leg = static_cast<size_t>(after - stops) - 1;
     }

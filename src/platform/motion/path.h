@@ -2,12 +2,11 @@
 // A route through waypoints, walked at an even speed: straight legs, or a smooth curve
 // through every waypoint.
 
-#include <array>
 #include <cstddef>
 #include <span>
-#include <vector>
 
 #include "platform/geometry.h"
+#include "platform/inline_list.h"
 
 namespace korvallo {
 
@@ -22,7 +21,7 @@ class Path {
     // the last waypoint at 1; beyond either end (overshooting easings) it carries on along
     // the first or last leg.
     Vec2 At(float fraction) const;
-    float Length() const { return count_ == 0 ? 0.0f : Stops()[count_ - 1].distance; }
+    float Length() const { return stops_.Size() == 0 ? 0.0f : stops_[stops_.Size() - 1].distance; }
 
   private:
     // A point of the route and its distance from the start along it.
@@ -31,15 +30,8 @@ class Path {
         float distance = 0.0f;
     };
     // A pawn's walk over a few squares keeps its stops in the path itself; a longer or
-    // curved route takes them from the heap.
-    static constexpr std::size_t kKeptStops = 8;
-
-    const Stop* Stops() const { return onHeap_ ? spilled_.data() : kept_.data(); }
-
-    std::array<Stop, kKeptStops> kept_{};
-    std::vector<Stop> spilled_;
-    std::size_t count_ = 0;
-    bool onHeap_ = false;
+    // curved route takes them from the pool.
+    InlineList<Stop, 8> stops_;
 };
 
 }  // namespace korvallo

@@ -5,14 +5,12 @@
 // writes the node itself: a pawn walks a few hundred times a match, and each walk (its
 // squares, then the step aside on a shared square) costs one object instead of three.
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
-#include <vector>
 
-#include "platform/block_pool.h"
 #include "platform/geometry.h"
+#include "platform/inline_list.h"
 #include "platform/motion/ease.h"
 #include "platform/motion/path.h"
 #include "platform/motion/tween_core.h"
@@ -20,44 +18,6 @@
 namespace korvallo {
 
 class Node;
-
-// The first `N` items in place, the rest (all of them, once there are more) from the pool.
-template <typename T, std::size_t N>
-class InlineList {
-  public:
-    void Add(std::span<const T> items) {
-        if (size_ + items.size() <= N && spilled_.empty()) {
-            std::copy(items.begin(), items.end(),
-                      kept_.begin() + static_cast<std::ptrdiff_t>(size_));
-            size_ += items.size();
-            return;
-        }
-        for (const T& item : items) {
-            Add(item);
-        }
-    }
-    void Add(const T& item) {
-        if (size_ < N && spilled_.empty()) {
-            kept_[size_++] = item;
-            return;
-        }
-        if (spilled_.empty()) {
-            spilled_.assign(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(size_));
-        }
-        spilled_.push_back(item);
-        ++size_;
-    }
-    std::size_t Size() const { return size_; }
-    T* Data() { return spilled_.empty() ? kept_.data() : spilled_.data(); }
-    const T* Data() const { return spilled_.empty() ? kept_.data() : spilled_.data(); }
-    T& operator[](std::size_t i) { return Data()[i]; }
-    const T& operator[](std::size_t i) const { return Data()[i]; }
-
-  private:
-    std::array<T, N> kept_{};
-    std::vector<T, PoolAllocator<T>> spilled_;
-    std::size_t size_ = 0;
-};
 
 class RouteTween final : public TweenCore {
   public:
